@@ -1,0 +1,62 @@
+#include "uygulama.h"
+
+#include "ayar.h"
+#include "cihaz_kimligi.h"
+#include "kapanis.h"
+#include "pencere_hizmeti.h"
+
+#include <QLoggingCategory>
+#include <QQuickView>
+#include <QTimer>
+
+#include <clocale>
+
+Q_LOGGING_CATEGORY(lcUygulama, "velmora.shell")
+
+namespace Uygulama {
+
+namespace {
+QStringList &argumanDeposu()
+{
+    static QStringList a;
+    return a;
+}
+} // namespace
+
+const QStringList &argumanlar()
+{
+    return argumanDeposu();
+}
+
+QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
+{
+    argumanDeposu() = std::move(args);
+
+    // libmpv parses numbers with the C locale; Qt sets the user's locale when the application
+    // object is made (a Turkish locale writes 1,5), so put it back before any player exists.
+    std::setlocale(LC_NUMERIC, "C");
+
+    // The stores and the device identity are prepared together; none of them can fail.
+    co_await CihazKimligi::ortak().hazirla();
+    co_await Ayar::ortak().yukle();
+
+    PencereHizmeti::Secenekler secenek;
+    secenek.baslik = QStringLiteral("Velmora Player");
+    pencere.kapatmayiEngelle(true);
+    new Kapanis(pencere, &pencere);
+
+    // Shown once the options are applied; not awaited.
+    QPointer<PencereHizmeti> p(&pencere);
+    QTimer::singleShot(0, &pencere, [p, secenek] {
+        if (!p)
+            return;
+        p->uygula(secenek);
+        p->goster();
+        p->odakla();
+    });
+
+    if (!pencere.icerikKur(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/shell/OrlixUygulama.qml"))))
+        qCWarning(lcUygulama) << "the root view could not be loaded";
+}
+
+} // namespace Uygulama

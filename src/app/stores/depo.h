@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QHash>
+#include <QString>
+#include <QThread>
+#include <optional>
+
+#include <qcorotask.h>
+
+// The device's persistent key-value store: texts under keys, in one SQLite file (WAL).
+//
+// Reads are answered on the UI thread from the file (and from writes still on their way).
+// Writes are started without waiting and applied in call order on one writer thread; each write
+// is its own transaction, so a failed or interrupted write leaves the previous value intact.
+class Depo : public QObject
+{
+    Q_OBJECT
+public:
+    // The process-wide store. Opened on first use in the per-user application data folder.
+    static Depo &ortak();
+
+    explicit Depo(QObject *parent = nullptr);
+    ~Depo() override;
+
+    // Opens (creating if needed) the store file. An empty path means the default location.
+    // Answers false when the file cannot be opened; the store then keeps values in memory only.
+    bool ac(const QString &dosyaYolu = {});
+    bool acikMi() const { return _acik; }
+    QString dosyaYolu() const { return _yol; }
+
+    // The stored text, or nothing when the key has none.
+    std::optional<QString> oku(const QString &anahtar) const;
+
+    // Starts a write of `deger` under `anahtar` and returns at once.
+    void yaz(const QString &anahtar, const QString &deger);
+    // Starts the removal of `anahtar` and returns at once.
+    void sil(const QString &anahtar);
+
+    // Completes when every write started before this call has been applied.
+    QCoro::Task<> bosalt();
+    // Blocks until every write started so far has been applied (shutdown and tests).
+    void bekle();
+
+    static QString varsayilanYol();
+
+private:
+    struct Is { quint64 sira; QString anahtar; std::optional<QString> deger; };
+    void _gonder(Is is);
+    void _bitti(quint64 sira, const QString &anahtar);
+
+    QString _yol;
+    QString _okumaBaglantisi;
+    QString _yazmaBaglantisi;
+    bool _acik = false;
+    quint64 _sira = 0;
+    // Values written but not yet confirmed by the writer thread, so reads see the latest write.
+    QHash<QString, std::pair<quint64, std::optional<QString>>> _yolda;
+    QThread _yaziciIs;
+    QObject *_yazici = nullptr; // lives on _yaziciIs; runs the writes
+};

@@ -1,0 +1,33 @@
+// VelmoraPlayer: the host program. It prepares the process, creates the window hidden, registers
+// the native services the application reaches the window through, hands its arguments to the
+// application's entry and runs the event loop.
+#include "pencere_hizmeti.h"
+#include "uygulama.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+int main(int argc, char *argv[])
+{
+    // libmpv draws with OpenGL; the scene graph must use it too (Windows defaults to Direct3D).
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+
+    QGuiApplication uygulama(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QGuiApplication::setApplicationName(QStringLiteral("VelmoraPlayer"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+
+    auto *pencere = new QQuickView;
+    pencere->setColor(Qt::black);
+    pencere->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    PencereHizmeti hizmet(pencere);
+
+    // Qt decodes argv with the local 8-bit codec; on Linux that is UTF-8.
+    QStringList argumanlar = QGuiApplication::arguments();
+    auto giris = Uygulama::main(hizmet, argumanlar);
+
+    return QGuiApplication::exec();
+}
