@@ -43,3 +43,11 @@ bool Ayar::yetiskinMi(const QString &metin)
         c = c.toUpper();
     return desen.match(buyuk).hasMatch();
 }
+
+VideoAyar Ayar::videoAyar() const
+{
+    VideoAyar v;
+    v.hwdec = donanim ? QStringLiteral("auto-safe") : QStringLiteral("no");
+    v.donanimCizim = donanim;
+    return v;
+}

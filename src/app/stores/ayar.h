@@ -8,6 +8,14 @@
 #include <qcorotask.h>
 
 class QQmlEngine;
+
+// How a new player draws video: libmpv's "hwdec" value, hardware rendering on/off, output scale.
+struct VideoAyar
+{
+    QString hwdec = QStringLiteral("auto-safe");
+    bool donanimCizim = true;
+    double olcek = 1.0;
+};
 class QJSEngine;
 
 // The user's settings, kept in memory and saved whole as one JSON text under "ayar" after every
@@ -43,6 +51,9 @@ public:
     QCoro::Task<> yukle();
     // Starts the write of all settings and returns at once.
     Q_INVOKABLE void kaydet();
+
+    // The video output configuration for a new player, from `donanim`.
+    VideoAyar videoAyar() const;
 
     // True when the adult-name pattern is found anywhere in the text.
     Q_INVOKABLE static bool yetiskinMi(const QString &metin);
