@@ -46,7 +46,8 @@ QString Dil::dil(const QString &metin, const QVariantList &degerler) const
         const QVariant &d = degerler.at(i);
         QString yazi;
         if (d.typeId() == QMetaType::Double || d.typeId() == QMetaType::Float)
-            yazi = QString::number(d.toDouble(), 'g', 17);
+            // Plain decimal, shortest form that reads back the same: 1.5 → "1.5", 80.0 → "80".
+            yazi = QString::number(d.toDouble(), 'f', QLocale::FloatingPointShortest);
         else
             yazi = d.toString();
         sonuc.replace(QLatin1Char('{') + QString::number(i) + QLatin1Char('}'), yazi);
