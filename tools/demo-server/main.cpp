@@ -1,19 +1,92 @@
-// velmora-demo-server: a local content server for the demo and the tests (loopback only).
-#include <QCoreApplication>
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QJsonObject>
+// velmora-demo-server: a local content server for the demo and the tests, on loopback only.
+//
+//   velmora-demo-server [--port N] [--live N] [--radio N] [--films N] [--series N]
+//                       [--user U] [--password P] [--fault ACTION:KIND[:VALUE[:COUNT]]]...
+//
+// When it listens it prints one line "ADDRESS USER PASSWORD" and runs until it is terminated.
+#include "gorseller.h"
+#include "icerik_api.h"
+#include "katalog.h"
+#include "sonlandirma.h"
+#include "streams.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QHostAddress>
-#include <QTextStream>
+#include <QHttpServer>
+
+#include <cstdio>
+
+namespace {
+
+int hata(const QString &metin)
+{
+    std::fprintf(stderr, "velmora-demo-server: %s\n", qPrintable(metin));
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Images are drawn with fonts, which need a GUI application; it never shows a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-demo-server"));
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Local content server for Velmora Player (loopback only)."));
+    p.addHelpOption();
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port, 0 for a free one."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption tv(QStringLiteral("live"), QStringLiteral("TV channels."), QStringLiteral("N"), QStringLiteral("200"));
+    const QCommandLineOption radyo(QStringLiteral("radio"), QStringLiteral("Radio stations."), QStringLiteral("N"), QStringLiteral("20"));
+    const QCommandLineOption film(QStringLiteral("films"), QStringLiteral("Films."), QStringLiteral("N"), QStringLiteral("300"));
+    const QCommandLineOption dizi(QStringLiteral("series"), QStringLiteral("Series."), QStringLiteral("N"), QStringLiteral("60"));
+    const QCommandLineOption kullanici(QStringLiteral("user"), QStringLiteral("User name."), QStringLiteral("U"), QStringLiteral("demo"));
+    const QCommandLineOption sifre(QStringLiteral("password"), QStringLiteral("Password."), QStringLiteral("P"), QStringLiteral("demo"));
+    const QCommandLineOption ariza(QStringLiteral("fault"), QStringLiteral("A fault: action:kind[:value[:count]]."), QStringLiteral("SPEC"));
+    p.addOptions({port, tv, radyo, film, dizi, kullanici, sifre, ariza});
+    p.process(app);
+
+    DemoAyari ayar;
+    const auto sayi = [&](const QCommandLineOption &secenek, int &hedef) {
+        bool tamam = false;
+        const int n = p.value(secenek).toInt(&tamam);
+        if (tamam && n >= 0 && n <= 10'000'000)
+            hedef = n;
+        return tamam && n >= 0 && n <= 10'000'000;
+    };
+    int portNo = 0;
+    if (!sayi(port, portNo) || portNo > 65535 || !sayi(tv, ayar.tv) || !sayi(radyo, ayar.radyo) || !sayi(film, ayar.film)
+        || !sayi(dizi, ayar.dizi))
+        return hata(QStringLiteral("numbers must be whole and not negative"));
+    ayar.kullanici = p.value(kullanici).toUtf8();
+    ayar.sifre = p.value(sifre).toUtf8();
+    if (ayar.kullanici.isEmpty() || ayar.kullanici.contains(' ') || ayar.sifre.contains(' '))
+        return hata(QStringLiteral("user and password must not contain spaces"));
+
+    Katalog katalog(ayar);
+    IcerikApi api(katalog);
+    for (const QString &tanim : p.values(ariza)) {
+        const auto a = Ariza::cozumle(tanim);
+        if (!a)
+            return hata(QStringLiteral("bad fault: %1").arg(tanim));
+        api.arizalar().ekle(*a);
+    }
+    Gorseller gorseller(katalog);
+    Akislar akislar(katalog);
+
     QHttpServer sunucu;
-    sunucu.route(QStringLiteral("/player_api.php"), [](const QHttpServerRequest &) {
-        return QHttpServerResponse(QJsonObject{{QStringLiteral("user_info"), QJsonObject{{QStringLiteral("auth"), 1}}}});
-    });
-    const quint16 port = sunucu.listen(QHostAddress::LocalHost, 0);
-    QTextStream(stdout) << "http://127.0.0.1:" << port << "/ demo demo" << Qt::endl;
+    api.kaydet(sunucu);
+    gorseller.kaydet(sunucu);
+    akislar.kaydet(sunucu);
+    const quint16 dinlenen = sunucu.listen(QHostAddress::LocalHost, quint16(portNo));
+    if (dinlenen == 0)
+        return hata(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(portNo));
+    katalog.setTaban("http://127.0.0.1:" + QByteArray::number(dinlenen) + '/');
+
+    sonlandirmayiYakala();
+    std::printf("%s %s %s\n", katalog.taban().constData(), ayar.kullanici.constData(), ayar.sifre.constData());
+    std::fflush(stdout);
     return app.exec();
 }

@@ -1,0 +1,168 @@
+// The local content server the other tests lean on: answer shapes over real HTTP, planned faults,
+// the request counter.
+#include "demo_sunucu.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Cevap {
+    int durum = 0;
+    QByteArray govde;
+    QJsonValue json() const
+    {
+        const QJsonDocument d = QJsonDocument::fromJson(govde);
+        return d.isArray() ? QJsonValue(d.array()) : QJsonValue(d.object());
+    }
+};
+
+class DemoSunucuTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sunucu = new DemoSunucu({QStringLiteral("--live"), QStringLiteral("20"), QStringLiteral("--radio"), QStringLiteral("3"),
+                                 QStringLiteral("--fault"), QStringLiteral("get_vod_categories:not-list")});
+    }
+    static void TearDownTestSuite()
+    {
+        delete sunucu;
+        sunucu = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(sunucu->calisiyor());
+        getir(QStringLiteral("_demo/fault?clear=1&action=get_live_categories"));
+    }
+
+    static QUrl api(const QString &eylem, const QString &sifre = sunucu->sifre(), const QList<QPair<QString, QString>> &ek = {})
+    {
+        QUrl adres(sunucu->adres() + QStringLiteral("player_api.php"));
+        QUrlQuery sorgu;
+        sorgu.addQueryItem(QStringLiteral("username"), sunucu->kullanici());
+        sorgu.addQueryItem(QStringLiteral("password"), sifre);
+        if (!eylem.isEmpty())
+            sorgu.addQueryItem(QStringLiteral("action"), eylem);
+        for (const auto &[ad, deger] : ek)
+            sorgu.addQueryItem(ad, deger);
+        adres.setQuery(sorgu);
+        return adres;
+    }
+
+    static Cevap getir(const QUrl &adres)
+    {
+        QNetworkAccessManager nam;
+        QNetworkReply *yanit = nam.get(QNetworkRequest(adres));
+        QEventLoop dongu;
+        QObject::connect(yanit, &QNetworkReply::finished, &dongu, &QEventLoop::quit);
+        dongu.exec();
+        Cevap c{yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), yanit->readAll()};
+        yanit->deleteLater();
+        return c;
+    }
+    static Cevap getir(const QString &yol) { return getir(QUrl(sunucu->adres() + yol)); }
+
+    static DemoSunucu *sunucu;
+};
+
+DemoSunucu *DemoSunucuTest::sunucu = nullptr;
+
+TEST_F(DemoSunucuTest, AccountAcceptsTheRightPairAndRefusesAWrongOne)
+{
+    const QJsonObject kabul = getir(api({})).json().toObject();
+    const QJsonObject bilgi = kabul[QStringLiteral("user_info")].toObject();
+    EXPECT_EQ(bilgi[QStringLiteral("auth")].toInt(), 1);
+    EXPECT_EQ(bilgi[QStringLiteral("username")].toString(), sunucu->kullanici());
+    EXPECT_EQ(bilgi[QStringLiteral("is_trial")].toString(), QStringLiteral("0"));
+    // The expiry is a text of epoch seconds about 30 days ahead.
+    const qint64 bitis = bilgi[QStringLiteral("exp_date")].toString().toLongLong();
+    EXPECT_GT(bitis, QDateTime::currentSecsSinceEpoch() + 29 * 86400);
+    EXPECT_TRUE(kabul[QStringLiteral("server_info")].isObject());
+
+    EXPECT_EQ(getir(api({}, QStringLiteral("yanlis"))).govde, QByteArray("{\"user_info\":{\"auth\":0}}"));
+    EXPECT_EQ(getir(api(QStringLiteral("get_live_streams"), QStringLiteral("yanlis"))).govde, QByteArray("[]"));
+}
+
+TEST_F(DemoSunucuTest, LiveListNumbersTvFirstThenRadio)
+{
+    const Cevap c = getir(api(QStringLiteral("get_live_streams")));
+    ASSERT_EQ(c.durum, 200);
+    const QJsonArray liste = c.json().toArray();
+    ASSERT_EQ(liste.size(), 23);
+    for (int i = 0; i < liste.size(); ++i) {
+        const QJsonObject k = liste[i].toObject();
+        EXPECT_EQ(k[QStringLiteral("stream_id")].toInt(), i + 1);
+        EXPECT_EQ(k[QStringLiteral("stream_type")].toString(), i < 20 ? QStringLiteral("live") : QStringLiteral("radio_streams"));
+        if (i < 8)
+            EXPECT_EQ(k[QStringLiteral("category_id")].toString(), QStringLiteral("1"));
+    }
+    // Pictures point at the server itself and are served there.
+    const QString logo = liste[0].toObject()[QStringLiteral("stream_icon")].toString();
+    ASSERT_TRUE(logo.startsWith(sunucu->adres()));
+    const Cevap resim = getir(QUrl(logo));
+    EXPECT_EQ(resim.durum, 200);
+    EXPECT_TRUE(resim.govde.startsWith("\x89PNG"));
+}
+
+TEST_F(DemoSunucuTest, FaultSetAtRunTimeAppliesUntilClearedOrCounted)
+{
+    // Set on the command line.
+    EXPECT_TRUE(getir(api(QStringLiteral("get_vod_categories"))).json().isObject());
+
+    const QString eylem = QStringLiteral("get_live_categories");
+    ASSERT_EQ(getir(QStringLiteral("_demo/fault?action=get_live_categories&kind=status&value=500")).durum, 200);
+    EXPECT_EQ(getir(api(eylem)).durum, 500);
+    EXPECT_EQ(getir(api(eylem)).durum, 500);
+    getir(QStringLiteral("_demo/fault?clear=1"));
+    EXPECT_EQ(getir(api(eylem)).durum, 200);
+
+    getir(QStringLiteral("_demo/fault?action=get_live_categories&kind=truncate&count=1"));
+    EXPECT_TRUE(QJsonDocument::fromJson(getir(api(eylem)).govde).isNull());
+    EXPECT_TRUE(getir(api(eylem)).json().isArray());
+
+    EXPECT_EQ(getir(QStringLiteral("_demo/fault?action=x&kind=unknown")).durum, 400);
+}
+
+TEST_F(DemoSunucuTest, DelayedAnswerDoesNotHoldUpOthers)
+{
+    getir(QStringLiteral("_demo/fault?action=get_series&kind=delay&value=1500&count=1"));
+    QNetworkAccessManager nam;
+    QElapsedTimer saat;
+    saat.start();
+    QNetworkReply *yavas = nam.get(QNetworkRequest(api(QStringLiteral("get_series"))));
+    const Cevap hizli = getir(api({}));
+    EXPECT_EQ(hizli.durum, 200);
+    EXPECT_LT(saat.elapsed(), 1000);
+    QEventLoop dongu;
+    QObject::connect(yavas, &QNetworkReply::finished, &dongu, &QEventLoop::quit);
+    dongu.exec();
+    EXPECT_GE(saat.elapsed(), 1400);
+    EXPECT_TRUE(QJsonDocument::fromJson(yavas->readAll()).isArray());
+    delete yavas;
+}
+
+TEST_F(DemoSunucuTest, CounterTellsHowManyRequestsAnActionGot)
+{
+    const auto sayac = [] { return getir(QStringLiteral("_demo/requests?action=get_short_epg")).govde.toInt(); };
+    const int once = sayac();
+    const QList<QPair<QString, QString>> kanal{{QStringLiteral("stream_id"), QStringLiteral("3")}, {QStringLiteral("limit"), QStringLiteral("3")}};
+    const QJsonArray programlar = getir(api(QStringLiteral("get_short_epg"), sunucu->sifre(), kanal))
+                                      .json()
+                                      .toObject()[QStringLiteral("epg_listings")]
+                                      .toArray();
+    EXPECT_EQ(programlar.size(), 3);
+    getir(api(QStringLiteral("get_short_epg"), sunucu->sifre(), kanal));
+    EXPECT_EQ(sayac(), once + 2);
+}
+
+} // namespace
