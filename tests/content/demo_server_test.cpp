@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 struct Cevap {
@@ -135,20 +137,18 @@ TEST_F(DemoSunucuTest, FaultSetAtRunTimeAppliesUntilClearedOrCounted)
 
 TEST_F(DemoSunucuTest, DelayedAnswerDoesNotHoldUpOthers)
 {
-    getir(QStringLiteral("_demo/fault?action=get_series&kind=delay&value=1500&count=1"));
+    getir(QStringLiteral("_demo/fault?action=get_series&kind=delay&value=2000&count=1"));
     QNetworkAccessManager nam;
     QElapsedTimer saat;
     saat.start();
-    QNetworkReply *yavas = nam.get(QNetworkRequest(api(QStringLiteral("get_series"))));
-    const Cevap hizli = getir(api({}));
-    EXPECT_EQ(hizli.durum, 200);
-    EXPECT_LT(saat.elapsed(), 1000);
+    std::unique_ptr<QNetworkReply> yavas(nam.get(QNetworkRequest(api(QStringLiteral("get_series")))));
+    EXPECT_EQ(getir(api({})).durum, 200);
+    EXPECT_FALSE(yavas->isFinished());
     QEventLoop dongu;
-    QObject::connect(yavas, &QNetworkReply::finished, &dongu, &QEventLoop::quit);
+    QObject::connect(yavas.get(), &QNetworkReply::finished, &dongu, &QEventLoop::quit);
     dongu.exec();
-    EXPECT_GE(saat.elapsed(), 1400);
+    EXPECT_GE(saat.elapsed(), 1900);
     EXPECT_TRUE(QJsonDocument::fromJson(yavas->readAll()).isArray());
-    delete yavas;
 }
 
 TEST_F(DemoSunucuTest, CounterTellsHowManyRequestsAnActionGot)

@@ -3,6 +3,7 @@
 #include "katalog.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QHttpServer>
 #include <QImage>
 #include <QLinearGradient>
@@ -39,10 +40,16 @@ QByteArray ciz(const Cizim &c)
 
     QFont yazi(QStringLiteral("DejaVu Sans"));
     yazi.setBold(true);
-    yazi.setPixelSize(std::max(12, kisa / 8));
+    const QRect alan = resim.rect().adjusted(kenar, kenar, -kenar, -kenar * 2);
+    // Shrink the title until its longest word fits the card.
+    for (int boy = std::max(12, kisa / 8); boy > 10; boy -= 2) {
+        yazi.setPixelSize(boy);
+        const QRect olcu = QFontMetrics(yazi).boundingRect(alan, Qt::AlignCenter | Qt::TextWordWrap, c.baslik);
+        if (olcu.width() <= alan.width() && olcu.height() <= alan.height())
+            break;
+    }
     p.setFont(yazi);
     p.setPen(Qt::white);
-    const QRect alan = resim.rect().adjusted(kenar, kenar, -kenar, -kenar * 2);
     p.drawText(alan, Qt::AlignCenter | Qt::TextWordWrap, c.baslik);
 
     if (!c.etiket.isEmpty()) {
