@@ -135,7 +135,7 @@ void JsonYazici::metin(QByteArrayView anahtar, QByteArrayView deger)
         return;
     const bool alan = !anahtar.isEmpty();
     if (alan && _bozma == Bozma::Bos)
-        return bos(anahtar);
+        return _skaler(anahtar, {}, {});
     if (alan && _bozma == Bozma::YanlisTur) {
         _anahtar(anahtar);
         if (anahtar == "rating") {
@@ -160,63 +160,50 @@ void JsonYazici::metin(QByteArrayView anahtar, QByteArrayView deger)
     _metinYaz(deger);
 }
 
-void JsonYazici::tamsayi(QByteArrayView anahtar, qint64 deger)
+void JsonYazici::_skaler(QByteArrayView anahtar, QByteArrayView json, QByteArrayView yanlisTurde)
 {
     if (_atlaniyor())
         return;
     const bool alan = !anahtar.isEmpty();
-    if (alan && _bozma == Bozma::Bos)
-        return bos(anahtar);
     _anahtar(anahtar);
-    if (alan && _bozma == Bozma::YanlisTur) {
-        if (anahtar == "rating")
-            _cikti.append("{\"deger\":" + QByteArray::number(deger) + '}');
-        else
-            _cikti.append('"' + QByteArray::number(deger) + '"');
-        return;
-    }
-    _cikti.append(QByteArray::number(deger));
+    if (alan && _bozma == Bozma::Bos)
+        _cikti.append("null", 4);
+    else if (alan && _bozma == Bozma::YanlisTur)
+        _cikti.append(yanlisTurde.data(), yanlisTurde.size());
+    else
+        _cikti.append(json.data(), json.size());
+}
+
+void JsonYazici::_sayi(QByteArrayView anahtar, const QByteArray &sayi)
+{
+    if (anahtar.isEmpty() || _bozma != Bozma::YanlisTur)
+        return _skaler(anahtar, sayi, {});
+    _skaler(anahtar, sayi, anahtar == "rating" ? "{\"deger\":" + sayi + '}' : '"' + sayi + '"');
+}
+
+void JsonYazici::tamsayi(QByteArrayView anahtar, qint64 deger)
+{
+    _sayi(anahtar, QByteArray::number(deger));
 }
 
 void JsonYazici::ondalik(QByteArrayView anahtar, double deger)
 {
-    if (_atlaniyor())
-        return;
-    const bool alan = !anahtar.isEmpty();
-    if (alan && _bozma == Bozma::Bos)
-        return bos(anahtar);
     char tampon[64];
-    auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, deger);
+    const auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, deger);
     QByteArray sayi(tampon, son - tampon);
     if (!sayi.contains('.') && !sayi.contains('e'))
         sayi.append(".0"); // PHP writes 8.0, not 8
-    _anahtar(anahtar);
-    if (alan && _bozma == Bozma::YanlisTur)
-        _cikti.append(anahtar == "rating" ? "{\"deger\":" + sayi + '}' : '"' + sayi + '"');
-    else
-        _cikti.append(sayi);
+    _sayi(anahtar, sayi);
 }
 
 void JsonYazici::mantik(QByteArrayView anahtar, bool deger)
 {
-    if (_atlaniyor())
-        return;
-    const bool alan = !anahtar.isEmpty();
-    if (alan && _bozma == Bozma::Bos)
-        return bos(anahtar);
-    _anahtar(anahtar);
-    if (alan && _bozma == Bozma::YanlisTur)
-        _cikti.append(deger ? "\"1\"" : "\"0\"");
-    else
-        _cikti.append(deger ? "true" : "false");
+    _skaler(anahtar, deger ? "true" : "false", deger ? "\"1\"" : "\"0\"");
 }
 
 void JsonYazici::bos(QByteArrayView anahtar)
 {
-    if (_atlaniyor())
-        return;
-    _anahtar(anahtar);
-    _cikti.append("null", 4);
+    _skaler(anahtar, "null", "null");
 }
 
 void JsonYazici::_metinYaz(QByteArrayView deger)

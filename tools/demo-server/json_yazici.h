@@ -49,6 +49,9 @@ private:
 
     // Writes the separator and the key; false when the value must be skipped.
     bool _anahtar(QByteArrayView anahtar);
+    // A scalar: `json` as it is, null in Bos mode, `yanlisTurde` in YanlisTur mode (fields only).
+    void _skaler(QByteArrayView anahtar, QByteArrayView json, QByteArrayView yanlisTurde);
+    void _sayi(QByteArrayView anahtar, const QByteArray &sayi);
     void _metinYaz(QByteArrayView deger);
     void _kacisli(QByteArrayView deger);
     bool _atlaniyor() const { return !_kaplar.isEmpty() && _kaplar.last().atla; }
