@@ -253,6 +253,10 @@ std::optional<Dizi> Katalog::dizi(int id) const
     d.puan = puanUret(z, id);
     d.degisme = id % 23 == 0 ? 0 : _simdi - qint64(z.sonraki() % (365 * gunSn));
     d.bolumSuresiDk = z.arasi(20, 60);
+    if (id % 8 == 4) {
+        d.ilkSezon = 0;
+        d.sezonBolumleri.append(2);
+    }
     const int sezon = z.arasi(1, 4);
     for (int s = 0; s < sezon; ++s)
         d.sezonBolumleri.append(z.arasi(3, 10));
@@ -266,10 +270,8 @@ std::optional<Dizi> Katalog::dizi(int id) const
 QList<Bolum> Katalog::bolumler(const Dizi &dizi, int sezon) const
 {
     QList<Bolum> liste;
-    if (sezon < 1 || sezon > dizi.sezonBolumleri.size())
-        return liste;
     const QByteArray ad = dizi.ad.trimmed();
-    for (int no = 1; no <= dizi.sezonBolumleri[sezon - 1]; ++no) {
+    for (int no = 1; no <= dizi.bolumSayisi(sezon); ++no) {
         Zar z(TurDizi, dizi.id, quint64(sezon * 100 + no));
         Bolum b;
         b.id = QByteArray::number(qint64(dizi.id) * 10000 + sezon * 100 + no);
@@ -293,7 +295,7 @@ std::optional<Bolum> Katalog::bolum(QByteArrayView id) const
         return std::nullopt;
     const auto d = dizi(int(sayi / 10000));
     const int sezon = int(sayi / 100 % 100), no = int(sayi % 100);
-    if (!d || sezon < 1 || sezon > d->sezonBolumleri.size() || no < 1 || no > d->sezonBolumleri[sezon - 1])
+    if (!d || no < 1 || no > d->bolumSayisi(sezon))
         return std::nullopt;
     return bolumler(*d, sezon).value(no - 1);
 }

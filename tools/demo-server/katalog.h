@@ -77,7 +77,10 @@ struct Dizi {
     qint64 degisme = 0; // last_modified
     int yil = 0;
     int bolumSuresiDk = 0;
-    QList<int> sezonBolumleri; // episode count of seasons 1, 2, ...
+    int ilkSezon = 1;           // 0 when the series has a season 0 of specials
+    QList<int> sezonBolumleri;  // episode counts of seasons ilkSezon, ilkSezon + 1, ...
+    int sonSezon() const { return ilkSezon + int(sezonBolumleri.size()) - 1; }
+    int bolumSayisi(int sezon) const { return sezon >= ilkSezon && sezon <= sonSezon() ? sezonBolumleri[sezon - ilkSezon] : 0; }
     QByteArray ozet, oyuncular, yonetmen, turler;
 };
 

@@ -4,6 +4,8 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include <array>
+
 namespace {
 
 constexpr qint64 gunSn = 24 * 3600;
@@ -235,11 +237,16 @@ QByteArray Yanitlar::filmBilgi(QByteArrayView id, Bozma bozma) const
     j.liste("backdrop_path");
     j.metin({}, _resim("arka", "f" + sid));
     j.bitir();
-    if (f->id % 4 == 0)
-        j.metin("duration_secs", sayi(f->sureSn));
-    else
-        j.tamsayi("duration_secs", f->sureSn);
-    j.metin("duration", sureMetni(f->sureSn));
+    // Durations come as seconds (number or text) with h:mm:ss, or only as h:mm:ss or plain minutes.
+    if (f->id % 6 == 5) {
+        j.metin("duration", f->id % 12 == 11 ? sayi(f->sureSn / 60) : sureMetni(f->sureSn));
+    } else {
+        if (f->id % 4 == 0)
+            j.metin("duration_secs", sayi(f->sureSn));
+        else
+            j.tamsayi("duration_secs", f->sureSn);
+        j.metin("duration", sureMetni(f->sureSn));
+    }
     j.tamsayi("bitrate", 2400 + f->id % 1000);
     puanYaz(j, "rating", f->puan);
     j.liste("subtitles");
@@ -287,12 +294,12 @@ QByteArray Yanitlar::diziBilgi(QByteArrayView id, Bozma bozma) const
     const QByteArray tarih = sayi(d->yil) + "-09-15";
     j.nesne();
     j.liste("seasons");
-    for (int s = 1; s <= d->sezonBolumleri.size(); ++s) {
+    for (int s = d->ilkSezon; s <= d->sonSezon(); ++s) {
         j.nesne();
-        j.metin("air_date", sayi(d->yil + s - 1) + "-09-15");
-        j.tamsayi("episode_count", d->sezonBolumleri[s - 1]);
+        j.metin("air_date", sayi(d->yil + std::max(s - 1, 0)) + "-09-15");
+        j.tamsayi("episode_count", d->bolumSayisi(s));
         j.tamsayi("id", qint64(d->id) * 100 + s);
-        j.metin("name", "Sezon " + sayi(s));
+        j.metin("name", s == 0 ? QByteArray("Specials") : "Sezon " + sayi(s));
         j.metin("overview", "");
         j.tamsayi("season_number", s);
         j.metin("cover", kapak);
@@ -318,9 +325,14 @@ QByteArray Yanitlar::diziBilgi(QByteArrayView id, Bozma bozma) const
     j.metin("episode_run_time", sayi(d->bolumSuresiDk));
     j.metin("category_id", d->kategoriId);
     j.bitir();
-    j.nesne("episodes");
-    for (int s = 1; s <= d->sezonBolumleri.size(); ++s) {
-        j.liste(sayi(s));
+    // Seasons keyed 0..n are a PHP array, which json_encode writes as a list of season lists.
+    const bool listeListesi = d->ilkSezon == 0;
+    if (listeListesi)
+        j.liste("episodes");
+    else
+        j.nesne("episodes");
+    for (int s = d->ilkSezon; s <= d->sonSezon(); ++s) {
+        j.liste(listeListesi ? QByteArray() : sayi(s));
         for (const Bolum &b : _k.bolumler(*d, s)) {
             j.nesne();
             j.metin("id", b.id);
@@ -374,7 +386,9 @@ QByteArray Yanitlar::_epg(QByteArrayView sid, int limit, bool tablo, Bozma bozma
         const qint64 simdi = QDateTime::currentSecsSinceEpoch();
         const QDate bugun = QDate::currentDate();
         int yazilan = 0;
-        for (int gun = -1; gun <= 1; ++gun) {
+        // Some channels list today before yesterday, as servers that import the guide day by day do.
+        const std::array<int, 3> gunler = tablo && kanal->sid % 4 == 2 ? std::array{0, -1, 1} : std::array{-1, 0, 1};
+        for (int gun : gunler) {
             for (const Program &p : _k.programlar(*kanal, bugun.addDays(gun))) {
                 if (!tablo && (p.bit <= simdi || yazilan >= limit))
                     continue;
