@@ -19,6 +19,17 @@
 
 namespace {
 
+QtMessageHandler oncekiIsleyici = nullptr;
+
+// The offscreen platform's note about XDG_RUNTIME_DIR says nothing useful here and would show up in
+// every test's output; everything else passes through.
+void mesaj(QtMsgType tur, const QMessageLogContext &baglam, const QString &metin)
+{
+    if (metin.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    oncekiIsleyici(tur, baglam, metin);
+}
+
 int hata(const QString &metin)
 {
     std::fprintf(stderr, "velmora-demo-server: %s\n", qPrintable(metin));
@@ -31,6 +42,7 @@ int main(int argc, char *argv[])
 {
     // Images are drawn with fonts, which need a GUI application; it never shows a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    oncekiIsleyici = qInstallMessageHandler(mesaj);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-demo-server"));
 
