@@ -10,10 +10,13 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QStringDecoder>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -133,6 +136,37 @@ TEST_F(DemoSunucuTest, FaultSetAtRunTimeAppliesUntilClearedOrCounted)
     EXPECT_TRUE(getir(api(eylem)).json().isArray());
 
     EXPECT_EQ(getir(QStringLiteral("_demo/fault?action=x&kind=unknown")).durum, 400);
+}
+
+TEST_F(DemoSunucuTest, DamagedListsKeepTheShapeTheirKindPromises)
+{
+    struct Durum {
+        const char *tur;
+        std::function<bool(const QByteArray &)> dogru;
+    };
+    const auto liste = [](const QByteArray &g) { return QJsonDocument::fromJson(g).array(); };
+    const QList<Durum> durumlar = {
+        {"wrong-types", [&](const QByteArray &g) { return liste(g)[0].toObject()[QStringLiteral("stream_id")].isString(); }},
+        {"nulls", [&](const QByteArray &g) { return liste(g)[0].toObject()[QStringLiteral("name")].isNull(); }},
+        {"non-objects", [&](const QByteArray &g) {
+             const QJsonArray l = liste(g);
+             return l.size() > 23 && std::count_if(l.begin(), l.end(), [](const QJsonValue &v) { return v.isObject(); }) == 23;
+         }},
+        {"not-list", [](const QByteArray &g) { return QJsonDocument::fromJson(g).object().size() == 23; }},
+        {"invalid-utf8", [](const QByteArray &g) {
+             QStringDecoder utf8(QStringDecoder::Utf8);
+             const QString metin = utf8(g);
+             return utf8.hasError() && g.startsWith("[{");
+         }},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.tur);
+        getir(QStringLiteral("_demo/fault?action=get_live_streams&count=1&kind=") + QLatin1String(d.tur));
+        const Cevap c = getir(api(QStringLiteral("get_live_streams")));
+        EXPECT_EQ(c.durum, 200);
+        EXPECT_TRUE(d.dogru(c.govde));
+    }
+    EXPECT_EQ(getir(api(QStringLiteral("get_live_streams"))).json().toArray().size(), 23);
 }
 
 TEST_F(DemoSunucuTest, DelayedAnswerDoesNotHoldUpOthers)
