@@ -163,6 +163,18 @@ TEST_F(DuzenTest, ChannelOrderFollowsMovesAndServerChanges)
     duzen.kanalTasi(S("__tum__"), kanallar, 0, 7);
     EXPECT_EQ(sidler(duzen.kanallar(S("__tum__"), kanallar)), sidler(kanallar));
 
+    // A change made directly and saved is seen at once (lists are kept per channel list).
+    duzen.sira.yaz(S("1"), L({"103"}));
+    duzen.kaydet();
+    EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"103", "101", "102"}));
+    duzen.gizli[S("__tum__")].ekle(S("401"));
+    duzen.kaydet();
+    EXPECT_FALSE(sidler(duzen.kanallar(S("__tum__"), kanallar)).contains(S("401")));
+    // So is a new channel list, even one made in place of the old.
+    QList<Kan> degisen = kanallar;
+    degisen[0].kategoriId = S("2");
+    EXPECT_EQ(sidler(duzen.kanallar(S("1"), degisen)), L({"103", "102"}));
+
     EXPECT_TRUE(duzen.siraVarMi(S("1")));
     duzen.siraSifirla(S("1"));
     EXPECT_FALSE(duzen.siraVarMi(S("1")));

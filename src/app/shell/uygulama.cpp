@@ -2,6 +2,8 @@
 
 #include "ayar.h"
 #include "cihaz_kimligi.h"
+#include "duzen.h"
+#include "izleme.h"
 #include "kapanis.h"
 #include "pencere_hizmeti.h"
 
@@ -39,6 +41,8 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     // The stores and the device identity are prepared together; none of them can fail.
     co_await CihazKimligi::ortak().hazirla();
     co_await Ayar::ortak().yukle();
+    co_await Duzen::ortak().yukle();
+    co_await Izleme::ortak().yukle();
 
     PencereHizmeti::Secenekler secenek;
     secenek.baslik = QStringLiteral("Velmora Player");

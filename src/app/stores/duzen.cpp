@@ -85,6 +85,7 @@ void Duzen::yukle(Depo &depo)
     _depo = &depo;
     _bosalt();
     _oku(depo.oku(anahtar).value_or(QStringLiteral("{}")));
+    ++_surum;
     emit degisti();
 }
 
@@ -147,6 +148,7 @@ void Duzen::_oku(const QString &metin)
 
 void Duzen::kaydet()
 {
+    ++_surum;
     emit degisti();
     if (!_depo)
         return;

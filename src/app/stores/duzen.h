@@ -6,13 +6,16 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcorotask.h>
 
 #include <algorithm>
+#include <any>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -48,7 +51,8 @@ public:
     // Own instances are for tests; the application uses ortak().
     explicit Duzen(QObject *parent = nullptr);
 
-    // The layout. Screens may change sira and gizli directly and then call kaydet().
+    // The layout. Screens may change these directly and must then call kaydet(), which also
+    // renews the lists kanallar() keeps for the current channel list.
     QStringList katSira;                // category ids in the user's order; empty = server order
     SiraliKume katGizli;                // hidden category ids
     SiraliHarita<QStringList> sira;     // category id → channel sids in the user's order
@@ -122,12 +126,24 @@ private:
     // Ids of a shown list, through `sid`.
     template <class L>
     static QStringList _sidler(const L &liste);
+    template <class L>
+    L _kanallariKur(const QString &katId, const L &liste) const;
+    // Equality of short ids, inlined: it runs once per channel of the catalogue.
+    static bool _esit(const QString &a, const QString &b)
+    {
+        return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+    }
 
     QStringList _favOku() const { return fav; }
     QStringList _sonOku() const { return son; }
     QString _sonKanalOku() const { return sonKanal.value_or(QString()); }
 
     QPointer<Depo> _depo;
+    // kanallar() results per category for one input list; renewed by every kaydet().
+    quint64 _surum = 0;
+    mutable quint64 _onbellekSurum = 0;
+    mutable std::any _onbellekGirdi;
+    mutable QHash<QString, std::any> _onbellek;
 };
 
 template <class L, class IdAl>
@@ -203,6 +219,30 @@ L Duzen::kategoriler(const L &liste, bool hepsi) const
 template <class L>
 L Duzen::kanallar(const QString &katId, const L &liste) const
 {
+    if constexpr (std::is_same_v<L, QList<typename L::value_type>>) {
+        // A QList is a shared snapshot: the same buffer means the same channels. The cached copy
+        // keeps that buffer alive, so its address cannot be reused by another list meanwhile.
+        const L *onceki = std::any_cast<L>(&_onbellekGirdi);
+        if (_onbellekSurum != _surum || !onceki || onceki->constData() != liste.constData()
+            || onceki->size() != liste.size()) {
+            _onbellek.clear();
+            _onbellekGirdi = liste;
+            _onbellekSurum = _surum;
+        }
+        if (const auto it = _onbellek.constFind(katId); it != _onbellek.cend())
+            if (const L *sonuc = std::any_cast<L>(&*it))
+                return *sonuc;
+        L sonuc = _kanallariKur(katId, liste);
+        _onbellek.insert(katId, sonuc);
+        return sonuc;
+    } else {
+        return _kanallariKur(katId, liste);
+    }
+}
+
+template <class L>
+L Duzen::_kanallariKur(const QString &katId, const L &liste) const
+{
     using K = typename L::value_type;
     const qsizetype n = qsizetype(liste.size());
     L sonuc;
@@ -227,42 +267,50 @@ L Duzen::kanallar(const QString &katId, const L &liste) const
         return sonuc;
     }
 
+    // Positions first, records copied once at the end.
+    std::vector<qsizetype> kalan;
+    kalan.reserve(size_t(n));
     if (katId == tumId) {
         const SiraliKume *tumGizli = gizli.bul(tumId);
-        if (tumGizli && tumGizli->isEmpty())
-            tumGizli = nullptr;
+        // Every removed sid in one set: most channels are decided by a single lookup.
+        QSet<QString> herhangi;
+        for (const QString &k : gizli.anahtarlar())
+            for (const QString &sid : gizli.bul(k)->liste())
+                herhangi.insert(sid);
         // Channels come grouped by category: look each category up once per run.
         const QString *oncekiKat = nullptr;
         bool katGizlendi = false;
         const SiraliKume *katSilinen = nullptr;
-        sonuc.reserve(liste.size());
         for (qsizetype i = 0; i < n; ++i) {
             const K &k = liste[i];
-            if (!oncekiKat || *oncekiKat != k.kategoriId) {
+            if (!oncekiKat || !_esit(*oncekiKat, k.kategoriId)) {
                 oncekiKat = &k.kategoriId;
                 katGizlendi = katGizli.contains(k.kategoriId);
                 katSilinen = gizli.bul(k.kategoriId);
-                if (katSilinen && katSilinen->isEmpty())
-                    katSilinen = nullptr;
             }
-            if (katGizlendi || (katSilinen && katSilinen->contains(k.sid))
-                || (tumGizli && tumGizli->contains(k.sid)))
+            if (katGizlendi)
                 continue;
-            sonuc.push_back(k);
+            if (!herhangi.isEmpty() && herhangi.contains(k.sid)
+                && ((katSilinen && katSilinen->contains(k.sid)) || (tumGizli && tumGizli->contains(k.sid))))
+                continue;
+            kalan.push_back(i);
         }
-        return sonuc;
+        if (qsizetype(kalan.size()) == n)
+            return liste;
+    } else {
+        const SiraliKume *silinen = gizli.bul(katId);
+        for (qsizetype i = 0; i < n; ++i) {
+            const K &k = liste[i];
+            if (_esit(k.kategoriId, katId) && !(silinen && silinen->contains(k.sid)))
+                kalan.push_back(i);
+        }
+        if (const QStringList *ozelSira = sira.bul(katId))
+            kalan = sirala(kalan, *ozelSira, [&liste](qsizetype i) -> const QString & { return liste[i].sid; });
     }
-
-    const SiraliKume *silinen = gizli.bul(katId);
-    for (qsizetype i = 0; i < n; ++i) {
-        const K &k = liste[i];
-        if (k.kategoriId == katId && !(silinen && silinen->contains(k.sid)))
-            sonuc.push_back(k);
-    }
-    const QStringList *ozelSira = sira.bul(katId);
-    if (!ozelSira)
-        return sonuc;
-    return sirala(sonuc, *ozelSira, [](const K &k) -> const QString & { return k.sid; });
+    sonuc.reserve(qsizetype(kalan.size()));
+    for (const qsizetype i : kalan)
+        sonuc.push_back(liste[i]);
+    return sonuc;
 }
 
 template <class L>

@@ -1,0 +1,136 @@
+// Duzen::kanallar runs on every category change of the live screen, over the whole catalogue.
+// Argument 0: the first call after a layout change (computed); 1: a repeated call (kept list).
+#include "duzen.h"
+
+#include <QList>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Same shape as the catalogue's channel record.
+struct Kanal
+{
+    QString sid, ad, logo, kategoriId, epgId;
+    bool radyo = false;
+};
+
+constexpr int kanalSayisi = 50000;
+constexpr int kategoriSayisi = 250; // 200 channels each
+
+QList<Kanal> katalog()
+{
+    QList<Kanal> l;
+    l.reserve(kanalSayisi);
+    for (int i = 0; i < kanalSayisi; ++i) {
+        const QString sid = QString::number(100000 + i * 7);
+        l.append({sid, QStringLiteral("TR: Kanal %1 HD").arg(i), QStringLiteral("http://logo.example/%1.png").arg(sid),
+                  QString::number(i / (kanalSayisi / kategoriSayisi) + 1), sid + QStringLiteral(".tr"), false});
+    }
+    return l;
+}
+
+// A few thousand removed ids spread over the categories and Tümü, a few hidden categories, and a
+// stored order for every tenth category.
+void duzenle(Duzen &d, const QList<Kanal> &l)
+{
+    for (int i = 0; i < kanalSayisi; i += 17)
+        d.gizli[l[i].kategoriId].ekle(l[i].sid);
+    for (int i = 5; i < kanalSayisi; i += 29)
+        d.gizli[Duzen::tumId].ekle(l[i].sid);
+    for (int k = 3; k <= kategoriSayisi; k += 40)
+        d.katGizli.ekle(QString::number(k));
+    for (int k = 1; k <= kategoriSayisi; k += 10) {
+        QStringList sira;
+        for (const Kanal &c : l)
+            if (c.kategoriId == QString::number(k))
+                sira.prepend(c.sid);
+        sira.append(QStringLiteral("999999999")); // vanished from the server
+        d.sira.yaz(QString::number(k), sira);
+    }
+}
+
+void BM_KanallarTumu(benchmark::State &state)
+{
+    const QList<Kanal> l = katalog();
+    Duzen d;
+    duzenle(d, l);
+    const bool onbellekli = state.range(0);
+    for (auto _ : state) {
+        if (!onbellekli)
+            d.kaydet(); // no store attached: only drops the kept lists
+        QList<Kanal> sonuc = d.kanallar(Duzen::tumId, l);
+        benchmark::DoNotOptimize(sonuc);
+    }
+}
+BENCHMARK(BM_KanallarTumu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_KanallarSiraliKategori(benchmark::State &state)
+{
+    const QList<Kanal> l = katalog();
+    Duzen d;
+    duzenle(d, l);
+    const QString kat = QStringLiteral("121");
+    const bool onbellekli = state.range(0);
+    for (auto _ : state) {
+        if (!onbellekli)
+            d.kaydet();
+        QList<Kanal> sonuc = d.kanallar(kat, l);
+        benchmark::DoNotOptimize(sonuc);
+    }
+}
+BENCHMARK(BM_KanallarSiraliKategori)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One category holding every channel, all of them in a stored order: the worst case for sorting.
+void BM_KanallarTekBuyukKategori(benchmark::State &state)
+{
+    QList<Kanal> l = katalog();
+    for (Kanal &c : l)
+        c.kategoriId = QStringLiteral("1");
+    Duzen d;
+    QStringList sira;
+    for (const Kanal &c : l)
+        sira.prepend(c.sid);
+    d.sira.yaz(QStringLiteral("1"), sira);
+    for (int i = 0; i < kanalSayisi; i += 17)
+        d.gizli[QStringLiteral("1")].ekle(l[i].sid);
+    for (auto _ : state) {
+        d.kaydet();
+        QList<Kanal> sonuc = d.kanallar(QStringLiteral("1"), l);
+        benchmark::DoNotOptimize(sonuc);
+    }
+}
+BENCHMARK(BM_KanallarTekBuyukKategori)->Unit(benchmark::kMillisecond);
+
+void BM_KanallarFavoriler(benchmark::State &state)
+{
+    const QList<Kanal> l = katalog();
+    Duzen d;
+    for (int i = 0; i < kanalSayisi; i += 250)
+        d.fav.append(l[i].sid);
+    for (auto _ : state) {
+        d.kaydet();
+        QList<Kanal> sonuc = d.kanallar(Duzen::favId, l);
+        benchmark::DoNotOptimize(sonuc);
+    }
+}
+BENCHMARK(BM_KanallarFavoriler)->Unit(benchmark::kMillisecond);
+
+// Reference: copying every record once, the least any filtered list of all channels costs.
+void BM_KopyaTabani(benchmark::State &state)
+{
+    const QList<Kanal> l = katalog();
+    for (auto _ : state) {
+        QList<Kanal> sonuc;
+        sonuc.reserve(l.size());
+        for (const Kanal &k : l)
+            sonuc.push_back(k);
+        benchmark::DoNotOptimize(sonuc);
+    }
+}
+BENCHMARK(BM_KopyaTabani)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
