@@ -3,6 +3,7 @@
 #include "dil.h"
 #include "sirali.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,12 +26,97 @@ class Depo;
 class QQmlEngine;
 class QJSEngine;
 
+// How the layout reads a channel's ids. A channel record either has the QString fields `sid` and
+// `kategoriId`, or keeps them packed as UTF-8 behind sidBayt()/kategoriIdBayt() (with sid() and
+// kategoriId() for the texts). Lookups then use the bytes as they are, without a conversion per
+// channel: a key is a QString for the first kind and a QByteArray over the record's own bytes for
+// the second.
+namespace DuzenKayit {
+
+template <class K>
+concept Paketli = requires(const K &k) {
+    k.sidBayt();
+    k.kategoriIdBayt();
+};
+
+template <class K>
+using Anahtar = std::conditional_t<Paketli<K>, QByteArray, QString>;
+
+template <class A>
+A anahtar(const QString &s)
+{
+    if constexpr (std::is_same_v<A, QByteArray>)
+        return s.toUtf8();
+    else
+        return s;
+}
+
+template <class K>
+decltype(auto) sid(const K &k)
+{
+    if constexpr (Paketli<K>) {
+        const QByteArrayView v = k.sidBayt();
+        return QByteArray::fromRawData(v.data(), v.size());
+    } else {
+        return (k.sid);
+    }
+}
+
+template <class K>
+decltype(auto) kategori(const K &k)
+{
+    if constexpr (Paketli<K>) {
+        const QByteArrayView v = k.kategoriIdBayt();
+        return QByteArray::fromRawData(v.data(), v.size());
+    } else {
+        return (k.kategoriId);
+    }
+}
+
+template <class K>
+QString sidMetni(const K &k)
+{
+    if constexpr (Paketli<K>)
+        return k.sid();
+    else
+        return k.sid;
+}
+
+template <class K>
+QString kategoriMetni(const K &k)
+{
+    if constexpr (Paketli<K>)
+        return k.kategoriId();
+    else
+        return k.kategoriId;
+}
+
+// Equality of short ids, inlined: it runs once per channel of the catalogue.
+template <class A>
+bool esit(const A &a, const A &b)
+{
+    return a.size() == b.size()
+           && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(*a.constData())) == 0;
+}
+
+template <class A>
+QSet<A> kume(const QStringList &l)
+{
+    QSet<A> k;
+    k.reserve(l.size());
+    for (const QString &s : l)
+        k.insert(anahtar<A>(s));
+    return k;
+}
+
+} // namespace DuzenKayit
+
 // The user's arrangement of the live TV lists: category order, hidden categories, channel order
 // and removed channels per category, favourites, recently watched channels and the last channel.
 // Saved whole as one JSON text under "duzen" before every changing operation returns.
 //
 // The list operations are templates over the records: a category needs `id` and `ad` and is made
-// as `K{id, ad}` for the special categories; a channel needs `sid` and `kategoriId`. Lists may be
+// as `K{id, ad}` for the special categories; a channel is read through DuzenKayit. Lists may be
 // any container with size(), operator[], reserve() and push_back() (QList, std::vector).
 // Ids stored that the server no longer offers stay stored and match nothing.
 class Duzen : public QObject
@@ -128,11 +215,6 @@ private:
     static QStringList _sidler(const L &liste);
     template <class L>
     L _kanallariKur(const QString &katId, const L &liste) const;
-    // Equality of short ids, inlined: it runs once per channel of the catalogue.
-    static bool _esit(const QString &a, const QString &b)
-    {
-        return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
-    }
 
     QStringList _favOku() const { return fav; }
     QStringList _sonOku() const { return son; }
@@ -151,11 +233,12 @@ L Duzen::sirala(const L &liste, const QStringList &sira, IdAl idAl)
 {
     if (sira.isEmpty())
         return liste;
-    QHash<QString, int> yer;
+    using A = std::decay_t<decltype(idAl(liste[0]))>;
+    QHash<A, int> yer;
     yer.reserve(sira.size());
     // Backwards, so the first appearance of a repeated id wins.
     for (qsizetype i = sira.size() - 1; i >= 0; --i)
-        yer.insert(sira[i], int(i));
+        yer.insert(DuzenKayit::anahtar<A>(sira[i]), int(i));
     std::vector<std::pair<int, int>> anahtar(size_t(liste.size()));
     for (qsizetype i = 0; i < qsizetype(liste.size()); ++i) {
         const auto it = yer.constFind(idAl(liste[i]));
@@ -244,6 +327,10 @@ template <class L>
 L Duzen::_kanallariKur(const QString &katId, const L &liste) const
 {
     using K = typename L::value_type;
+    using A = DuzenKayit::Anahtar<K>;
+    using DuzenKayit::esit;
+    using DuzenKayit::kategori;
+    using DuzenKayit::sid;
     const qsizetype n = qsizetype(liste.size());
     L sonuc;
 
@@ -251,18 +338,18 @@ L Duzen::_kanallariKur(const QString &katId, const L &liste) const
         const QStringList &idler = katId == favId ? fav : son;
         if (idler.isEmpty())
             return sonuc;
-        QHash<QString, qsizetype> kanal;
+        QHash<A, qsizetype> kanal;
         kanal.reserve(idler.size());
         for (const QString &id : idler)
-            kanal.insert(id, -1);
+            kanal.insert(DuzenKayit::anahtar<A>(id), -1);
         for (qsizetype i = 0; i < n; ++i) {
-            auto it = kanal.find(liste[i].sid);
+            const auto it = kanal.find(sid(liste[i]));
             if (it != kanal.end())
                 *it = i; // the last channel with this sid counts
         }
         sonuc.reserve(idler.size());
         for (const QString &id : idler)
-            if (const qsizetype i = kanal.value(id, -1); i >= 0)
+            if (const qsizetype i = kanal.value(DuzenKayit::anahtar<A>(id), -1); i >= 0)
                 sonuc.push_back(liste[i]);
         return sonuc;
     }
@@ -272,40 +359,47 @@ L Duzen::_kanallariKur(const QString &katId, const L &liste) const
     kalan.reserve(size_t(n));
     if (katId == tumId) {
         const SiraliKume *tumGizli = gizli.bul(tumId);
-        // Every removed sid in one set: most channels are decided by a single lookup.
-        QSet<QString> herhangi;
+        // Every removed sid in one set: most channels are decided by this single lookup; the
+        // few found in it are checked against their own category and Tümü.
+        QSet<A> herhangi;
         for (const QString &k : gizli.anahtarlar())
-            for (const QString &sid : gizli.bul(k)->liste())
-                herhangi.insert(sid);
+            for (const QString &s : gizli.bul(k)->liste())
+                herhangi.insert(DuzenKayit::anahtar<A>(s));
         // Channels come grouped by category: look each category up once per run.
-        const QString *oncekiKat = nullptr;
-        bool katGizlendi = false;
+        A oncekiKat;
+        bool ilk = true, katGizlendi = false;
         const SiraliKume *katSilinen = nullptr;
         for (qsizetype i = 0; i < n; ++i) {
             const K &k = liste[i];
-            if (!oncekiKat || !_esit(*oncekiKat, k.kategoriId)) {
-                oncekiKat = &k.kategoriId;
-                katGizlendi = katGizli.contains(k.kategoriId);
-                katSilinen = gizli.bul(k.kategoriId);
+            if (ilk || !esit<A>(oncekiKat, kategori(k))) {
+                ilk = false;
+                oncekiKat = kategori(k);
+                const QString kat = DuzenKayit::kategoriMetni(k);
+                katGizlendi = katGizli.contains(kat);
+                katSilinen = gizli.bul(kat);
             }
             if (katGizlendi)
                 continue;
-            if (!herhangi.isEmpty() && herhangi.contains(k.sid)
-                && ((katSilinen && katSilinen->contains(k.sid)) || (tumGizli && tumGizli->contains(k.sid))))
-                continue;
+            if (!herhangi.isEmpty() && herhangi.contains(sid(k))) {
+                const QString s = DuzenKayit::sidMetni(k);
+                if ((katSilinen && katSilinen->contains(s)) || (tumGizli && tumGizli->contains(s)))
+                    continue;
+            }
             kalan.push_back(i);
         }
         if (qsizetype(kalan.size()) == n)
             return liste;
     } else {
-        const SiraliKume *silinen = gizli.bul(katId);
+        const A kat = DuzenKayit::anahtar<A>(katId);
+        const SiraliKume *s = gizli.bul(katId);
+        const QSet<A> silinen = s ? DuzenKayit::kume<A>(s->liste()) : QSet<A>();
         for (qsizetype i = 0; i < n; ++i) {
             const K &k = liste[i];
-            if (_esit(k.kategoriId, katId) && !(silinen && silinen->contains(k.sid)))
+            if (esit<A>(kategori(k), kat) && !(!silinen.isEmpty() && silinen.contains(sid(k))))
                 kalan.push_back(i);
         }
         if (const QStringList *ozelSira = sira.bul(katId))
-            kalan = sirala(kalan, *ozelSira, [&liste](qsizetype i) -> const QString & { return liste[i].sid; });
+            kalan = sirala(kalan, *ozelSira, [&liste](qsizetype i) -> A { return A(sid(liste[i])); });
     }
     sonuc.reserve(qsizetype(kalan.size()));
     for (const qsizetype i : kalan)
@@ -319,7 +413,7 @@ QStringList Duzen::_sidler(const L &liste)
     QStringList idler;
     idler.reserve(liste.size());
     for (qsizetype i = 0; i < qsizetype(liste.size()); ++i)
-        idler.append(liste[i].sid);
+        idler.append(DuzenKayit::sidMetni(liste[i]));
     return idler;
 }
 
