@@ -1,15 +1,405 @@
 #include "streams.h"
 
+#include "akis_kaynaklari.h"
 #include "katalog.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <optional>
+
+namespace {
+
+struct Ariza
+{
+    QByteArray tur; // stall, drop, status, delay
+    int deger = 0;
+    int kalan = -1; // -1: until cleared
+};
+
+struct Arizalar
+{
+    int durma = -1;   // seconds
+    int kesme = -1;   // seconds
+    int durum = 200;
+    int gecikme = 0;  // ms
+
+    void ekle(const QByteArray &tur, int deger)
+    {
+        if (tur == "stall")
+            durma = deger;
+        else if (tur == "drop")
+            kesme = deger;
+        else if (tur == "status")
+            durum = deger;
+        else if (tur == "delay")
+            gecikme = deger;
+    }
+};
+
+QByteArray durumSatiri(int kod)
+{
+    static const QHash<int, QByteArray> adlar = {
+        {200, "OK"}, {206, "Partial Content"}, {400, "Bad Request"}, {403, "Forbidden"}, {404, "Not Found"},
+        {416, "Range Not Satisfiable"}, {500, "Internal Server Error"}, {502, "Bad Gateway"}, {503, "Service Unavailable"},
+    };
+    return "HTTP/1.1 " + QByteArray::number(kod) + ' ' + adlar.value(kod, "Error") + "\r\n";
+}
+
+// Answers without a body and closes the connection.
+void bosYanit(QTcpSocket *soket, int kod)
+{
+    soket->write(durumSatiri(kod) + "Content-Length: 0\r\nConnection: close\r\n\r\n");
+    soket->disconnectFromHost();
+}
+
+// One endless MPEG-TS answer: an ffmpeg per connection, its output forwarded as it comes.
+class CanliBaglanti : public QObject
+{
+public:
+    CanliBaglanti(QTcpSocket *soket, const QStringList &argumanlar, const Arizalar &ariza)
+        : _soket(soket)
+    {
+        connect(soket, &QTcpSocket::disconnected, this, &CanliBaglanti::_bitir);
+        connect(soket, &QObject::destroyed, this, &CanliBaglanti::_bitir);
+        soket->write(durumSatiri(200)
+                     + "Content-Type: video/mp2t\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
+        _surec = new QProcess(this);
+        _surec->setProcessChannelMode(QProcess::SeparateChannels);
+        _surec->setStandardErrorFile(QProcess::nullDevice());
+        connect(_surec, &QProcess::readyReadStandardOutput, this, [this] {
+            const QByteArray parca = _surec->readAllStandardOutput();
+            // A live source does not wait for a slow reader: past a few MB, bytes are dropped.
+            if (!_durdu && _soket && _soket->bytesToWrite() < 8 * 1024 * 1024)
+                _soket->write(parca);
+        });
+        connect(_surec, &QProcess::finished, this, [this] {
+            if (!_durdu && _soket)
+                _soket->disconnectFromHost();
+        });
+        if (ariza.durma >= 0)
+            QTimer::singleShot(ariza.durma * 1000, this, [this] {
+                // Stalled: the connection stays open and silent until the client leaves.
+                _durdu = true;
+                _surec->kill();
+            });
+        if (ariza.kesme >= 0)
+            QTimer::singleShot(ariza.kesme * 1000, this, [this] {
+                _durdu = true;
+                _surec->kill();
+                if (_soket)
+                    _soket->disconnectFromHost();
+            });
+        _surec->start(AkisKaynaklari::ffmpeg(), argumanlar);
+    }
+
+    ~CanliBaglanti() override { _durdur(); }
+
+private:
+    void _durdur()
+    {
+        if (_surec && _surec->state() != QProcess::NotRunning) {
+            _surec->disconnect(this);
+            _surec->kill();
+            _surec->waitForFinished(2000);
+        }
+    }
+    void _bitir()
+    {
+        _durdur();
+        deleteLater();
+    }
+
+    QPointer<QTcpSocket> _soket;
+    QProcess *_surec = nullptr;
+    bool _durdu = false;
+};
+
+// A live HLS window of one channel, made while someone asks for it.
+struct HlsKanal
+{
+    QProcess *surec = nullptr;
+    QString klasor;
+    qint64 sonIstek = 0;
+};
+
+std::optional<int> sayi(const QString &metin)
+{
+    bool tamam = false;
+    const int n = metin.toInt(&tamam);
+    return tamam ? std::optional<int>(n) : std::nullopt;
+}
+
+} // namespace
+
+class AkisSunucusu : public QObject
+{
+public:
+    explicit AkisSunucusu(const Katalog &katalog)
+        : _katalog(katalog)
+    {
+        _temizleyici.setInterval(5000);
+        connect(&_temizleyici, &QTimer::timeout, this, &AkisSunucusu::_bosHlsKapat);
+        _temizleyici.start();
+    }
+
+    ~AkisSunucusu() override
+    {
+        for (HlsKanal &k : _hls)
+            _hlsKapat(k);
+    }
+
+    void kaydet(QHttpServer &sunucu)
+    {
+        sunucu.route(QStringLiteral("/live/<arg>/<arg>/<arg>"),
+                     [this](const QString &k, const QString &s, const QString &dosya, const QHttpServerRequest &istek,
+                            QHttpServerResponder &&yanitci) { _istek(Tur::Canli, k, s, dosya, istek, yanitci.socket()); });
+        sunucu.route(QStringLiteral("/movie/<arg>/<arg>/<arg>"),
+                     [this](const QString &k, const QString &s, const QString &dosya, const QHttpServerRequest &istek,
+                            QHttpServerResponder &&yanitci) { _istek(Tur::Film, k, s, dosya, istek, yanitci.socket()); });
+        sunucu.route(QStringLiteral("/series/<arg>/<arg>/<arg>"),
+                     [this](const QString &k, const QString &s, const QString &dosya, const QHttpServerRequest &istek,
+                            QHttpServerResponder &&yanitci) { _istek(Tur::Bolum, k, s, dosya, istek, yanitci.socket()); });
+        sunucu.route(QStringLiteral("/hls/<arg>/<arg>"),
+                     [this](const QString &sid, const QString &dosya, const QHttpServerRequest &, QHttpServerResponder &&yanitci) {
+                         _parca(sid, dosya, yanitci.socket());
+                     });
+        sunucu.route(QStringLiteral("/_demo/stream-fault"), [this](const QHttpServerRequest &istek) {
+            const QUrlQuery q = istek.query();
+            if (q.hasQueryItem(QStringLiteral("clear"))) {
+                _arizalar.clear();
+                return QHttpServerResponse(QByteArray("ok\n"));
+            }
+            const QByteArray tur = q.queryItemValue(QStringLiteral("kind")).toLatin1();
+            const auto deger = sayi(q.queryItemValue(QStringLiteral("value")));
+            if (!QByteArrayList{"stall", "drop", "status", "delay"}.contains(tur) || !deger)
+                return QHttpServerResponse(QHttpServerResponder::StatusCode::BadRequest);
+            const auto kalan = sayi(q.queryItemValue(QStringLiteral("count")));
+            _arizalar.append(Ariza{tur, *deger, kalan.value_or(-1)});
+            return QHttpServerResponse(QByteArray("ok\n"));
+        });
+    }
+
+private:
+    enum class Tur { Canli, Film, Bolum };
+
+    Arizalar _arizaTopla(const QHttpServerRequest &istek)
+    {
+        Arizalar a;
+        for (Ariza &g : _arizalar) {
+            if (g.kalan == 0)
+                continue;
+            a.ekle(g.tur, g.deger);
+            if (g.kalan > 0)
+                --g.kalan;
+        }
+        const QUrlQuery q = istek.query();
+        for (const char *tur : {"stall", "drop", "status", "delay"})
+            if (const auto d = sayi(q.queryItemValue(QLatin1String(tur))))
+                a.ekle(tur, *d);
+        return a;
+    }
+
+    void _istek(Tur tur, const QString &kullanici, const QString &sifre, const QString &dosya,
+                const QHttpServerRequest &istek, QTcpSocket *soket)
+    {
+        if (!soket)
+            return;
+        const Arizalar ariza = _arizaTopla(istek);
+        const QByteArray aralik = istek.value("Range");
+        QPointer<QTcpSocket> s(soket);
+        auto yanitla = [this, s, tur, kullanici, sifre, dosya, aralik, ariza] {
+            if (!s || s->state() != QAbstractSocket::ConnectedState)
+                return;
+            if (ariza.durum != 200)
+                return bosYanit(s, ariza.durum);
+            if (!_katalog.kimlikDogru(kullanici.toUtf8(), sifre.toUtf8()))
+                return bosYanit(s, 403);
+            const int nokta = dosya.lastIndexOf(u'.');
+            const QString ad = nokta < 0 ? dosya : dosya.left(nokta);
+            const QString uzanti = nokta < 0 ? QString() : dosya.mid(nokta + 1);
+            if (tur == Tur::Canli) {
+                const auto sid = sayi(ad);
+                if (!sid || !_katalog.kanal(*sid))
+                    return bosYanit(s, 404);
+                const bool radyo = _katalog.radyoMu(*sid);
+                if (uzanti == QLatin1String("m3u8"))
+                    return _hlsListe(*sid, radyo, s);
+                new CanliBaglanti(s, AkisKaynaklari::canliTs(*sid, radyo), ariza);
+                return;
+            }
+            const bool var = tur == Tur::Film ? (sayi(ad) && _katalog.film(*sayi(ad)).has_value())
+                                              : _katalog.bolum(ad.toUtf8()).has_value();
+            if (!var)
+                return bosYanit(s, 404);
+            _film.iste(s, [s, aralik, ariza](const QByteArray &veri) {
+                if (s)
+                    filmYanitla(s, veri, aralik, ariza);
+            });
+        };
+        if (ariza.gecikme > 0)
+            QTimer::singleShot(ariza.gecikme, this, yanitla);
+        else
+            yanitla();
+    }
+
+    static void filmYanitla(QTcpSocket *s, const QByteArray &veri, const QByteArray &aralik, const Arizalar &ariza)
+    {
+        if (veri.isEmpty())
+            return bosYanit(s, 500);
+        const qint64 boy = veri.size();
+        qint64 bas = 0, son = boy - 1;
+        bool kismi = false;
+        if (!aralik.isEmpty()) {
+            static const QRegularExpression desen(QStringLiteral("^bytes=(\\d*)-(\\d*)$"));
+            const auto m = desen.match(QString::fromLatin1(aralik).trimmed());
+            if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
+                return bosYanit(s, 416);
+            if (m.captured(1).isEmpty()) {
+                bas = qMax<qint64>(0, boy - m.captured(2).toLongLong());
+            } else {
+                bas = m.captured(1).toLongLong();
+                if (!m.captured(2).isEmpty())
+                    son = qMin(son, m.captured(2).toLongLong());
+            }
+            if (bas >= boy || bas > son) {
+                s->write(durumSatiri(416) + "Content-Range: bytes */" + QByteArray::number(boy)
+                         + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                s->disconnectFromHost();
+                return;
+            }
+            kismi = true;
+        }
+        QByteArray baslik = durumSatiri(kismi ? 206 : 200) + "Content-Type: video/mp4\r\nAccept-Ranges: bytes\r\n"
+            + "Content-Length: " + QByteArray::number(son - bas + 1) + "\r\n";
+        if (kismi)
+            baslik += "Content-Range: bytes " + QByteArray::number(bas) + '-' + QByteArray::number(son) + '/'
+                + QByteArray::number(boy) + "\r\n";
+        s->write(baslik + "Connection: close\r\n\r\n");
+        QByteArray govde = veri.mid(bas, son - bas + 1);
+        if (ariza.durma >= 0 || ariza.kesme >= 0) {
+            // A film "stalls" or "drops" after its first quarter megabyte.
+            s->write(govde.left(256 * 1024));
+            if (ariza.kesme >= 0)
+                s->disconnectFromHost();
+            return;
+        }
+        s->write(govde);
+        s->disconnectFromHost();
+    }
+
+    void _hlsListe(int sid, bool radyo, QPointer<QTcpSocket> s)
+    {
+        HlsKanal &k = _hls[sid];
+        k.sonIstek = QDateTime::currentMSecsSinceEpoch();
+        if (!k.surec) {
+            k.klasor = _gecici.path() + QStringLiteral("/hls-%1").arg(sid);
+            QDir(k.klasor).removeRecursively();
+            QDir().mkpath(k.klasor);
+            k.surec = new QProcess(this);
+            k.surec->setStandardErrorFile(QProcess::nullDevice());
+            k.surec->setStandardOutputFile(QProcess::nullDevice());
+            k.surec->start(AkisKaynaklari::ffmpeg(), AkisKaynaklari::canliHls(sid, radyo, k.klasor));
+        }
+        _hlsBekle(sid, s, 0);
+    }
+
+    // The first playlist appears once ffmpeg wrote its first segments.
+    void _hlsBekle(int sid, QPointer<QTcpSocket> s, int deneme)
+    {
+        if (!s)
+            return;
+        QFile dosya(_hls.value(sid).klasor + QStringLiteral("/index.m3u8"));
+        if (!dosya.open(QIODevice::ReadOnly)) {
+            if (deneme >= 150)
+                return bosYanit(s, 503);
+            QTimer::singleShot(100, this, [this, sid, s, deneme] { _hlsBekle(sid, s, deneme + 1); });
+            return;
+        }
+        QByteArray liste;
+        for (const QByteArray &satir : dosya.readAll().split('\n')) {
+            if (!satir.isEmpty() && !satir.startsWith('#'))
+                liste += "/hls/" + QByteArray::number(sid) + '/' + satir.trimmed() + '\n';
+            else if (!satir.isEmpty())
+                liste += satir + '\n';
+        }
+        s->write(durumSatiri(200) + "Content-Type: application/vnd.apple.mpegurl\r\nCache-Control: no-cache\r\nContent-Length: "
+                 + QByteArray::number(liste.size()) + "\r\nConnection: close\r\n\r\n" + liste);
+        s->disconnectFromHost();
+    }
+
+    void _parca(const QString &sidMetni, const QString &dosya, QTcpSocket *soket)
+    {
+        if (!soket)
+            return;
+        const auto sid = sayi(sidMetni);
+        static const QRegularExpression ad(QStringLiteral("^s\\d+\\.ts$"));
+        if (!sid || !_hls.contains(*sid) || !ad.match(dosya).hasMatch())
+            return bosYanit(soket, 404);
+        HlsKanal &k = _hls[*sid];
+        k.sonIstek = QDateTime::currentMSecsSinceEpoch();
+        QFile f(k.klasor + u'/' + dosya);
+        if (!f.open(QIODevice::ReadOnly))
+            return bosYanit(soket, 404);
+        const QByteArray veri = f.readAll();
+        soket->write(durumSatiri(200) + "Content-Type: video/mp2t\r\nContent-Length: " + QByteArray::number(veri.size())
+                     + "\r\nConnection: close\r\n\r\n" + veri);
+        soket->disconnectFromHost();
+    }
+
+    void _hlsKapat(HlsKanal &k)
+    {
+        if (k.surec) {
+            k.surec->kill();
+            k.surec->waitForFinished(2000);
+            delete k.surec;
+            k.surec = nullptr;
+        }
+        if (!k.klasor.isEmpty())
+            QDir(k.klasor).removeRecursively();
+    }
+
+    void _bosHlsKapat()
+    {
+        const qint64 simdi = QDateTime::currentMSecsSinceEpoch();
+        for (auto it = _hls.begin(); it != _hls.end();) {
+            if (simdi - it->sonIstek > 20000) {
+                _hlsKapat(*it);
+                it = _hls.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    const Katalog &_katalog;
+    QList<Ariza> _arizalar;
+    FilmDeposu _film;
+    QTemporaryDir _gecici;
+    QHash<int, HlsKanal> _hls;
+    QTimer _temizleyici;
+};
+
+Akislar::Akislar(const Katalog &katalog)
+    : _d(std::make_unique<AkisSunucusu>(katalog))
+{
+}
+
+Akislar::~Akislar() = default;
 
 void Akislar::kaydet(QHttpServer &sunucu)
 {
-    // No streams yet: every stream address answers 404.
-    const auto yok = [](const QString &, const QString &, const QString &) {
-        return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
-    };
-    for (const char *yol : {"/live/<arg>/<arg>/<arg>", "/movie/<arg>/<arg>/<arg>", "/series/<arg>/<arg>/<arg>"})
-        sunucu.route(QString::fromLatin1(yol), yok);
+    _d->kaydet(sunucu);
 }

@@ -1,0 +1,3 @@
+#include "medya_gunluk.h"
+
+Q_LOGGING_CATEGORY(lcMedya, "velmora.media")

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickFramebufferObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class Oynatici;
+struct VideoKopru;
+
+// Draws the picture of an Oynatici (created with vo "libmpv") into Qt Quick through libmpv's
+// OpenGL render API. Black background, no controls of its own. The fit follows `oran`
+// ("sigdir" keeps the aspect ratio with black bars, "doldur" covers and crops, "uzat"
+// stretches); when `oran` is empty the setting of the same name is read at every redraw.
+//
+// Threads: the render context is created lazily on the render thread and freed there before the
+// player's handle, which the renderer shares so that it outlives the context.
+class VideoGorunumu : public QQuickFramebufferObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Oynatici *oynatici READ oynatici WRITE setOynatici NOTIFY oynaticiDegisti)
+    Q_PROPERTY(QString oran READ oran WRITE setOran NOTIFY oranDegisti)
+public:
+    explicit VideoGorunumu(QQuickItem *parent = nullptr);
+    ~VideoGorunumu() override;
+
+    Renderer *createRenderer() const override;
+
+    Oynatici *oynatici() const { return _oynatici; }
+    void setOynatici(Oynatici *oynatici);
+    QString oran() const { return _oran; }
+    void setOran(const QString &oran);
+    // The fit in force: `oran`, or the setting when it is empty.
+    QString etkinOran() const;
+
+signals:
+    void oynaticiDegisti();
+    void oranDegisti();
+
+private:
+    friend class VideoCizici;
+    void _cizimHazir();
+
+    QPointer<Oynatici> _oynatici;
+    QString _oran;
+    std::shared_ptr<VideoKopru> _kopru;
+};

@@ -1,0 +1,173 @@
+#include "akis_kaynaklari.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace AkisKaynaklari {
+
+namespace {
+
+QStringList lavfi(const QString &kaynak)
+{
+    return {QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), kaynak};
+}
+
+QString ton(int hz)
+{
+    return QStringLiteral("sine=frequency=%1:sample_rate=48000").arg(hz);
+}
+
+const QStringList ortakBas = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                              QStringLiteral("-nostdin")};
+
+} // namespace
+
+QString ffmpeg()
+{
+    const QString yol = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    return yol.isEmpty() ? QStringLiteral("ffmpeg") : yol;
+}
+
+QStringList canliGirdi(int sid, bool radyo)
+{
+    QStringList a = ortakBas;
+    if (radyo) {
+        a << lavfi(ton(330 + (sid % 7) * 55));
+        a << QStringLiteral("-map") << QStringLiteral("0:a") << QStringLiteral("-c:a") << QStringLiteral("mp2")
+          << QStringLiteral("-b:a") << QStringLiteral("96k");
+        return a;
+    }
+    static const char *renkler[] = {"red", "green", "blue"};
+    if (sid >= 1 && sid <= 3)
+        a << lavfi(QStringLiteral("color=c=%1:size=240x180:rate=25").arg(QLatin1String(renkler[sid - 1])));
+    else
+        a << lavfi(QStringLiteral("testsrc2=size=320x180:rate=25"));
+    a << lavfi(ton(440));
+    if (sid == 5)
+        a << lavfi(ton(660));
+    a << QStringLiteral("-map") << QStringLiteral("0:v") << QStringLiteral("-map") << QStringLiteral("1:a");
+    if (sid == 5)
+        a << QStringLiteral("-map") << QStringLiteral("2:a") << QStringLiteral("-metadata:s:a:0") << QStringLiteral("language=tur")
+          << QStringLiteral("-metadata:s:a:1") << QStringLiteral("language=eng");
+    a << QStringLiteral("-c:v") << QStringLiteral("mpeg2video") << QStringLiteral("-q:v") << QStringLiteral("4")
+      << QStringLiteral("-g") << QStringLiteral("25") << QStringLiteral("-bf") << QStringLiteral("0")
+      << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p");
+    if (sid == 4)
+        // Interlaced coding, top field first: decoders mark these frames as interlaced.
+        a << QStringLiteral("-vf") << QStringLiteral("setfield=tff") << QStringLiteral("-flags")
+          << QStringLiteral("+ildct+ilme") << QStringLiteral("-top") << QStringLiteral("1");
+    a << QStringLiteral("-c:a") << QStringLiteral("mp2") << QStringLiteral("-b:a") << QStringLiteral("96k");
+    return a;
+}
+
+QStringList canliTs(int sid, bool radyo)
+{
+    return canliGirdi(sid, radyo) + QStringList{QStringLiteral("-f"), QStringLiteral("mpegts"), QStringLiteral("-muxdelay"),
+                                                 QStringLiteral("0"), QStringLiteral("-flush_packets"), QStringLiteral("1"),
+                                                 QStringLiteral("pipe:1")};
+}
+
+QStringList canliHls(int sid, bool radyo, const QString &klasor)
+{
+    return canliGirdi(sid, radyo)
+        + QStringList{QStringLiteral("-f"), QStringLiteral("hls"), QStringLiteral("-hls_time"), QStringLiteral("1"),
+                      QStringLiteral("-hls_list_size"), QStringLiteral("6"), QStringLiteral("-hls_flags"),
+                      QStringLiteral("delete_segments"), QStringLiteral("-hls_segment_filename"),
+                      klasor + QStringLiteral("/s%d.ts"), klasor + QStringLiteral("/index.m3u8")};
+}
+
+} // namespace AkisKaynaklari
+
+FilmDeposu::FilmDeposu(QObject *parent)
+    : QObject(parent)
+{
+    QString klasor = qEnvironmentVariable("VELMORA_DEMO_CACHE");
+    if (klasor.isEmpty())
+        klasor = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/velmora-demo-server");
+    QDir().mkpath(klasor);
+    // The name changes whenever what is generated changes.
+    _yol = klasor + QStringLiteral("/film-v1-%1s.mp4").arg(AkisKaynaklari::filmSuresi);
+    _baslat();
+}
+
+void FilmDeposu::iste(QObject *baglam, std::function<void(const QByteArray &)> hazir)
+{
+    if (!_veri.isEmpty() || (_denendi && !_uretiliyor)) {
+        hazir(_veri);
+        return;
+    }
+    _bekleyenler.append({QPointer<QObject>(baglam), std::move(hazir)});
+}
+
+void FilmDeposu::_baslat()
+{
+    QFile dosya(_yol);
+    if (dosya.open(QIODevice::ReadOnly)) {
+        _veri = dosya.readAll();
+        _denendi = true;
+        return;
+    }
+    const QString srt = _yol + QStringLiteral(".srt");
+    QFile altyazi(srt);
+    if (altyazi.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QTextStream t(&altyazi);
+        for (int i = 0; i < AkisKaynaklari::filmSuresi / 2; ++i)
+            t << i + 1 << "\n00:00:" << QString::number(i * 2).rightJustified(2, u'0') << ",000 --> 00:00:"
+              << QString::number(i * 2 + 1).rightJustified(2, u'0') << ",900\nAltyazı " << i + 1 << "\n\n";
+    }
+    altyazi.close();
+    const QString sure = QString::number(AkisKaynaklari::filmSuresi);
+    const QString gecici = _yol + QStringLiteral(".tmp.mp4");
+    const QStringList a = {
+        QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x180:rate=25:duration=") + sure,
+        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=") + sure,
+        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=660:duration=") + sure,
+        QStringLiteral("-i"), srt,
+        QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"),
+        QStringLiteral("-map"), QStringLiteral("2:a"), QStringLiteral("-map"), QStringLiteral("3:s"),
+        QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+        QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+        QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("64k"),
+        QStringLiteral("-c:s"), QStringLiteral("mov_text"),
+        QStringLiteral("-metadata:s:a:0"), QStringLiteral("language=tur"), QStringLiteral("-metadata:s:a:0"), QStringLiteral("title=Türkçe"),
+        QStringLiteral("-metadata:s:a:1"), QStringLiteral("language=eng"), QStringLiteral("-metadata:s:a:1"), QStringLiteral("title=English"),
+        QStringLiteral("-metadata:s:s:0"), QStringLiteral("language=tur"),
+        QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-f"), QStringLiteral("mp4"), gecici,
+    };
+    auto *surec = new QProcess(this);
+    surec->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(surec, &QProcess::finished, this, [this, surec, gecici](int kod, QProcess::ExitStatus durum) {
+        surec->deleteLater();
+        const bool tamam = durum == QProcess::NormalExit && kod == 0 && (QFile::remove(_yol), QFile::rename(gecici, _yol));
+        _bitti(tamam);
+    });
+    connect(surec, &QProcess::errorOccurred, this, [this, surec](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            surec->deleteLater();
+            _bitti(false);
+        }
+    });
+    _uretiliyor = true;
+    surec->start(AkisKaynaklari::ffmpeg(), a);
+}
+
+void FilmDeposu::_bitti(bool basarili)
+{
+    _uretiliyor = false;
+    _denendi = true;
+    if (basarili) {
+        QFile dosya(_yol);
+        if (dosya.open(QIODevice::ReadOnly))
+            _veri = dosya.readAll();
+    } else {
+        std::fprintf(stderr, "velmora-demo-server: the film file could not be made (is ffmpeg installed?)\n");
+    }
+    const auto bekleyenler = std::exchange(_bekleyenler, {});
+    for (const auto &[baglam, hazir] : bekleyenler)
+        if (baglam)
+            hazir(_veri);
+}
