@@ -79,8 +79,13 @@ public:
         _surec = new QProcess(this);
         _surec->setProcessChannelMode(QProcess::SeparateChannels);
         _surec->setStandardErrorFile(QProcess::nullDevice());
-        connect(_surec, &QProcess::readyReadStandardOutput, this, [this] {
+        connect(_surec, &QProcess::readyReadStandardOutput, this, [this, ariza] {
             const QByteArray parca = _surec->readAllStandardOutput();
+            if (!_basladi) {
+                // Fault clocks run from the first byte, so a slow start does not eat them.
+                _basladi = true;
+                _arizalariKur(ariza);
+            }
             // A live source does not wait for a slow reader: past a few MB, bytes are dropped.
             if (!_durdu && _soket && _soket->bytesToWrite() < 8 * 1024 * 1024)
                 _soket->write(parca);
@@ -89,6 +94,14 @@ public:
             if (!_durdu && _soket)
                 _soket->disconnectFromHost();
         });
+        _surec->start(AkisKaynaklari::ffmpeg(), argumanlar);
+    }
+
+    ~CanliBaglanti() override { _durdur(); }
+
+private:
+    void _arizalariKur(const Arizalar &ariza)
+    {
         if (ariza.durma >= 0)
             QTimer::singleShot(ariza.durma * 1000, this, [this] {
                 // Stalled: the connection stays open and silent until the client leaves.
@@ -102,12 +115,8 @@ public:
                 if (_soket)
                     _soket->disconnectFromHost();
             });
-        _surec->start(AkisKaynaklari::ffmpeg(), argumanlar);
     }
 
-    ~CanliBaglanti() override { _durdur(); }
-
-private:
     void _durdur()
     {
         if (_surec && _surec->state() != QProcess::NotRunning) {
@@ -125,6 +134,7 @@ private:
     QPointer<QTcpSocket> _soket;
     QProcess *_surec = nullptr;
     bool _durdu = false;
+    bool _basladi = false;
 };
 
 // A live HLS window of one channel, made while someone asks for it.

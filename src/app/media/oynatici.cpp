@@ -607,7 +607,10 @@ void Oynatici::_ozellikDegisti(quint64 kimlik, const QVariant &deger)
     case gSesIzi:
     case gAltyaziIzi: {
         QString &hedef = kimlik == gSesIzi ? _sesIzi : _altyaziIzi;
-        const QString yeni = deger.isValid() ? deger.toString() : QStringLiteral("auto");
+        // libmpv gives a track id as a number, "no" as the flag false, "auto" as text.
+        QString yeni = deger.isValid() ? deger.toString() : QStringLiteral("auto");
+        if (deger.typeId() == QMetaType::Bool)
+            yeni = deger.toBool() ? QStringLiteral("auto") : QStringLiteral("no");
         if (yeni != hedef) {
             hedef = yeni;
             if (kimlik == gSesIzi)
@@ -635,7 +638,7 @@ void Oynatici::_ozellikDegisti(quint64 kimlik, const QVariant &deger)
         }
         break;
     case gResimIzi:
-        _resimIzi = deger.isValid() ? deger.toString() : QString();
+        _resimIzi = deger.typeId() == QMetaType::Bool && !deger.toBool() ? QStringLiteral("no") : deger.toString();
         break;
     default:
         break;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "demo_sunucu.h"
+#include "oynatici.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Players for tests decode without picture or sound devices.
+inline OynaticiAyar sessizAyar()
+{
+    OynaticiAyar a;
+    a.vo = QStringLiteral("null");
+    a.ao = QStringLiteral("null");
+    return a;
+}
+
+// Runs the event loop until `kosul` holds or `ms` have passed.
+inline bool bekle(const std::function<bool()> &kosul, int ms)
+{
+    return QTest::qWaitFor(kosul, ms);
+}
+
+// One demo server per test program run: stream addresses on it.
+class MedyaTesti : public ::testing::Test
+{
+public:
+    static void SetUpTestSuite()
+    {
+        if (!_sunucu)
+            _sunucu = new DemoSunucu;
+    }
+    static void TearDownTestSuite()
+    {
+        delete _sunucu;
+        _sunucu = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(_sunucu && _sunucu->calisiyor()); }
+
+    static QString adres(const QString &tur, const QString &dosya)
+    {
+        return _sunucu->adres() + tur + u'/' + _sunucu->kullanici() + u'/' + _sunucu->sifre() + u'/' + dosya;
+    }
+    static QString canli(int sid, const QString &ek = {}) { return adres(QStringLiteral("live"), QString::number(sid) + ek); }
+    static QString film(const QString &ek = {}) { return adres(QStringLiteral("movie"), QStringLiteral("1.mp4") + ek); }
+    static QString sunucuAdresi() { return _sunucu->adres(); }
+
+    static inline DemoSunucu *_sunucu = nullptr;
+};
