@@ -103,8 +103,6 @@ public:
     // Base address of the server ("http://127.0.0.1:PORT/"), known once it listens; image addresses use it.
     void setTaban(const QByteArray &taban) { _taban = taban; }
     const QByteArray &taban() const { return _taban; }
-    // The moment the catalogue's "added" times are counted back from.
-    qint64 simdi() const { return _simdi; }
 
     int tvSayisi() const { return _ayar.tv; }
     int kanalSayisi() const { return _ayar.tv + _ayar.radyo; }
@@ -128,5 +126,5 @@ public:
 private:
     DemoAyari _ayar;
     QByteArray _taban;
-    qint64 _simdi;
+    qint64 _simdi; // the hour the catalogue's "added" times are counted back from
 };
