@@ -18,6 +18,16 @@ struct Kan
     QString sid, ad, kategoriId;
 };
 
+// Channel ids packed as UTF-8, the way the catalogue keeps them.
+struct Paketli
+{
+    QByteArray s, k;
+    QByteArrayView sidBayt() const { return s; }
+    QByteArrayView kategoriIdBayt() const { return k; }
+    QString sid() const { return QString::fromUtf8(s); }
+    QString kategoriId() const { return QString::fromUtf8(k); }
+};
+
 QStringList idler(const QList<Kat> &l)
 {
     QStringList s;
@@ -30,6 +40,13 @@ QStringList sidler(const QList<Kan> &l)
     QStringList s;
     for (const Kan &k : l)
         s << k.sid;
+    return s;
+}
+QStringList sidler(const QList<Paketli> &l)
+{
+    QStringList s;
+    for (const Paketli &k : l)
+        s << k.sid();
     return s;
 }
 QStringList L(std::initializer_list<const char *> l)
@@ -295,6 +312,28 @@ TEST_F(DuzenTest, PersistedFormAndReload)
     EXPECT_EQ(geri.sonKanal, S("101"));
     geri.kaydet();
     EXPECT_EQ(kayitli(), beklenen);
+}
+
+TEST_F(DuzenTest, PackedRecordsGiveTheSameLists)
+{
+    QList<Kan> duz = kanallar;
+    duz.append(Kan{S("çğ1"), S("Yerel"), S("ş")});
+    QList<Paketli> paketli;
+    for (const Kan &k : duz)
+        paketli.append({k.sid.toUtf8(), k.kategoriId.toUtf8()});
+
+    duzen.kanalSil(S("1"), S("102"));
+    duzen.kanalSil(S("__tum__"), S("201"));
+    duzen.kanalSil(S("ş"), S("çğ1"));
+    duzen.katGizleDegis(S("4"));
+    duzen.favoriDegis(S("çğ1"));
+    duzen.favoriDegis(S("301"));
+    duzen.izlendi(S("202"));
+    duzen.kanalTasi(S("3"), duzen.kanallar(S("3"), paketli), 1, 0);
+    EXPECT_EQ(*duzen.sira.bul(S("3")), L({"302", "301"}));
+    for (const char *kat : {"__fav__", "__son__", "__tum__", "1", "2", "3", "4", "ş"})
+        EXPECT_EQ(sidler(duzen.kanallar(S(kat), paketli)), sidler(duzen.kanallar(S(kat), duz))) << kat;
+    EXPECT_EQ(sidler(duzen.kanallar(S("__tum__"), paketli)), L({"101", "103", "202", "301", "302"}));
 }
 
 TEST_F(DuzenTest, LoadStopsAtTheFirstMalformedMember)

@@ -40,7 +40,7 @@ public:
     // Selects the interface language; an unsupported or empty code selects the system's.
     Q_INVOKABLE void kur(const QString &kod);
     // The operating system's language as one of the supported codes ("en" when none matches).
-    static QString sistem();
+    Q_INVOKABLE static QString sistem();
     // The same rule over a given locale name (for example "de_DE").
     static QString sistemden(const QString &yerelAd);
 
