@@ -42,7 +42,9 @@ QStringList canliGirdi(int sid, bool radyo)
     }
     static const char *renkler[] = {"red", "green", "blue"};
     if (sid >= 1 && sid <= 3)
-        a << lavfi(QStringLiteral("color=c=%1:size=240x180:rate=25").arg(QLatin1String(renkler[sid - 1])));
+        // A white frame inside the picture tells covering (top and bottom cut off) from stretching.
+        a << lavfi(QStringLiteral("color=c=%1:size=240x180:rate=25,drawbox=x=0:y=0:w=iw:h=ih:color=white:t=12")
+                       .arg(QLatin1String(renkler[sid - 1])));
     else
         a << lavfi(QStringLiteral("testsrc2=size=320x180:rate=25"));
     a << lavfi(ton(440));

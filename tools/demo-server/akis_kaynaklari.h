@@ -13,9 +13,9 @@ class QProcess;
 // What the demo server plays: ffmpeg command lines for every kind of stream, and the film file
 // made once into a cache folder. Nothing binary is kept in the source tree.
 //
-// TV sids 1..8 are test channels: 1 red, 2 green, 3 blue (4:3 pictures, for picture-fit checks),
-// 4 interlaced, 5 two audio languages (tur, eng); the others show a moving test pattern with a
-// tone. Radio stations are audio only.
+// TV sids 1..8 are test channels: 1 red, 2 green, 3 blue (4:3 pictures in a white frame, for
+// picture-fit checks), 4 interlaced, 5 two audio languages (tur, eng); the others show a moving
+// test pattern with a tone. Radio stations are audio only.
 namespace AkisKaynaklari {
 
 QString ffmpeg();

@@ -26,7 +26,6 @@ enum Gozlenen : quint64 {
     gSesIzi,
     gAltyaziIzi,
     gAltyaziMetni,
-    gResimIzi,
     gBosta,
 };
 
@@ -147,7 +146,11 @@ Oynatici::Oynatici(const OynaticiAyar &ayar, QObject *parent)
     secenek("demuxer-max-back-bytes", QString::number(_ayar.tamponBayt));
     if (!_ayar.protokoller.isEmpty())
         secenek("demuxer-lavf-o", QStringLiteral("protocol_whitelist=[%1]").arg(_ayar.protokoller.join(u',')));
-    if (!_ayar.vo.isEmpty())
+    // A picture output needs the video view's render context, which exists only once a window
+    // draws; until then the player decodes without output and switches when the view is ready.
+    if (_ayar.vo == QLatin1String("libmpv"))
+        secenek("vo", QStringLiteral("null"));
+    else if (!_ayar.vo.isEmpty())
         secenek("vo", _ayar.vo);
     QString ao = _ayar.ao;
     if (ao.isEmpty())
@@ -170,7 +173,7 @@ Oynatici::Oynatici(const OynaticiAyar &ayar, QObject *parent)
         {gKonum, "time-pos"}, {gSure, "duration"}, {gSes, "volume"}, {gHiz, "speed"},
         {gGenislik, "width"}, {gYukseklik, "height"}, {gDuraklat, "pause"},
         {gOnbellek, "paused-for-cache"}, {gIzler, "track-list"}, {gSesIzi, "aid"},
-        {gAltyaziIzi, "sid"}, {gAltyaziMetni, "sub-text"}, {gResimIzi, "vid"},
+        {gAltyaziIzi, "sid"}, {gAltyaziMetni, "sub-text"},
         {gBosta, "idle-active"},
     };
     for (const auto &[kimlik, ad] : gozlenenler)
@@ -429,8 +432,18 @@ QCoro::Task<bool> Oynatici::ozellikYaz(QString ad, QString deger)
 
 void Oynatici::goruntuHazir()
 {
-    if (_yuklu && _resimIziVar && _resimIzi == QLatin1String("no"))
-        _yazHemen("vid", QStringLiteral("auto"));
+    if (_ayar.vo == QLatin1String("libmpv") && !_gorunumde) {
+        _gorunumde = true;
+        _yazHemen("vo", QStringLiteral("libmpv"));
+    }
+}
+
+void Oynatici::goruntuGitti()
+{
+    if (_gorunumde) {
+        _gorunumde = false;
+        _yazHemen("vo", QStringLiteral("null"));
+    }
 }
 
 void Oynatici::_olaylariIsle()
@@ -637,9 +650,6 @@ void Oynatici::_ozellikDegisti(quint64 kimlik, const QVariant &deger)
             _tamponGuncelle();
         }
         break;
-    case gResimIzi:
-        _resimIzi = deger.typeId() == QMetaType::Bool && !deger.toBool() ? QStringLiteral("no") : deger.toString();
-        break;
     default:
         break;
     }
@@ -651,7 +661,6 @@ void Oynatici::_izleriKur(const QVariant &liste)
     const Iz yok{QStringLiteral("no"), {}, {}};
     QList<Iz> ses{otomatik, yok};
     QList<Iz> altyazi{otomatik, yok};
-    _resimIziVar = false;
     for (const QVariant &v : liste.toList()) {
         const QVariantMap m = v.toMap();
         const QString tur = m.value(QStringLiteral("type")).toString();
@@ -661,8 +670,6 @@ void Oynatici::_izleriKur(const QVariant &liste)
             ses.append(iz);
         else if (tur == QLatin1String("sub"))
             altyazi.append(iz);
-        else if (tur == QLatin1String("video") && !m.value(QStringLiteral("albumart")).toBool())
-            _resimIziVar = true;
     }
     if (ses != _sesIzleri || altyazi != _altyaziIzleri) {
         _sesIzleri = ses;

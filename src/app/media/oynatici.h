@@ -149,9 +149,10 @@ public:
 
     // For the video view: the handle, shared so that it outlives the view's render context.
     std::shared_ptr<mpv_handle> tutamac() const { return _h; }
-    // Called by the video view once it can draw: a picture track that libmpv gave up on because
-    // no view existed yet is selected again.
+    // The video view tells when its render context is ready and when it lets the player go; the
+    // picture output is switched on and off accordingly.
     void goruntuHazir();
+    void goruntuGitti();
 
 signals:
     void konumDegisti(double konum);
@@ -240,6 +241,5 @@ private:
     QString _sesIzi = QStringLiteral("auto");
     QString _altyaziIzi = QStringLiteral("auto");
     QString _altyaziMetni;
-    bool _resimIziVar = false;
-    QString _resimIzi;
+    bool _gorunumde = false;
 };

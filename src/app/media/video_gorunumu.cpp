@@ -144,8 +144,12 @@ VideoGorunumu::VideoGorunumu(QQuickItem *parent)
 
 VideoGorunumu::~VideoGorunumu()
 {
-    QMutexLocker k(&_kopru->kilit);
-    _kopru->oge = nullptr;
+    {
+        QMutexLocker k(&_kopru->kilit);
+        _kopru->oge = nullptr;
+    }
+    if (_oynatici)
+        _oynatici->goruntuGitti();
 }
 
 QQuickFramebufferObject::Renderer *VideoGorunumu::createRenderer() const
@@ -157,6 +161,8 @@ void VideoGorunumu::setOynatici(Oynatici *oynatici)
 {
     if (_oynatici == oynatici)
         return;
+    if (_oynatici)
+        _oynatici->goruntuGitti();
     _oynatici = oynatici;
     if (_oynatici) {
         const VideoAyar v = Ayar::ortak().videoAyar();
