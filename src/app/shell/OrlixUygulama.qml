@@ -1,15 +1,153 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora
 
-// The root view: the one navigator of the application.
-Item {
+// The root view: the theme, the one navigator (its first page is the splash), the title bar above
+// the page unless in full screen, the notice host, the mouse back button and the resize edges.
+Control {
     id: kok
+    padding: 0
+    focus: true
+    font.family: Tema.yazi
+    palette.window: Tema.yuzey
+    palette.windowText: Tema.yuzeyUstu
+    palette.base: Tema.yuzey
+    palette.text: Tema.yuzeyUstu
+    palette.button: Tema.menuZemin
+    palette.buttonText: "white"
+    palette.highlight: Tema.vurgu
+    palette.highlightedText: Tema.birincilUstu
+    palette.toolTipBase: Tema.menuZemin
+    palette.toolTipText: "white"
+    ToolTip.delay: Tema.ipucuGecikme
 
-    Rectangle { anchors.fill: parent; color: "black" }
+    background: Rectangle { color: Tema.sayfa }
 
-    StackView {
-        id: gezgin
-        anchors.fill: parent
-        initialItem: Acilis {}
+    contentItem: Item {
+        // The page wrapper: title bar and page in a column; the page alone in full screen.
+        Loader {
+            id: baslik
+            active: !Pencere.tam
+            visible: active
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: active ? 32 : 0
+            sourceComponent: BaslikCubugu {}
+        }
+
+        StackView {
+            id: gezgin
+            objectName: "gezgin"
+            anchors { left: parent.left; right: parent.right; top: baslik.bottom; bottom: parent.bottom }
+            focus: true
+            initialItem: AcilisGorunum {}
+
+            replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 350 } }
+            replaceExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 350 } }
+
+            onDepthChanged: Gezgin.derinlik = depth
+            onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
+        }
+
+        // The mouse back button closes the top page politely; other buttons pass through.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.BackButton
+            onPressed: (olay) => { olay.accepted = true; Gezgin.geri() }
+        }
+
+        // The notice: one at a time, at the bottom of the window.
+        Rectangle {
+            id: bildirim
+            objectName: "bildirim"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Bildirim.gorunur ? 40 : 20
+            width: 420
+            height: bildirimYazi.implicitHeight + 24
+            radius: 20
+            color: "#F2282828"
+            opacity: Bildirim.gorunur ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 150 } }
+            Behavior on anchors.bottomMargin { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+            Text {
+                id: bildirimYazi
+                anchors.centerIn: parent
+                width: parent.width - 32
+                text: Bildirim.metin
+                color: "white"
+                font.pixelSize: 15
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
+        }
+
+        // Resize from the edges of the frameless window.
+        Repeater {
+            model: [
+                { k: Qt.LeftEdge, x: 0, y: 1, w: 0, h: 1, c: Qt.SizeHorCursor },
+                { k: Qt.RightEdge, x: 1, y: 1, w: 0, h: 1, c: Qt.SizeHorCursor },
+                { k: Qt.TopEdge, x: 1, y: 0, w: 1, h: 0, c: Qt.SizeVerCursor },
+                { k: Qt.BottomEdge, x: 1, y: 1, w: 1, h: 0, c: Qt.SizeVerCursor },
+                { k: Qt.TopEdge | Qt.LeftEdge, x: 0, y: 0, w: 0, h: 0, c: Qt.SizeFDiagCursor },
+                { k: Qt.BottomEdge | Qt.RightEdge, x: 1, y: 1, w: 0, h: 0, c: Qt.SizeFDiagCursor },
+                { k: Qt.TopEdge | Qt.RightEdge, x: 1, y: 0, w: 0, h: 0, c: Qt.SizeBDiagCursor },
+                { k: Qt.BottomEdge | Qt.LeftEdge, x: 0, y: 1, w: 0, h: 0, c: Qt.SizeBDiagCursor }
+            ]
+            delegate: MouseArea {
+                required property var modelData
+                readonly property int kalinlik: 5
+                enabled: !Pencere.tam && !Pencere.buyuk
+                width: modelData.w ? parent.width - 2 * kalinlik : kalinlik
+                height: modelData.h ? parent.height - 2 * kalinlik : kalinlik
+                x: modelData.x ? (modelData.w ? kalinlik : parent.width - kalinlik) : 0
+                y: modelData.y ? (modelData.h ? kalinlik : parent.height - kalinlik) : 0
+                cursorShape: modelData.c
+                onPressed: Pencere.kenardanBoyutla(modelData.k)
+            }
+        }
+    }
+
+    Connections {
+        target: Gezgin
+        function onAcIstendi(adres, ozellikler) {
+            const bilesen = kok.bilesen(adres)
+            if (bilesen)
+                gezgin.push(bilesen, ozellikler)
+        }
+        function onDegistirIstendi(adres, ozellikler) {
+            const bilesen = kok.bilesen(adres)
+            if (bilesen)
+                gezgin.replace(null, bilesen, ozellikler)
+        }
+        function onKapatIstendi() { if (gezgin.depth > 1) gezgin.pop() }
+        function onGeriIstendi() {
+            const sayfa = gezgin.currentItem
+            if (gezgin.depth <= 1 || !sayfa)
+                return
+            if (typeof sayfa.kapanabilir === "function" && !sayfa.kapanabilir())
+                return
+            gezgin.pop()
+        }
+    }
+
+    function bilesen(adres) {
+        const b = Qt.createComponent(adres)
+        if (b.status !== Component.Ready) {
+            console.warn("page not loaded:", adres, b.errorString())
+            return null
+        }
+        return b
+    }
+
+    Component.onCompleted: {
+        Gezgin.derinlik = gezgin.depth
+        Gezgin.hazir = true
+        Bildirim.evSahibi = true
+    }
+    Component.onDestruction: {
+        Gezgin.hazir = false
+        Bildirim.evSahibi = false
     }
 }

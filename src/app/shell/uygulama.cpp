@@ -1,13 +1,20 @@
 #include "uygulama.h"
 
+#include "ag_resim.h"
 #include "ayar.h"
 #include "cihaz_kimligi.h"
 #include "duzen.h"
 #include "izleme.h"
 #include "kapanis.h"
+#include "pencere.h"
 #include "pencere_hizmeti.h"
+#include "tema.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QQuickStyle>
 #include <QQuickView>
 #include <QTimer>
 
@@ -37,6 +44,13 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     // libmpv parses numbers with the C locale; Qt sets the user's locale when the application
     // object is made (a Turkish locale writes 1,5), so put it back before any player exists.
     std::setlocale(LC_NUMERIC, "C");
+
+    Pencere::ortak().bagla(&pencere);
+    Tema::yaziKur();
+    QGuiApplication::setFont(QFont(QStringLiteral("Orlix")));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    if (QQuickView *v = pencere.pencere())
+        AgResim::kur(v->engine());
 
     // The stores and the device identity are prepared together; none of them can fail.
     co_await CihazKimligi::ortak().hazirla();

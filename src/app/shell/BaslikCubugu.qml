@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The application's own title bar: drag to move, double click to maximise or restore, and the
+// minimise, maximise/restore and close buttons. The buttons never take the keyboard focus.
+Rectangle {
+    id: cubuk
+    height: 32
+    color: "#0D0B1F"
+
+    component Dugme: Item {
+        id: dugme
+        property string etiket
+        property bool kirmizi: false
+        signal tiklandi()
+        default property alias sembol: sembolKap.data
+
+        Layout.preferredWidth: 46
+        Layout.fillHeight: true
+        Accessible.role: Accessible.Button
+        Accessible.name: etiket
+        Accessible.onPressAction: dugme.tiklandi()
+
+        Rectangle {
+            anchors.fill: parent
+            color: dugme.kirmizi ? "#E81123" : "#22FFFFFF"
+            opacity: alan.containsMouse ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+        }
+        Item {
+            id: sembolKap
+            anchors.centerIn: parent
+            width: 16
+            height: 16
+        }
+        MouseArea {
+            id: alan
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: dugme.tiklandi()
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            id: tutamak
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 10
+                spacing: 8
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18
+                    height: 18
+                    source: Tema.simge
+                    sourceSize.width: 36
+                    smooth: true
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Velmora Player"
+                    color: "#C7CBEF"
+                    font.pixelSize: 13
+                    textFormat: Text.PlainText
+                }
+            }
+            DragHandler {
+                target: null
+                onActiveChanged: if (active) Pencere.surukle()
+            }
+            TapHandler {
+                onDoubleTapped: Pencere.buyutDegistir()
+            }
+        }
+
+        Dugme {
+            objectName: "kucultDugmesi"
+            etiket: Dil.surum, Dil.dil("Küçült")
+            onTiklandi: Pencere.kucult()
+            Rectangle { anchors.centerIn: parent; width: 11; height: 1; color: "#EEF0FF" }
+        }
+        Dugme {
+            objectName: "buyutDugmesi"
+            etiket: Dil.surum, Pencere.buyuk ? Dil.dil("Önceki boyut") : Dil.dil("Ekranı kapla")
+            onTiklandi: Pencere.buyutDegistir()
+            // One square, or two overlapping squares while maximised.
+            Rectangle {
+                visible: !Pencere.buyuk
+                anchors.centerIn: parent
+                width: 10; height: 10
+                color: "transparent"; border.color: "#EEF0FF"; border.width: 1
+            }
+            Item {
+                visible: Pencere.buyuk
+                anchors.centerIn: parent
+                width: 10; height: 10
+                Rectangle { x: 2; y: -2; width: 8; height: 8; color: "transparent"; border.color: "#EEF0FF"; border.width: 1 }
+                Rectangle { x: 0; y: 0; width: 8; height: 8; color: "#0D0B1F"; border.color: "#EEF0FF"; border.width: 1 }
+            }
+        }
+        Dugme {
+            objectName: "kapatDugmesi"
+            etiket: Dil.surum, Dil.dil("Kapat")
+            kirmizi: true
+            onTiklandi: Pencere.kapat()
+            Rectangle { anchors.centerIn: parent; width: 14; height: 1; rotation: 45; color: "#EEF0FF"; antialiasing: true }
+            Rectangle { anchors.centerIn: parent; width: 14; height: 1; rotation: -45; color: "#EEF0FF"; antialiasing: true }
+        }
+    }
+}

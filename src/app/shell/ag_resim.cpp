@@ -1,0 +1,169 @@
+#include "ag_resim.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QMutex>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtConcurrent>
+
+#include <qcorofuture.h>
+#include <qcoronetworkreply.h>
+
+namespace {
+
+QImage coz(const QByteArray &veri, QSize istenen)
+{
+    QBuffer tampon;
+    tampon.setData(veri);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader okuyucu(&tampon);
+    okuyucu.setAutoTransform(true);
+    const QSize dogal = okuyucu.size();
+    if (dogal.isValid() && !dogal.isEmpty()) {
+        QSize hedef;
+        if (istenen.width() > 0 && istenen.width() < dogal.width())
+            hedef = QSize(istenen.width(), qMax(1, dogal.height() * istenen.width() / dogal.width()));
+        else if (istenen.width() <= 0 && istenen.height() > 0 && istenen.height() < dogal.height())
+            hedef = QSize(qMax(1, dogal.width() * istenen.height() / dogal.height()), istenen.height());
+        if (hedef.isValid())
+            okuyucu.setScaledSize(hedef);
+    }
+    return okuyucu.read();
+}
+
+// The response stays on the image loader's thread. The finished signal is posted to that thread,
+// so it always arrives after the loader has connected to it; a response the loader dropped
+// (cancelled) is never touched again.
+class Yanit : public QQuickImageResponse
+{
+public:
+    struct Baglanti
+    {
+        QMutex kilit;
+        Yanit *yanit = nullptr;
+    };
+
+    Yanit()
+        : _baglanti(std::make_shared<Baglanti>())
+    {
+        _baglanti->yanit = this;
+    }
+    ~Yanit() override
+    {
+        QMutexLocker k(&_baglanti->kilit);
+        _baglanti->yanit = nullptr;
+    }
+    std::shared_ptr<Baglanti> baglanti() const { return _baglanti; }
+
+    static void bitir(const std::shared_ptr<Baglanti> &b, const QImage &resim)
+    {
+        QMutexLocker k(&b->kilit);
+        if (Yanit *y = b->yanit)
+            QMetaObject::invokeMethod(y, [y, resim] {
+                y->_resim = resim;
+                if (resim.isNull())
+                    y->_hata = QStringLiteral("image not available");
+                emit y->finished();
+            }, Qt::QueuedConnection);
+    }
+
+    QQuickTextureFactory *textureFactory() const override
+    {
+        return QQuickTextureFactory::textureFactoryForImage(_resim);
+    }
+    QString errorString() const override { return _hata; }
+
+private:
+    std::shared_ptr<Baglanti> _baglanti;
+    QImage _resim;
+    QString _hata;
+};
+
+class Saglayici : public QQuickAsyncImageProvider
+{
+public:
+    QQuickImageResponse *requestImageResponse(const QString &kimlik, const QSize &istenen) override
+    {
+        auto *yanit = new Yanit;
+        const QUrl url(QUrl::fromPercentEncoding(kimlik.toUtf8()));
+        // Downloads and caches live on the UI thread.
+        QMetaObject::invokeMethod(&AgResim::ortak(), [b = yanit->baglanti(), url, istenen] {
+            [](std::shared_ptr<Yanit::Baglanti> b, QUrl url, QSize istenen) -> QCoro::Task<> {
+                Yanit::bitir(b, co_await AgResim::ortak().getir(url, istenen));
+            }(b, url, istenen);
+        }, Qt::QueuedConnection);
+        return yanit;
+    }
+};
+
+} // namespace
+
+AgResim &AgResim::ortak()
+{
+    static AgResim *tek = new AgResim;
+    return *tek;
+}
+
+AgResim *AgResim::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
+    return &ortak();
+}
+
+AgResim::AgResim(QObject *parent)
+    : QObject(parent)
+    , _bellek(64 * 1024)
+{
+    auto *disk = new QNetworkDiskCache(&_ag);
+    disk->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                            + QStringLiteral("/resim"));
+    disk->setMaximumCacheSize(256ll * 1024 * 1024);
+    _ag.setCache(disk);
+    _ag.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+void AgResim::kur(QQmlEngine *motor)
+{
+    motor->addImageProvider(QStringLiteral("ag"), new Saglayici);
+}
+
+QString AgResim::adres(const QString &url) const
+{
+    if (!url.startsWith(QLatin1String("http")))
+        return {};
+    return QStringLiteral("image://ag/") + QString::fromLatin1(QUrl::toPercentEncoding(url));
+}
+
+void AgResim::bosalt()
+{
+    _bellek.clear();
+}
+
+QCoro::Task<QImage> AgResim::getir(QUrl url, QSize istenen)
+{
+    const QString anahtar = url.toString() + QLatin1Char('@') + QString::number(istenen.width())
+                            + QLatin1Char('x') + QString::number(istenen.height());
+    if (const QImage *var = _bellek.object(anahtar))
+        co_return *var;
+
+    QNetworkRequest istek(url);
+    istek.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    istek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora.Win.1.8.0"));
+    istek.setTransferTimeout(20000);
+    QNetworkReply *cevap = _ag.get(istek);
+    co_await cevap;
+    const bool tamam = cevap->error() == QNetworkReply::NoError;
+    const QByteArray veri = tamam ? cevap->readAll() : QByteArray();
+    cevap->deleteLater();
+    if (veri.isEmpty())
+        co_return QImage();
+
+    QImage resim = co_await QtConcurrent::run(coz, veri, istenen);
+    if (!resim.isNull())
+        _bellek.insert(anahtar, new QImage(resim), qMax<qsizetype>(1, resim.sizeInBytes() / 1024));
+    co_return resim;
+}

@@ -1,0 +1,47 @@
+#include "tema.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+Q_LOGGING_CATEGORY(lcTema, "velmora.theme")
+
+Tema &Tema::ortak()
+{
+    static Tema *tek = new Tema;
+    return *tek;
+}
+
+Tema *Tema::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
+    return &ortak();
+}
+
+Tema::Tema(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void Tema::yaziKur()
+{
+    static bool kuruldu = false;
+    if (kuruldu)
+        return;
+    kuruldu = true;
+    // The files carry their own family name; "Orlix" is made an alias of it so views only ever
+    // name "Orlix".
+    QString aile;
+    for (const char *dosya : {":/qt/qml/Velmora/assets/font/Orlix-Regular.ttf",
+                              ":/qt/qml/Velmora/assets/font/Orlix-Bold.ttf"}) {
+        const int no = QFontDatabase::addApplicationFont(QString::fromLatin1(dosya));
+        const QStringList aileler = QFontDatabase::applicationFontFamilies(no);
+        if (no < 0 || aileler.isEmpty())
+            qCWarning(lcTema) << "font not loaded:" << dosya;
+        else if (aile.isEmpty())
+            aile = aileler.first();
+    }
+    if (!aile.isEmpty() && aile != QLatin1String("Orlix"))
+        QFont::insertSubstitution(QStringLiteral("Orlix"), aile);
+}
