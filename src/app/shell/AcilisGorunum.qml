@@ -1,13 +1,166 @@
 import QtQuick
+import QtQuick.Controls
 import Velmora
 
+// The splash screen's view: logo, the YENİLE / GÜNCELLE panel, the status line, and the account
+// form when no account is known.
 ArkaPlan {
+    id: sayfa
+    readonly property real k: Math.min(2.0, Math.max(0.6, width / 1280))
+    property alias ekran: ekran
+
+    Acilis { id: ekran }
+
+    // Vertical alignment a (−1 top … 1 bottom) of an item of height h.
+    function hiza(a, h) { return (height - h) * (1 + a) / 2 }
+
     Image {
+        id: logo
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.2
-        width: 360
+        y: sayfa.hiza(-0.45, height)
+        width: 360 * sayfa.k
         height: width * implicitHeight / Math.max(1, implicitWidth)
         source: Tema.logo
         fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
     }
+
+    Rectangle {
+        id: panel
+        visible: !ekran.formAcik
+        onVisibleChanged: if (visible) yenile.forceActiveFocus()
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: sayfa.hiza(0.35, height)
+        width: dugmeler.width + 36 * sayfa.k
+        height: dugmeler.height + 28 * sayfa.k
+        radius: 14 * sayfa.k
+        color: Qt.rgba(0, 0, 0, 0.55)
+
+        Row {
+            id: dugmeler
+            anchors.centerIn: parent
+            spacing: 16 * sayfa.k
+            KirmiziDugme {
+                id: yenile
+                objectName: "yenileDugmesi"
+                yazi: (Dil.surum, Dil.dil("YENİLE"))
+                boyut: 20 * sayfa.k
+                otoOdak: true
+                basinca: () => ekran._dene()
+            }
+            KirmiziDugme {
+                objectName: "guncelleDugmesi"
+                yazi: (Dil.surum, Dil.dil("GÜNCELLE"))
+                boyut: 20 * sayfa.k
+                basinca: () => ekran._guncelle()
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: sayfa.hiza(0.82, height)
+        height: durum.implicitHeight + 20 * sayfa.k
+        color: Qt.rgba(0, 0, 0, 0.5)
+        Text {
+            id: durum
+            objectName: "durumYazisi"
+            anchors.centerIn: parent
+            width: parent.width - 40
+            text: ekran.durumYazisi
+            color: "white"
+            font.bold: true
+            font.pixelSize: 19 * sayfa.k
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
+    }
+
+    // The account form.
+    Rectangle {
+        id: form
+        visible: ekran.formAcik
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: sayfa.hiza(0.3, height)
+        width: 460 * sayfa.k
+        height: formSutun.height + 40 * sayfa.k
+        radius: 14 * sayfa.k
+        color: Qt.rgba(0.05, 0.04, 0.12, 0.92)
+        border.color: Qt.rgba(1, 1, 1, 0.15)
+
+        onVisibleChanged: if (visible) {
+            sunucu.text = ekran.formSunucu
+            kullanici.text = ekran.formKullanici
+            sifre.text = ""
+            (sunucu.text === "" ? sunucu : sifre).forceActiveFocus()
+        }
+        Keys.onEscapePressed: ekran.formuKapat()
+
+        Column {
+            id: formSutun
+            anchors.centerIn: parent
+            width: parent.width - 40 * sayfa.k
+            spacing: 10 * sayfa.k
+
+            Text {
+                text: (Dil.surum, Dil.dil("Hesap"))
+                color: "white"
+                font.bold: true
+                font.pixelSize: 20 * sayfa.k
+                textFormat: Text.PlainText
+            }
+            component Alan: TextField {
+                width: parent.width
+                font.pixelSize: 15 * sayfa.k
+                color: "white"
+                placeholderTextColor: "#9A9AB0"
+                selectByMouse: true
+                background: Rectangle {
+                    radius: 6
+                    color: Qt.rgba(1, 1, 1, 0.08)
+                    border.width: parent.activeFocus ? 2 : 1
+                    border.color: parent.activeFocus ? Tema.vurgu : Qt.rgba(1, 1, 1, 0.2)
+                }
+                Keys.onReturnPressed: form.gonder()
+                Keys.onEnterPressed: form.gonder()
+                Keys.onEscapePressed: ekran.formuKapat()
+            }
+            Alan {
+                id: sunucu
+                objectName: "sunucuAlani"
+                placeholderText: (Dil.surum, Dil.dil("Sunucu adresi"))
+                inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+            }
+            Alan {
+                id: kullanici
+                objectName: "kullaniciAlani"
+                placeholderText: (Dil.surum, Dil.dil("Kullanıcı adı"))
+                inputMethodHints: Qt.ImhNoAutoUppercase
+            }
+            Alan {
+                id: sifre
+                objectName: "sifreAlani"
+                placeholderText: (Dil.surum, Dil.dil("Parola"))
+                echoMode: TextInput.Password
+            }
+            Row {
+                spacing: 12 * sayfa.k
+                KirmiziDugme {
+                    yazi: (Dil.surum, Dil.dil("BAĞLAN"))
+                    boyut: 16 * sayfa.k
+                    basinca: () => form.gonder()
+                }
+                IkinciDugme {
+                    yazi: (Dil.surum, Dil.dil("Vazgeç"))
+                    basinca: () => ekran.formuKapat()
+                }
+            }
+        }
+        function gonder() { ekran.hesapGir(sunucu.text, kullanici.text, sifre.text) }
+    }
+
+    Component.onCompleted: ekran.ac()
 }

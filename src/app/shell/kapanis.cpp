@@ -14,8 +14,14 @@ QCoro::Task<> Kapanis::onWindowClose()
     if (_kapaniyor)
         co_return;
     _kapaniyor = true;
-    // The panel's exit notice goes here once the panel client exists; it bounds its own wait.
-    co_await std::suspend_never{};
+    if (const auto &bildirim = cikisBildirimi())
+        co_await bildirim();
     _pencere.kapatmayiEngelle(false);
     _pencere.yokEt();
+}
+
+std::function<QCoro::Task<>()> &Kapanis::cikisBildirimi()
+{
+    static std::function<QCoro::Task<>()> bildirim;
+    return bildirim;
 }

@@ -52,11 +52,17 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     if (QQuickView *v = pencere.pencere())
         AgResim::kur(v->engine());
 
-    // The stores and the device identity are prepared together; none of them can fail.
-    co_await CihazKimligi::ortak().hazirla();
-    co_await Ayar::ortak().yukle();
-    co_await Duzen::ortak().yukle();
-    co_await Izleme::ortak().yukle();
+    // The device identity and the three stores are prepared together (each task starts at once);
+    // none of them can fail. The settings load ends by setting the interface language, so no view
+    // starts before it.
+    auto kimlik = CihazKimligi::ortak().hazirla();
+    auto duzen = Duzen::ortak().yukle();
+    auto izleme = Izleme::ortak().yukle();
+    auto ayar = Ayar::ortak().yukle();
+    co_await std::move(kimlik);
+    co_await std::move(duzen);
+    co_await std::move(izleme);
+    co_await std::move(ayar);
 
     PencereHizmeti::Secenekler secenek;
     secenek.baslik = QStringLiteral("Velmora Player");

@@ -1,0 +1,135 @@
+#include "ayar.h"
+#include "depo.h"
+#include "duzen.h"
+#include "hesap.h"
+#include "izleme.h"
+
+#include <gtest/gtest.h>
+#include <qcorotask.h>
+
+namespace {
+
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+QVariantMap hesap(const char *alan, const char *kullanici)
+{
+    return {{S("domain"), S(alan)}, {S("username"), S(kullanici)}, {S("password"), S("p")}};
+}
+
+TEST(Hesap, KeyIgnoresSchemeCaseAndTrailingSlashesButNotUserCase)
+{
+    const struct { const char *alan, *kullanici, *anahtar; } durumlar[] = {
+        {"https://Sunucu.Example:8080/", "Ali", "sunucu.example:8080|Ali"},
+        {"  SUNUCU.example:8080//  ", " Ali ", "sunucu.example:8080|Ali"},
+        {"http://sunucu.example:8080", "ali", "sunucu.example:8080|ali"},
+        {"ftp://x/", "a", "ftp://x|a"},
+        {"", "", "|"},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(Hesap::anahtar(hesap(d.alan, d.kullanici)), S(d.anahtar)) << d.alan;
+    EXPECT_EQ(Hesap::anahtar({}), S("|"));
+}
+
+// Account changes forget the previous account's own data and nothing else.
+TEST(Hesap, UserChangeResetsLayoutProgressAndLastRadioOnly)
+{
+    Depo &depo = Depo::ortak();
+    depo.sil(S("hesap"));
+    QCoro::waitFor(Duzen::ortak().yukle());
+    QCoro::waitFor(Izleme::ortak().yukle());
+    QCoro::waitFor(Ayar::ortak().yukle());
+
+    Duzen &duzen = Duzen::ortak();
+    Izleme &izleme = Izleme::ortak();
+    Ayar &ayar = Ayar::ortak();
+    const auto doldur = [&] {
+        duzen.sifirla();
+        duzen.favoriDegis(S("11"));
+        duzen.kanalSil(S("3"), S("12"));
+        duzen.izlendi(S("13"));
+        izleme.konumYaz(S("f7"), 600, 3600);
+        izleme.devamEkle(Izleme::filmGirdisi(S("7"), S("Film"), S(""), S("7.5"), S("mp4")));
+        ayar.sonRadyo = S("501");
+        ayar.bicim = S("m3u8");
+        ayar.tampon = 64;
+        ayar.kaydet();
+    };
+    const auto bosMu = [&] {
+        return duzen.fav.isEmpty() && duzen.son.isEmpty() && duzen.gizli.isEmpty() && !izleme.konum(S("f7"))
+               && izleme.devamListesi(S("film")).isEmpty() && ayar.sonRadyo.isEmpty();
+    };
+    doldur();
+
+    // First run: the key is stored, nothing is reset.
+    QCoro::waitFor(Hesap::denetle(hesap("http://demo.example:80/", "ali")));
+    EXPECT_EQ(depo.oku(S("hesap")), S("demo.example:80|ali"));
+    EXPECT_FALSE(bosMu());
+
+    // The same account written differently is no change.
+    QCoro::waitFor(Hesap::denetle(hesap("HTTPS://DEMO.example:80", " ali ")));
+    EXPECT_FALSE(bosMu());
+    EXPECT_EQ(duzen.fav, QStringList{S("11")});
+
+    // Another user name is a change.
+    QCoro::waitFor(Hesap::denetle(hesap("demo.example:80", "Ali")));
+    EXPECT_TRUE(bosMu());
+    EXPECT_EQ(ayar.bicim, S("m3u8"));
+    EXPECT_EQ(ayar.tampon, 64);
+    EXPECT_EQ(depo.oku(S("hesap")), S("demo.example:80|Ali"));
+
+    // What was reset is reset in the store too.
+    Duzen yeniDuzen;
+    yeniDuzen.yukle(depo);
+    Ayar yeniAyar;
+    yeniAyar.yukle(depo);
+    EXPECT_TRUE(yeniDuzen.fav.isEmpty());
+    EXPECT_TRUE(yeniAyar.sonRadyo.isEmpty());
+    EXPECT_EQ(yeniAyar.bicim, S("m3u8"));
+    ayar.bicim = S("ts");
+    ayar.tampon = 32;
+    ayar.kaydet();
+}
+
+TEST(KaynakHesap, CommandLine)
+{
+    const struct { QStringList argumanlar; const char *alan, *kullanici, *sifre; } durumlar[] = {
+        {{S("prog"), S("--server"), S("http://h:1/"), S("--username"), S("u"), S("--password"), S("p w")},
+         "http://h:1/", "u", "p w"},
+        {{S("prog"), S("--server=h.example:8080"), S("--username=u")}, "http://h.example:8080", "u", ""},
+        {{S("prog"), S("https://h.example/a/get.php?username=%C3%BC&password=p%26q&type=m3u_plus")},
+         "https://h.example/a/", "ü", "p&q"},
+        {{S("prog"), S("--server"), S("http://h/")}, nullptr, nullptr, nullptr},
+        {{S("prog"), S("http://h/list.m3u?username=u&password=p")}, nullptr, nullptr, nullptr},
+        {{S("prog")}, nullptr, nullptr, nullptr},
+    };
+    for (const auto &d : durumlar) {
+        const auto h = KaynakHesap::argumanlardan(d.argumanlar);
+        if (!d.alan) {
+            EXPECT_FALSE(h.has_value()) << d.argumanlar.join(' ').toStdString();
+            continue;
+        }
+        ASSERT_TRUE(h.has_value()) << d.argumanlar.join(' ').toStdString();
+        EXPECT_EQ(h->value(S("domain")).toString(), S(d.alan));
+        EXPECT_EQ(h->value(S("username")).toString(), S(d.kullanici));
+        EXPECT_EQ(h->value(S("password")).toString(), S(d.sifre));
+    }
+}
+
+// The password goes to the credential store, never into the key-value store.
+TEST(KaynakHesap, StoredAccountKeepsPasswordOutOfTheStore)
+{
+    const QVariantMap h{{S("domain"), S("http://kayit.example:81/")}, {S("username"), S("veli")},
+                        {S("password"), S("gizli-parola-42")}};
+    const bool saklandi = QCoro::waitFor(KaynakHesap::kaydet(h));
+    const auto kayit = Depo::ortak().oku(S("kaynak"));
+    ASSERT_TRUE(kayit.has_value());
+    EXPECT_FALSE(kayit->contains(S("gizli-parola-42")));
+    EXPECT_TRUE(kayit->contains(S("veli")));
+    if (!saklandi)
+        GTEST_SKIP() << "no credential store in this session (scripts/test provides one)";
+    const auto geri = QCoro::waitFor(KaynakHesap::kayitli());
+    ASSERT_TRUE(geri.has_value());
+    EXPECT_EQ(*geri, h);
+}
+
+} // namespace
