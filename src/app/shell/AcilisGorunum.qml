@@ -91,11 +91,14 @@ ArkaPlan {
         color: Qt.rgba(0.05, 0.04, 0.12, 0.92)
         border.color: Qt.rgba(1, 1, 1, 0.15)
 
-        onVisibleChanged: if (visible) {
+        onVisibleChanged: {
+            if (!visible)
+                return
             sunucu.text = ekran.formSunucu
             kullanici.text = ekran.formKullanici
             sifre.text = ""
-            (sunucu.text === "" ? sunucu : sifre).forceActiveFocus()
+            const ilk = sunucu.text === "" ? sunucu : sifre
+            ilk.forceActiveFocus()
         }
         Keys.onEscapePressed: ekran.formuKapat()
 
@@ -143,7 +146,7 @@ ArkaPlan {
             Alan {
                 id: sifre
                 objectName: "sifreAlani"
-                placeholderText: (Dil.surum, Dil.dil("Parola"))
+                placeholderText: (Dil.surum, Dil.dil("Şifre"))
                 echoMode: TextInput.Password
             }
             Row {
