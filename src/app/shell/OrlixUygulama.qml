@@ -23,6 +23,14 @@ Control {
 
     background: Rectangle { color: Tema.sayfa }
 
+    // Keys no page took: F11 switches full screen.
+    Keys.onPressed: (olay) => {
+        if (olay.key === Qt.Key_F11) {
+            Pencere.degistir()
+            olay.accepted = true
+        }
+    }
+
     contentItem: Item {
         // The page wrapper: title bar and page in a column; the page alone in full screen.
         Loader {

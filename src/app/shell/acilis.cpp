@@ -4,6 +4,7 @@
 #include "dil.h"
 #include "gezgin.h"
 #include "hesap.h"
+#include "iz.h"
 #include "uygulama.h"
 
 #include <QLoggingCategory>
@@ -72,6 +73,7 @@ void Acilis::_guncelle()
 
 void Acilis::_durum(const QString &yazi)
 {
+    Iz::yaz(QStringLiteral("splash ") + yazi);
     _durumYazisi = yazi;
     emit degisti();
 }

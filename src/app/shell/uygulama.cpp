@@ -4,6 +4,8 @@
 #include "ayar.h"
 #include "cihaz_kimligi.h"
 #include "duzen.h"
+#include "gezgin.h"
+#include "iz.h"
 #include "izleme.h"
 #include "kapanis.h"
 #include "pencere.h"
@@ -78,6 +80,16 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
         p->goster();
         p->odakla();
     });
+
+    if (Iz::acik()) {
+        Iz::yaz(QStringLiteral("start"));
+        // The first frame drawn after the splash handed over to the home screen.
+        QObject::connect(&Gezgin::ortak(), &Gezgin::degistirIstendi, &pencere, [p] {
+            if (p && p->pencere())
+                QObject::connect(p->pencere(), &QQuickWindow::frameSwapped, p,
+                                 [] { Iz::yaz(QStringLiteral("home-frame")); }, Qt::SingleShotConnection);
+        }, Qt::SingleShotConnection);
+    }
 
     if (!pencere.icerikKur(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/shell/OrlixUygulama.qml"))))
         qCWarning(lcUygulama) << "the root view could not be loaded";
