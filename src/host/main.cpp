@@ -2,6 +2,7 @@
 // the native services the application reaches the window through, hands its arguments to the
 // application's entry and runs the event loop.
 #include "pencere_hizmeti.h"
+#include "iz.h"
 #include "uygulama.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    Iz::yaz(QStringLiteral("process"));
     // libmpv draws with OpenGL; the scene graph must use it too (Windows defaults to Direct3D).
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 

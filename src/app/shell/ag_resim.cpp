@@ -143,6 +143,13 @@ void AgResim::bosalt()
     _bellek.clear();
 }
 
+void AgResim::temizle()
+{
+    _bellek.clear();
+    if (QAbstractNetworkCache *disk = _ag.cache())
+        disk->clear();
+}
+
 QCoro::Task<QImage> AgResim::getir(QUrl url, QSize istenen)
 {
     const QString anahtar = url.toString() + QLatin1Char('@') + QString::number(istenen.width())

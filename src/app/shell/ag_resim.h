@@ -33,6 +33,8 @@ public:
 
     // Empties the memory cache (the disk cache stays).
     Q_INVOKABLE void bosalt();
+    // Empties the memory and the disk cache: every picture is downloaded again.
+    Q_INVOKABLE void temizle();
     int bellekteki() const { return _bellek.count(); }
 
     // Downloads (or takes from a cache) and decodes an image at width `en` (height `boy` when

@@ -65,6 +65,7 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     co_await std::move(duzen);
     co_await std::move(izleme);
     co_await std::move(ayar);
+    Iz::yaz(QStringLiteral("stores"));
 
     PencereHizmeti::Secenekler secenek;
     secenek.baslik = QStringLiteral("Velmora Player");
@@ -82,7 +83,6 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     });
 
     if (Iz::acik()) {
-        Iz::yaz(QStringLiteral("start"));
         // The first frame drawn after the splash handed over to the home screen.
         QObject::connect(&Gezgin::ortak(), &Gezgin::degistirIstendi, &pencere, [p] {
             if (p && p->pencere())
@@ -93,6 +93,7 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
 
     if (!pencere.icerikKur(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/shell/OrlixUygulama.qml"))))
         qCWarning(lcUygulama) << "the root view could not be loaded";
+    Iz::yaz(QStringLiteral("root-view"));
 }
 
 } // namespace Uygulama
