@@ -1,5 +1,6 @@
 // The video view in a real window (Xvfb, software OpenGL): the picture of a solid-colour test
 // channel (a 4:3 picture in a white frame) fitted three ways into a 16:9 window.
+#include "ayar.h"
 #include "demo_sunucu.h"
 #include "oynatici.h"
 
@@ -37,6 +38,16 @@ Renk renk(const QImage &resim, int x, int y)
     if (b > 170 && r < 90 && g < 90)
         return Renk::Mavi;
     return Renk::Baska;
+}
+
+// The moving test pattern has its dark clock box at the top left, bright colours at the bottom left.
+bool dikDuruyor(const QImage &r)
+{
+    const auto parlaklik = [&](int x, int y) {
+        const QColor c = r.pixelColor(x, y);
+        return c.red() + c.green() + c.blue();
+    };
+    return parlaklik(20, 62) < 200 && parlaklik(20, 298) > 200;
 }
 
 const char *qml = R"(
@@ -133,6 +144,9 @@ TEST_F(VideoTesti, RenkliKanalUcSigdirmeKipindeDogruYerlesir)
     Oynatici o(resimliAyar());
     p.bagla(&o);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p.gorunum.get()));
+    ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(7))));
+    kaydet(p.bekle(dikDuruyor), QStringLiteral("video_desen"));
+    EXPECT_TRUE(dikDuruyor(p.gorunum->grabWindow())) << "the picture is upright";
     ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(1))));
 
     // 640x360 window, 240x180 picture with a 12-pixel white frame.
@@ -198,4 +212,26 @@ TEST_F(VideoTesti, GorunumVeOynaticiHerSiradaBirakilir)
         }
     }
     QTest::qWait(100);
+}
+
+TEST_F(VideoTesti, DonanimCizimiKapaliykenResimBellektenGelir)
+{
+    Ayar::ortak().donanim = false;
+    VideoPenceresi p;
+    Oynatici o(resimliAyar());
+    p.bagla(&o);
+    Ayar::ortak().donanim = true;
+    p.kok()->setProperty("oran", QStringLiteral("sigdir"));
+    ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(7))));
+    kaydet(p.bekle(dikDuruyor), QStringLiteral("video_yazilim_desen"));
+    EXPECT_TRUE(dikDuruyor(p.gorunum->grabWindow())) << "the picture is upright";
+    ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(1))));
+    const QImage resim = p.bekle([](const QImage &r) {
+        return renk(r, 320, 180) == Renk::Kirmizi && renk(r, 12, 180) == Renk::Siyah && renk(r, 90, 180) == Renk::Beyaz;
+    });
+    kaydet(resim, QStringLiteral("video_yazilim"));
+    EXPECT_EQ(renk(resim, 320, 180), Renk::Kirmizi);
+    EXPECT_EQ(renk(resim, 12, 180), Renk::Siyah);
+    EXPECT_EQ(renk(resim, 90, 180), Renk::Beyaz);
+    EXPECT_EQ(QCoro::waitFor(o.ozellikOku(QStringLiteral("hwdec"))), std::optional<QString>(QStringLiteral("no")));
 }

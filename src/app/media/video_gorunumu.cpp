@@ -4,6 +4,7 @@
 #include "medya_gunluk.h"
 #include "oynatici.h"
 
+#include <QImage>
 #include <QMutex>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -57,7 +58,8 @@ public:
         auto *v = static_cast<VideoGorunumu *>(oge);
         _pencere = v->window();
         std::shared_ptr<mpv_handle> h = v->_oynatici ? v->_oynatici->tutamac() : nullptr;
-        if (h != _h) {
+        if (h != _h || v->_donanimCizim != _donanimCizim) {
+            _donanimCizim = v->_donanimCizim;
             _birak();
             _h = std::move(h);
             _oran.clear();
@@ -89,6 +91,10 @@ public:
             f->glClear(GL_COLOR_BUFFER_BIT);
             return;
         }
+        if (!_donanimCizim) {
+            _yazilimlaCiz(fbo);
+            return;
+        }
         _pencere->beginExternalCommands();
         mpv_opengl_fbo hedef{int(fbo->handle()), fbo->width(), fbo->height(), 0};
         int ters = 0;
@@ -98,13 +104,41 @@ public:
     }
 
 private:
+    // Without hardware rendering libmpv draws into memory and the picture is copied into the
+    // framebuffer's texture.
+    void _yazilimlaCiz(QOpenGLFramebufferObject *fbo)
+    {
+        if (_resim.size() != fbo->size())
+            _resim = QImage(fbo->size(), QImage::Format_RGBX8888);
+        int boyut[2] = {_resim.width(), _resim.height()};
+        size_t adim = size_t(_resim.bytesPerLine());
+        mpv_render_param p[] = {{MPV_RENDER_PARAM_SW_SIZE, boyut},
+                                {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char *>("rgb0")},
+                                {MPV_RENDER_PARAM_SW_STRIDE, &adim},
+                                {MPV_RENDER_PARAM_SW_POINTER, _resim.bits()},
+                                {MPV_RENDER_PARAM_INVALID, nullptr}};
+        if (mpv_render_context_render(_ctx, p) < 0)
+            _resim.fill(Qt::black);
+        _pencere->beginExternalCommands();
+        QOpenGLFunctions *f = QOpenGLContext::currentContext()->functions();
+        f->glBindTexture(GL_TEXTURE_2D, fbo->texture());
+        f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        // Rows go in top first, the way libmpv's OpenGL output lands in the framebuffer.
+        f->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _resim.width(), _resim.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                           _resim.constBits());
+        f->glBindTexture(GL_TEXTURE_2D, 0);
+        _pencere->endExternalCommands();
+    }
+
     void _baglamKur()
     {
         mpv_opengl_init_params gl{&glAdresi, nullptr};
-        mpv_render_param p[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL)},
-                                {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
-                                {MPV_RENDER_PARAM_INVALID, nullptr}};
-        const int r = mpv_render_context_create(&_ctx, _h.get(), p);
+        mpv_render_param opengl[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL)},
+                                     {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
+                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
+        mpv_render_param yazilim[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
+                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
+        const int r = mpv_render_context_create(&_ctx, _h.get(), _donanimCizim ? opengl : yazilim);
         if (r < 0) {
             qCWarning(lcMedya) << "video view: no render context:" << mpv_error_string(r);
             _ctx = nullptr;
@@ -131,6 +165,8 @@ private:
     mpv_render_context *_ctx = nullptr;
     QQuickWindow *_pencere = nullptr;
     QString _oran;
+    bool _donanimCizim = true;
+    QImage _resim;
 };
 
 VideoGorunumu::VideoGorunumu(QQuickItem *parent)
@@ -138,8 +174,6 @@ VideoGorunumu::VideoGorunumu(QQuickItem *parent)
     , _kopru(std::make_shared<VideoKopru>())
 {
     _kopru->oge = this;
-    // libmpv draws with the GL origin at the bottom.
-    setMirrorVertically(true);
 }
 
 VideoGorunumu::~VideoGorunumu()
@@ -166,6 +200,7 @@ void VideoGorunumu::setOynatici(Oynatici *oynatici)
     _oynatici = oynatici;
     if (_oynatici) {
         const VideoAyar v = Ayar::ortak().videoAyar();
+        _donanimCizim = v.donanimCizim;
         _oynatici->ozellikYaz(QStringLiteral("hwdec"), v.hwdec);
         // Fast scaling, and black around the picture.
         _oynatici->ozellikYaz(QStringLiteral("scale"), QStringLiteral("bilinear"));

@@ -13,6 +13,8 @@ struct VideoKopru;
 // OpenGL render API. Black background, no controls of its own. The fit follows `oran`
 // ("sigdir" keeps the aspect ratio with black bars, "doldur" covers and crops, "uzat"
 // stretches); when `oran` is empty the setting of the same name is read at every redraw.
+// "hwdec" and hardware rendering follow the video settings when a player is bound; without
+// hardware rendering libmpv draws into memory and the picture is uploaded.
 //
 // Threads: the render context is created lazily on the render thread and freed there before the
 // player's handle, which the renderer shares so that it outlives the context.
@@ -45,5 +47,6 @@ private:
 
     QPointer<Oynatici> _oynatici;
     QString _oran;
+    bool _donanimCizim = true;
     std::shared_ptr<VideoKopru> _kopru;
 };
