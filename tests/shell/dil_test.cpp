@@ -400,12 +400,15 @@ protected:
 
 TEST(CeviriTablosu, HoldsEveryKeyWithThreeTextsKeepingPlaceholdersAndSpaces)
 {
+    for (const char16_t *a : anahtarlar)
+        EXPECT_NE(ceviriBul(s(a)), nullptr) << "missing: " << s(a).toStdString();
+
+    // Rows added for newer texts follow the same rules.
     int adet = 0;
     const Ceviri *tablo = ceviriler(&adet);
-    ASSERT_EQ(adet, int(std::size(anahtarlar)));
+    EXPECT_GE(adet, int(std::size(anahtarlar)));
     for (int i = 0; i < adet; ++i) {
         const QString tr = QString::fromUtf8(tablo[i].tr);
-        EXPECT_EQ(tr, s(anahtarlar[i])) << "row " << i;
         if (i > 0)
             EXPECT_LT(std::strcmp(tablo[i - 1].tr, tablo[i].tr), 0) << "not in code point order: " << tablo[i].tr;
         EXPECT_EQ(ceviriBul(tr), &tablo[i]) << tablo[i].tr;
