@@ -1,10 +1,18 @@
 #include "akis_kaynaklari.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include <cstdio>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
 
 namespace AkisKaynaklari {
 
@@ -24,6 +32,16 @@ const QStringList ortakBas = {QStringLiteral("-hide_banner"), QStringLiteral("-l
                               QStringLiteral("-nostdin")};
 
 } // namespace
+
+QProcess *surec(QObject *ust)
+{
+    auto *p = new QProcess(ust);
+#ifdef Q_OS_LINUX
+    // An ffmpeg must not outlive the server, even when the server is killed.
+    p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
+    return p;
+}
 
 QString ffmpeg()
 {
@@ -92,11 +110,12 @@ FilmDeposu::FilmDeposu(QObject *parent)
     QDir().mkpath(klasor);
     // The name changes whenever what is generated changes.
     _yol = klasor + QStringLiteral("/film-v1-%1s.mp4").arg(AkisKaynaklari::filmSuresi);
-    _baslat();
 }
 
 void FilmDeposu::iste(QObject *baglam, std::function<void(const QByteArray &)> hazir)
 {
+    if (!_denendi && !_uretiliyor)
+        _baslat();
     if (!_veri.isEmpty() || (_denendi && !_uretiliyor)) {
         hazir(_veri);
         return;
@@ -112,7 +131,10 @@ void FilmDeposu::_baslat()
         _denendi = true;
         return;
     }
-    const QString srt = _yol + QStringLiteral(".srt");
+    // Servers started side by side may make the file at the same time: each writes its own
+    // files and renames the result into place.
+    const QString ek = QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+    const QString srt = _yol + ek + QStringLiteral(".srt");
     QFile altyazi(srt);
     if (altyazi.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         QTextStream t(&altyazi);
@@ -122,7 +144,7 @@ void FilmDeposu::_baslat()
     }
     altyazi.close();
     const QString sure = QString::number(AkisKaynaklari::filmSuresi);
-    const QString gecici = _yol + QStringLiteral(".tmp.mp4");
+    const QString gecici = _yol + ek + QStringLiteral(".tmp.mp4");
     const QStringList a = {
         QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x180:rate=25:duration=") + sure,
@@ -140,12 +162,15 @@ void FilmDeposu::_baslat()
         QStringLiteral("-metadata:s:s:0"), QStringLiteral("language=tur"),
         QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-f"), QStringLiteral("mp4"), gecici,
     };
-    auto *surec = new QProcess(this);
+    auto *surec = AkisKaynaklari::surec(this);
     surec->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(surec, &QProcess::finished, this, [this, surec, gecici](int kod, QProcess::ExitStatus durum) {
+    connect(surec, &QProcess::finished, this, [this, surec, gecici, srt](int kod, QProcess::ExitStatus durum) {
         surec->deleteLater();
-        const bool tamam = durum == QProcess::NormalExit && kod == 0 && (QFile::remove(_yol), QFile::rename(gecici, _yol));
-        _bitti(tamam);
+        QFile::remove(srt);
+        if (durum == QProcess::NormalExit && kod == 0)
+            std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(_yol).constData()); // replaces atomically
+        QFile::remove(gecici);
+        _bitti(QFile::exists(_yol));
     });
     connect(surec, &QProcess::errorOccurred, this, [this, surec](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {

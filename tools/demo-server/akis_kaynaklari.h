@@ -19,6 +19,8 @@ class QProcess;
 namespace AkisKaynaklari {
 
 QString ffmpeg();
+// A QProcess for an ffmpeg that ends with the server.
+QProcess *surec(QObject *ust);
 
 // Input and encoding arguments of a live channel (without the output part).
 QStringList canliGirdi(int sid, bool radyo);

@@ -76,7 +76,7 @@ public:
         connect(soket, &QObject::destroyed, this, &CanliBaglanti::_bitir);
         soket->write(durumSatiri(200)
                      + "Content-Type: video/mp2t\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
-        _surec = new QProcess(this);
+        _surec = AkisKaynaklari::surec(this);
         _surec->setProcessChannelMode(QProcess::SeparateChannels);
         _surec->setStandardErrorFile(QProcess::nullDevice());
         connect(_surec, &QProcess::readyReadStandardOutput, this, [this, ariza] {
@@ -318,7 +318,7 @@ private:
             k.klasor = _gecici.path() + QStringLiteral("/hls-%1").arg(sid);
             QDir(k.klasor).removeRecursively();
             QDir().mkpath(k.klasor);
-            k.surec = new QProcess(this);
+            k.surec = AkisKaynaklari::surec(this);
             k.surec->setStandardErrorFile(QProcess::nullDevice());
             k.surec->setStandardOutputFile(QProcess::nullDevice());
             k.surec->start(AkisKaynaklari::ffmpeg(), AkisKaynaklari::canliHls(sid, radyo, k.klasor));
