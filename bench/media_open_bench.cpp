@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <mpv/client.h>
@@ -19,12 +20,15 @@ namespace {
 
 QString kanalAdresi;
 
+// Sleeps in the event loop (a spinning wait would take a core from libmpv on small machines).
 bool bekle(const std::function<bool()> &kosul, int ms)
 {
     QElapsedTimer t;
     t.start();
+    QTimer tik;
+    tik.start(5);
     while (!kosul() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return kosul();
 }
 
