@@ -2,19 +2,59 @@
 // Argument 0: the first call after a layout change (computed); 1: a repeated call (kept list).
 #include "duzen.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 namespace {
 
-// Same shape as the catalogue's channel record.
+// A channel record with its texts as separate strings (five references to copy).
 struct Kanal
 {
     QString sid, ad, logo, kategoriId, epgId;
     bool radyo = false;
 };
+
+// The catalogue's own shape: the texts packed as UTF-8 in one buffer (one reference to copy).
+class PaketliKanal
+{
+public:
+    explicit PaketliKanal(const Kanal &k)
+    {
+        int i = 0;
+        for (const QString *s : {&k.sid, &k.ad, &k.logo, &k.kategoriId, &k.epgId}) {
+            _veri += s->toUtf8();
+            _son[i++] = quint32(_veri.size());
+        }
+    }
+    QByteArrayView sidBayt() const { return parca(0); }
+    QByteArrayView kategoriIdBayt() const { return parca(3); }
+    QString sid() const { return QString::fromUtf8(parca(0)); }
+    QString kategoriId() const { return QString::fromUtf8(parca(3)); }
+
+private:
+    QByteArrayView parca(int i) const
+    {
+        const quint32 bas = i == 0 ? 0 : _son[i - 1];
+        return QByteArrayView(_veri.constData() + bas, qsizetype(_son[i] - bas));
+    }
+    QByteArray _veri;
+    std::array<quint32, 5> _son{};
+    bool _radyo = false;
+};
+
+QList<PaketliKanal> paketle(const QList<Kanal> &l)
+{
+    QList<PaketliKanal> p;
+    p.reserve(l.size());
+    for (const Kanal &k : l)
+        p.append(PaketliKanal(k));
+    return p;
+}
 
 constexpr int kanalSayisi = 50000;
 constexpr int kategoriSayisi = 250; // 200 channels each
@@ -65,6 +105,34 @@ void BM_KanallarTumu(benchmark::State &state)
     }
 }
 BENCHMARK(BM_KanallarTumu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_KanallarTumuPaketli(benchmark::State &state)
+{
+    const QList<Kanal> l = katalog();
+    const QList<PaketliKanal> p = paketle(l);
+    Duzen d;
+    duzenle(d, l);
+    for (auto _ : state) {
+        d.kaydet();
+        QList<PaketliKanal> sonuc = d.kanallar(Duzen::tumId, p);
+        benchmark::DoNotOptimize(sonuc);
+    }
+}
+BENCHMARK(BM_KanallarTumuPaketli)->Unit(benchmark::kMillisecond);
+
+void BM_KanallarSiraliKategoriPaketli(benchmark::State &state)
+{
+    const QList<Kanal> l = katalog();
+    const QList<PaketliKanal> p = paketle(l);
+    Duzen d;
+    duzenle(d, l);
+    for (auto _ : state) {
+        d.kaydet();
+        QList<PaketliKanal> sonuc = d.kanallar(QStringLiteral("121"), p);
+        benchmark::DoNotOptimize(sonuc);
+    }
+}
+BENCHMARK(BM_KanallarSiraliKategoriPaketli)->Unit(benchmark::kMillisecond);
 
 void BM_KanallarSiraliKategori(benchmark::State &state)
 {

@@ -99,6 +99,40 @@ bool esit(const A &a, const A &b)
            && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(*a.constData())) == 0;
 }
 
+// A cheap membership pre-check run once per channel (a one-hash Bloom filter over the key's
+// bytes, 2^18 bits): false means surely absent, true means look it up properly.
+class OnSuzgec
+{
+public:
+    template <class A>
+    void ekle(const A &a)
+    {
+        const quint32 h = _ozet(a);
+        _bit[h >> 6] |= quint64(1) << (h & 63);
+    }
+    template <class A>
+    bool belki(const A &a) const
+    {
+        const quint32 h = _ozet(a);
+        return _bit[h >> 6] & (quint64(1) << (h & 63));
+    }
+
+private:
+    static constexpr quint32 bitSayisi = 1u << 18;
+    template <class A>
+    static quint32 _ozet(const A &a)
+    {
+        // FNV-1a
+        const auto *b = reinterpret_cast<const unsigned char *>(a.constData());
+        const size_t n = size_t(a.size()) * sizeof(*a.constData());
+        quint32 h = 2166136261u;
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 16777619u;
+        return (h ^ (h >> 18)) & (bitSayisi - 1);
+    }
+    std::vector<quint64> _bit = std::vector<quint64>(bitSayisi / 64);
+};
+
 template <class A>
 QSet<A> kume(const QStringList &l)
 {
@@ -339,11 +373,18 @@ L Duzen::_kanallariKur(const QString &katId, const L &liste) const
         if (idler.isEmpty())
             return sonuc;
         QHash<A, qsizetype> kanal;
+        DuzenKayit::OnSuzgec suzgec;
         kanal.reserve(idler.size());
-        for (const QString &id : idler)
-            kanal.insert(DuzenKayit::anahtar<A>(id), -1);
+        for (const QString &id : idler) {
+            const A a = DuzenKayit::anahtar<A>(id);
+            kanal.insert(a, -1);
+            suzgec.ekle(a);
+        }
         for (qsizetype i = 0; i < n; ++i) {
-            const auto it = kanal.find(sid(liste[i]));
+            decltype(auto) a = sid(liste[i]);
+            if (!suzgec.belki(a))
+                continue;
+            const auto it = kanal.find(a);
             if (it != kanal.end())
                 *it = i; // the last channel with this sid counts
         }
@@ -362,9 +403,14 @@ L Duzen::_kanallariKur(const QString &katId, const L &liste) const
         // Every removed sid in one set: most channels are decided by this single lookup; the
         // few found in it are checked against their own category and Tümü.
         QSet<A> herhangi;
-        for (const QString &k : gizli.anahtarlar())
-            for (const QString &s : gizli.bul(k)->liste())
-                herhangi.insert(DuzenKayit::anahtar<A>(s));
+        DuzenKayit::OnSuzgec suzgec;
+        for (const QString &k : gizli.anahtarlar()) {
+            for (const QString &s : gizli.bul(k)->liste()) {
+                const A a = DuzenKayit::anahtar<A>(s);
+                herhangi.insert(a);
+                suzgec.ekle(a);
+            }
+        }
         // Channels come grouped by category: look each category up once per run.
         A oncekiKat;
         bool ilk = true, katGizlendi = false;
@@ -380,7 +426,7 @@ L Duzen::_kanallariKur(const QString &katId, const L &liste) const
             }
             if (katGizlendi)
                 continue;
-            if (!herhangi.isEmpty() && herhangi.contains(sid(k))) {
+            if (!herhangi.isEmpty() && suzgec.belki(sid(k)) && herhangi.contains(sid(k))) {
                 const QString s = DuzenKayit::sidMetni(k);
                 if ((katSilinen && katSilinen->contains(s)) || (tumGizli && tumGizli->contains(s)))
                     continue;
