@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Subtitles of a player, drawn over its video view: white text on a translucent black band,
 // centred, 40 units from the sides, above the bottom bar while it is shown.
