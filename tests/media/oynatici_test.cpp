@@ -2,6 +2,8 @@
 #include "medya_ortak.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QThreadPool>
 
@@ -10,6 +12,8 @@
 #endif
 
 #include <qcorotask.h>
+
+#include <memory>
 
 namespace {
 
@@ -98,6 +102,19 @@ TEST_F(OynaticiTesti, AcilamayanAkisHataVerir)
         EXPECT_FALSE(o.oynuyor());
         EXPECT_FALSE(o.tamponlaniyor());
     }
+}
+
+TEST_F(OynaticiTesti, SunucuyaKurulanArizaSayisiKadarIstegeUygulanir)
+{
+    QNetworkAccessManager ag;
+    std::unique_ptr<QNetworkReply> yanit(
+        ag.get(QNetworkRequest(QUrl(sunucuAdresi() + QStringLiteral("_demo/stream-fault?kind=status&value=500&count=1")))));
+    ASSERT_TRUE(bekle([&] { return yanit->isFinished(); }, 5000));
+    ASSERT_EQ(yanit->error(), QNetworkReply::NoError);
+
+    Oynatici o(sessizAyar());
+    EXPECT_FALSE(QCoro::waitFor(o.ac(canli(7, QStringLiteral(".ts")))));
+    EXPECT_TRUE(QCoro::waitFor(o.ac(canli(7, QStringLiteral(".ts"))))) << "the fault applied to one request only";
 }
 
 TEST_F(OynaticiTesti, YavasIlkBaytBeklenir)
