@@ -203,7 +203,8 @@ TEST_F(VideoTesti, GorunumVeOynaticiHerSiradaBirakilir)
         EXPECT_EQ(renk(resim, 320, 180), Renk::Mavi);
         if (i % 2 == 0) {
             o.reset();
-            QTest::qWait(50);
+            const QImage bos = p->bekle([](const QImage &r) { return renk(r, 320, 180) == Renk::Siyah; }, 3000);
+            EXPECT_EQ(renk(bos, 320, 180), Renk::Siyah) << "a view without a player is black";
             p.reset();
         } else {
             p.reset();

@@ -195,10 +195,14 @@ void VideoGorunumu::setOynatici(Oynatici *oynatici)
 {
     if (_oynatici == oynatici)
         return;
-    if (_oynatici)
+    if (_oynatici) {
         _oynatici->goruntuGitti();
+        disconnect(_oynatici, nullptr, this, nullptr);
+    }
     _oynatici = oynatici;
     if (_oynatici) {
+        // A released player leaves a black view, not its last frame.
+        connect(_oynatici, &QObject::destroyed, this, &QQuickItem::update);
         const VideoAyar v = Ayar::ortak().videoAyar();
         _donanimCizim = v.donanimCizim;
         _oynatici->ozellikYaz(QStringLiteral("hwdec"), v.hwdec);
