@@ -375,17 +375,22 @@ void Oynatici::altyaziIziSec(const QString &id)
     _yazHemen("sid", id);
 }
 
-QCoro::Task<std::optional<QString>> Oynatici::ozellikOku(QString ad)
+QCoro::Task<Oynatici::Yanit> Oynatici::_oku(QString ad, int bicim)
 {
     if (!_h)
-        co_return std::nullopt;
+        co_return Yanit{MPV_ERROR_UNINITIALIZED, {}};
     const quint64 istek = _yeniIstek();
     auto bekle = _bekle(istek);
-    if (mpv_get_property_async(_h.get(), istek, ad.toUtf8().constData(), MPV_FORMAT_STRING) < 0) {
+    if (const int r = mpv_get_property_async(_h.get(), istek, ad.toUtf8().constData(), mpv_format(bicim)); r < 0) {
         _bekleyenler.remove(istek);
-        co_return std::nullopt;
+        co_return Yanit{r, {}};
     }
-    const Yanit y = co_await bekle;
+    co_return co_await bekle;
+}
+
+QCoro::Task<std::optional<QString>> Oynatici::ozellikOku(QString ad)
+{
+    const Yanit y = co_await _oku(std::move(ad), MPV_FORMAT_STRING);
     if (y.kod < 0 || !y.deger.isValid())
         co_return std::nullopt;
     co_return y.deger.toString();
@@ -393,15 +398,7 @@ QCoro::Task<std::optional<QString>> Oynatici::ozellikOku(QString ad)
 
 QCoro::Task<std::optional<double>> Oynatici::sayiOku(QString ad)
 {
-    if (!_h)
-        co_return std::nullopt;
-    const quint64 istek = _yeniIstek();
-    auto bekle = _bekle(istek);
-    if (mpv_get_property_async(_h.get(), istek, ad.toUtf8().constData(), MPV_FORMAT_DOUBLE) < 0) {
-        _bekleyenler.remove(istek);
-        co_return std::nullopt;
-    }
-    const Yanit y = co_await bekle;
+    const Yanit y = co_await _oku(std::move(ad), MPV_FORMAT_DOUBLE);
     bool sayi = false;
     const double d = y.deger.toDouble(&sayi);
     if (y.kod < 0 || !sayi)

@@ -64,7 +64,7 @@ struct OynaticiAyar
 
 // A libmpv player: one per screen, released when the screen closes.
 //
-// Every call returns at once; nothing here waits on libmpv on the UI thread. libmpv's events are
+// Apart from starting libmpv in the constructor, every call returns at once. libmpv's events are
 // drained on the UI thread (its wakeup callback queues the drain) and turned into the cached
 // state below, so reading a property from QML or C++ never touches libmpv. Operations that
 // libmpv answers later (open, property reads and writes) are QCoro tasks; their failures are
@@ -206,6 +206,8 @@ private:
     static void _devamEt(const std::shared_ptr<Bekleyen> &b);
     void _bekleyenCoz(quint64 istek, Yanit yanit);
     YanitBekle _bekle(quint64 istek);
+    // A property in libmpv's format `bicim` (an mpv_format).
+    QCoro::Task<Yanit> _oku(QString ad, int bicim);
     quint64 _yeniIstek() { return ++_sonIstek; }
     void _komut(const QStringList &argumanlar);
     void _yazHemen(const char *ad, const QString &deger);
