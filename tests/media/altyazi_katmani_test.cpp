@@ -1,7 +1,9 @@
 #include "medya_ortak.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 
 #include <qcorotask.h>
@@ -44,6 +46,10 @@ TEST_F(AltyaziTesti, SecilenIzinMetniBantUzerindeGosterilir)
     EXPECT_DOUBLE_EQ(720 - (bant->y() + bant->height()), 130.0);
     katman->setProperty("cubukGorunur", false);
     EXPECT_DOUBLE_EQ(720 - (bant->y() + bant->height()), 36.0);
+
+    // Track lists reach QML as lists of values with their fields.
+    QQmlExpression ifade(motor.rootContext(), katman, QStringLiteral("oynatici.sesIzleri.length + ':' + oynatici.sesIzleri[3].dil + ':' + oynatici.altyaziIzleri[2].id"));
+    EXPECT_EQ(ifade.evaluate().toString(), QStringLiteral("4:eng:") + o.altyaziIzleri()[2].id) << ifade.error().toString().toStdString();
 
     o.altyaziIziSec(QStringLiteral("no"));
     EXPECT_TRUE(bekle([&] { return !bant->isVisible(); }, 3000));
