@@ -66,6 +66,8 @@ TEST_F(OynaticiTesti, TakilanAkistaKonumDonarOynaticiAcikKalir)
     QTest::qWait(2000);
     EXPECT_DOUBLE_EQ(o.konum(), donmus);
     EXPECT_LT(donmus, 3.5);
+    EXPECT_TRUE(o.oynuyor()) << "still open, waiting for data";
+    EXPECT_TRUE(o.tamponlaniyor());
     EXPECT_FALSE(o.bitti());
     EXPECT_EQ(hatalar.count(), 0);
 }
