@@ -1,5 +1,4 @@
 // Duzen::kanallar runs on every category change of the live screen, over the whole catalogue.
-// Argument 0: the first call after a layout change (computed); 1: a repeated call (kept list).
 #include "duzen.h"
 
 #include <QByteArray>
@@ -91,64 +90,55 @@ void duzenle(Duzen &d, const QList<Kanal> &l)
     }
 }
 
+// Calls kanallar() on every iteration; with argument 0 the kept lists are dropped first, so each
+// call computes (the first call after a layout change), with 1 it is a repeated call.
+template <class L>
+void olc(benchmark::State &state, Duzen &d, const QString &katId, const L &liste)
+{
+    const bool onbellekli = state.range(0);
+    for (auto _ : state) {
+        if (!onbellekli)
+            d.kaydet(); // no store attached: only drops the kept lists
+        L sonuc = d.kanallar(katId, liste);
+        benchmark::DoNotOptimize(sonuc);
+    }
+}
+
 void BM_KanallarTumu(benchmark::State &state)
 {
     const QList<Kanal> l = katalog();
     Duzen d;
     duzenle(d, l);
-    const bool onbellekli = state.range(0);
-    for (auto _ : state) {
-        if (!onbellekli)
-            d.kaydet(); // no store attached: only drops the kept lists
-        QList<Kanal> sonuc = d.kanallar(Duzen::tumId, l);
-        benchmark::DoNotOptimize(sonuc);
-    }
+    olc(state, d, Duzen::tumId, l);
 }
 BENCHMARK(BM_KanallarTumu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_KanallarTumuPaketli(benchmark::State &state)
 {
     const QList<Kanal> l = katalog();
-    const QList<PaketliKanal> p = paketle(l);
     Duzen d;
     duzenle(d, l);
-    for (auto _ : state) {
-        d.kaydet();
-        QList<PaketliKanal> sonuc = d.kanallar(Duzen::tumId, p);
-        benchmark::DoNotOptimize(sonuc);
-    }
+    olc(state, d, Duzen::tumId, paketle(l));
 }
-BENCHMARK(BM_KanallarTumuPaketli)->Unit(benchmark::kMillisecond);
-
-void BM_KanallarSiraliKategoriPaketli(benchmark::State &state)
-{
-    const QList<Kanal> l = katalog();
-    const QList<PaketliKanal> p = paketle(l);
-    Duzen d;
-    duzenle(d, l);
-    for (auto _ : state) {
-        d.kaydet();
-        QList<PaketliKanal> sonuc = d.kanallar(QStringLiteral("121"), p);
-        benchmark::DoNotOptimize(sonuc);
-    }
-}
-BENCHMARK(BM_KanallarSiraliKategoriPaketli)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KanallarTumuPaketli)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_KanallarSiraliKategori(benchmark::State &state)
 {
     const QList<Kanal> l = katalog();
     Duzen d;
     duzenle(d, l);
-    const QString kat = QStringLiteral("121");
-    const bool onbellekli = state.range(0);
-    for (auto _ : state) {
-        if (!onbellekli)
-            d.kaydet();
-        QList<Kanal> sonuc = d.kanallar(kat, l);
-        benchmark::DoNotOptimize(sonuc);
-    }
+    olc(state, d, QStringLiteral("121"), l);
 }
 BENCHMARK(BM_KanallarSiraliKategori)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_KanallarSiraliKategoriPaketli(benchmark::State &state)
+{
+    const QList<Kanal> l = katalog();
+    Duzen d;
+    duzenle(d, l);
+    olc(state, d, QStringLiteral("121"), paketle(l));
+}
+BENCHMARK(BM_KanallarSiraliKategoriPaketli)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // One category holding every channel, all of them in a stored order: the worst case for sorting.
 void BM_KanallarTekBuyukKategori(benchmark::State &state)
@@ -163,13 +153,9 @@ void BM_KanallarTekBuyukKategori(benchmark::State &state)
     d.sira.yaz(QStringLiteral("1"), sira);
     for (int i = 0; i < kanalSayisi; i += 17)
         d.gizli[QStringLiteral("1")].ekle(l[i].sid);
-    for (auto _ : state) {
-        d.kaydet();
-        QList<Kanal> sonuc = d.kanallar(QStringLiteral("1"), l);
-        benchmark::DoNotOptimize(sonuc);
-    }
+    olc(state, d, QStringLiteral("1"), l);
 }
-BENCHMARK(BM_KanallarTekBuyukKategori)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KanallarTekBuyukKategori)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_KanallarFavoriler(benchmark::State &state)
 {
@@ -177,13 +163,9 @@ void BM_KanallarFavoriler(benchmark::State &state)
     Duzen d;
     for (int i = 0; i < kanalSayisi; i += 250)
         d.fav.append(l[i].sid);
-    for (auto _ : state) {
-        d.kaydet();
-        QList<Kanal> sonuc = d.kanallar(Duzen::favId, l);
-        benchmark::DoNotOptimize(sonuc);
-    }
+    olc(state, d, Duzen::favId, l);
 }
-BENCHMARK(BM_KanallarFavoriler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KanallarFavoriler)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Reference: copying every record once, the least any filtered list of all channels costs.
 void BM_KopyaTabani(benchmark::State &state)

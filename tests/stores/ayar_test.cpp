@@ -1,23 +1,21 @@
 #include "ayar.h"
-#include "depo.h"
 #include "dil.h"
+#include "gecici_depo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A fresh store file in a temp folder, and a settings object loaded from it.
-class AyarTest : public ::testing::Test
+class AyarTest : public ::testing::Test, protected GeciciDepo
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(depo.ac(klasor.filePath(QStringLiteral("kv.db")))); }
     void TearDown() override { Dil::ortak().kur(QStringLiteral("tr")); }
 
     // Loads settings stored as `metin` (nothing stored when null).
@@ -27,17 +25,8 @@ protected:
             depo.yaz(QStringLiteral("ayar"), QString::fromUtf8(metin));
         ayar.yukle(depo);
     }
-    // What a save writes, as read back from a reopened file.
-    QString kayitli()
-    {
-        depo.bekle();
-        Depo yeni;
-        EXPECT_TRUE(yeni.ac(depo.dosyaYolu()));
-        return yeni.oku(QStringLiteral("ayar")).value_or(QString());
-    }
+    QString kayitli() { return GeciciDepo::kayitli(QStringLiteral("ayar")); }
 
-    QTemporaryDir klasor;
-    Depo depo;
     Ayar ayar;
 };
 

@@ -1,8 +1,6 @@
-#include "depo.h"
 #include "dil.h"
 #include "duzen.h"
-
-#include <QTemporaryDir>
+#include "gecici_depo.h"
 
 #include <gtest/gtest.h>
 
@@ -61,22 +59,15 @@ QString S(const char *s)
     return QString::fromUtf8(s);
 }
 
-class DuzenTest : public ::testing::Test
+class DuzenTest : public ::testing::Test, protected GeciciDepo
 {
 protected:
     void SetUp() override
     {
         Dil::ortak().kur(S("tr"));
-        ASSERT_TRUE(depo.ac(klasor.filePath(S("kv.db"))));
         duzen.yukle(depo);
     }
-    QString kayitli()
-    {
-        depo.bekle();
-        Depo yeni;
-        EXPECT_TRUE(yeni.ac(depo.dosyaYolu()));
-        return yeni.oku(S("duzen")).value_or(QString());
-    }
+    QString kayitli() { return GeciciDepo::kayitli(QStringLiteral("duzen")); }
 
     const QList<Kat> kategoriler{{S("1"), S("Ulusal")}, {S("2"), S("Spor")}, {S("3"), S("Haber")}, {S("4"), S("Belgesel")}};
     const QList<Kan> kanallar{
@@ -85,8 +76,6 @@ protected:
         {S("302"), S("Habertürk"), S("3")},    {S("401"), S("NatGeo"), S("4")},
     };
 
-    QTemporaryDir klasor;
-    Depo depo;
     Duzen duzen;
 };
 

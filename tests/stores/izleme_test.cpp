@@ -1,7 +1,5 @@
-#include "depo.h"
+#include "gecici_depo.h"
 #include "izleme.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,24 +10,12 @@ QString S(const char *s)
     return QString::fromUtf8(s);
 }
 
-class IzlemeTest : public ::testing::Test
+class IzlemeTest : public ::testing::Test, protected GeciciDepo
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(depo.ac(klasor.filePath(S("kv.db"))));
-        izleme.yukle(depo);
-    }
-    QString kayitli()
-    {
-        depo.bekle();
-        Depo yeni;
-        EXPECT_TRUE(yeni.ac(depo.dosyaYolu()));
-        return yeni.oku(S("izleme")).value_or(QString());
-    }
+    void SetUp() override { izleme.yukle(depo); }
+    QString kayitli() { return GeciciDepo::kayitli(QStringLiteral("izleme")); }
 
-    QTemporaryDir klasor;
-    Depo depo;
     Izleme izleme;
 };
 

@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace {
 constexpr wchar_t runAnahtari[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr wchar_t degerAdi[] = L"VelmoraPlayer";
