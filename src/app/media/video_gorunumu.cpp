@@ -27,6 +27,13 @@ struct VideoKopru
         if (oge)
             QMetaObject::invokeMethod(oge, uye, Qt::QueuedConnection);
     }
+    // The render context for `h` is ready.
+    void hazir(mpv_handle *h)
+    {
+        QMutexLocker k(&kilit);
+        if (VideoGorunumu *o = oge)
+            QMetaObject::invokeMethod(o, [o, h] { o->_cizimHazir(h); }, Qt::QueuedConnection);
+    }
 };
 
 namespace {
@@ -147,7 +154,7 @@ private:
         }
         mpv_render_context_set_update_callback(
             _ctx, [](void *k) { static_cast<VideoKopru *>(k)->cagir(&VideoGorunumu::update); }, _kopru.get());
-        _kopru->cagir(&VideoGorunumu::_cizimHazir);
+        _kopru->hazir(_h.get());
     }
 
     void _birak()
@@ -229,9 +236,11 @@ QString VideoGorunumu::etkinOran() const
     return _oran.isEmpty() ? Ayar::ortak().oran : _oran;
 }
 
-void VideoGorunumu::_cizimHazir()
+void VideoGorunumu::_cizimHazir(mpv_handle *h)
 {
-    if (_oynatici)
+    // Only for the player the context was made for: switching on the picture output of a player
+    // without a render context would end its playback.
+    if (_oynatici && _oynatici->tutamac().get() == h)
         _oynatici->goruntuHazir();
     update();
 }

@@ -8,6 +8,7 @@
 
 class Oynatici;
 struct VideoKopru;
+struct mpv_handle;
 
 // Draws the picture of an Oynatici (created with vo "libmpv") into Qt Quick through libmpv's
 // OpenGL render API. Black background, no controls of its own. The fit follows `oran`
@@ -43,7 +44,8 @@ signals:
 
 private:
     friend class VideoCizici;
-    void _cizimHazir();
+    friend struct VideoKopru;
+    void _cizimHazir(mpv_handle *h);
 
     QPointer<Oynatici> _oynatici;
     QString _oran;
