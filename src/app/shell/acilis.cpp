@@ -96,9 +96,12 @@ QCoro::Task<> Acilis::_deneme(bool otomatik)
         _durum(dil(QStringLiteral("Lütfen bekleyin, içerik yükleniyor…")));
         QString hata;
         try {
-            co_await Hesap::denetle(*kaynak.hesap);
-            if (ben && _nesil == n && katalogYukleyici())
-                co_await katalogYukleyici()(*kaynak.hesap);
+            auto denetim = Hesap::denetle(*kaynak.hesap);
+            co_await std::move(denetim);
+            if (ben && _nesil == n && katalogYukleyici()) {
+                auto yukleme = katalogYukleyici()(*kaynak.hesap);
+                co_await std::move(yukleme);
+            }
         } catch (const std::exception &e) {
             hata = QString::fromUtf8(e.what());
         } catch (...) {

@@ -1,9 +1,14 @@
 #include "ag_resim.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThreadPool>
 #include <QImageReader>
 #include <QMutex>
-#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -26,9 +31,9 @@ QImage coz(const QByteArray &veri, QSize istenen)
     if (dogal.isValid() && !dogal.isEmpty()) {
         QSize hedef;
         if (istenen.width() > 0 && istenen.width() < dogal.width())
-            hedef = QSize(istenen.width(), qMax(1, dogal.height() * istenen.width() / dogal.width()));
+            hedef = QSize(istenen.width(), qMax(1, qRound(double(dogal.height()) * istenen.width() / dogal.width())));
         else if (istenen.width() <= 0 && istenen.height() > 0 && istenen.height() < dogal.height())
-            hedef = QSize(qMax(1, dogal.width() * istenen.height() / dogal.height()), istenen.height());
+            hedef = QSize(qMax(1, qRound(double(dogal.width()) * istenen.height() / dogal.height())), istenen.height());
         if (hedef.isValid())
             okuyucu.setScaledSize(hedef);
     }
@@ -93,12 +98,28 @@ public:
         // Downloads and caches live on the UI thread.
         QMetaObject::invokeMethod(&AgResim::ortak(), [b = yanit->baglanti(), url, istenen] {
             [](std::shared_ptr<Yanit::Baglanti> b, QUrl url, QSize istenen) -> QCoro::Task<> {
-                Yanit::bitir(b, co_await AgResim::ortak().getir(url, istenen));
+                const QImage resim = co_await AgResim::ortak().getir(url, istenen);
+                Yanit::bitir(b, resim);
             }(b, url, istenen);
         }, Qt::QueuedConnection);
         return yanit;
     }
 };
+
+void diskiBudaGerekirse(const QString &klasor)
+{
+    constexpr qint64 sinir = 256ll * 1024 * 1024;
+    QFileInfoList dosyalar = QDir(klasor).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    qint64 toplam = 0;
+    for (const QFileInfo &f : dosyalar)
+        toplam += f.size();
+    for (const QFileInfo &f : dosyalar) {
+        if (toplam <= sinir * 3 / 4)
+            break;
+        toplam -= f.size();
+        QFile::remove(f.absoluteFilePath());
+    }
+}
 
 } // namespace
 
@@ -117,13 +138,11 @@ AgResim *AgResim::create(QQmlEngine *, QJSEngine *)
 AgResim::AgResim(QObject *parent)
     : QObject(parent)
     , _bellek(64 * 1024)
+    , _klasor(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/resim"))
 {
-    auto *disk = new QNetworkDiskCache(&_ag);
-    disk->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                            + QStringLiteral("/resim"));
-    disk->setMaximumCacheSize(256ll * 1024 * 1024);
-    _ag.setCache(disk);
     _ag.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Keeps the folder under its limit, oldest files first, once per run and off the UI thread.
+    QThreadPool::globalInstance()->start([klasor = _klasor] { diskiBudaGerekirse(klasor); });
 }
 
 void AgResim::kur(QQmlEngine *motor)
@@ -146,8 +165,31 @@ void AgResim::bosalt()
 void AgResim::temizle()
 {
     _bellek.clear();
-    if (QAbstractNetworkCache *disk = _ag.cache())
-        disk->clear();
+    QDir(_klasor).removeRecursively();
+}
+
+QImage AgResim::_diskten(const QString &dosya, QSize istenen)
+{
+    QFile f(dosya);
+    return f.open(QIODevice::ReadOnly) ? coz(f.readAll(), istenen) : QImage();
+}
+
+QImage AgResim::_sakla(const QString &dosya, const QByteArray &veri, QSize istenen)
+{
+    QImage r = coz(veri, istenen);
+    if (!r.isNull()) {
+        QDir().mkpath(QFileInfo(dosya).absolutePath());
+        QSaveFile f(dosya);
+        if (f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size())
+            f.commit();
+    }
+    return r;
+}
+
+QString AgResim::_dosya(const QUrl &url) const
+{
+    return _klasor + QLatin1Char('/')
+           + QString::fromLatin1(QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha1).toHex());
 }
 
 QCoro::Task<QImage> AgResim::getir(QUrl url, QSize istenen)
@@ -157,19 +199,27 @@ QCoro::Task<QImage> AgResim::getir(QUrl url, QSize istenen)
     if (const QImage *var = _bellek.object(anahtar))
         co_return *var;
 
-    QNetworkRequest istek(url);
-    istek.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    istek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora.Win.1.8.0"));
-    istek.setTransferTimeout(20000);
-    QNetworkReply *cevap = _ag.get(istek);
-    co_await cevap;
-    const bool tamam = cevap->error() == QNetworkReply::NoError;
-    const QByteArray veri = tamam ? cevap->readAll() : QByteArray();
-    cevap->deleteLater();
-    if (veri.isEmpty())
-        co_return QImage();
-
-    QImage resim = co_await QtConcurrent::run(coz, veri, istenen);
+    // Pictures of a server rarely change and servers seldom send cache headers: the disk copy
+    // is used whatever its age (the settings can empty it).
+    const QString dosya = _dosya(url);
+    // Futures are named: GCC 12 mishandles temporaries with captures inside co_await expressions.
+    QFuture<QImage> diskten = QtConcurrent::run(&AgResim::_diskten, dosya, istenen);
+    QImage resim = co_await diskten;
+    if (resim.isNull()) {
+        QNetworkRequest istek(url);
+        istek.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        istek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora.Win.1.8.0"));
+        istek.setTransferTimeout(20000);
+        QNetworkReply *cevap = _ag.get(istek);
+        co_await cevap;
+        const bool tamam = cevap->error() == QNetworkReply::NoError;
+        const QByteArray veri = tamam ? cevap->readAll() : QByteArray();
+        cevap->deleteLater();
+        if (veri.isEmpty())
+            co_return QImage();
+        QFuture<QImage> indirilen = QtConcurrent::run(&AgResim::_sakla, dosya, veri, istenen);
+        resim = co_await indirilen;
+    }
     if (!resim.isNull())
         _bellek.insert(anahtar, new QImage(resim), qMax<qsizetype>(1, resim.sizeInBytes() / 1024));
     co_return resim;

@@ -12,8 +12,8 @@
 class QQmlEngine;
 class QJSEngine;
 
-// Network images for every view: posters, channel and station logos. Images are downloaded
-// through a disk cache (a second start shows them without the network), decoded off the UI thread
+// Network images for every view: posters, channel and station logos. Downloaded pictures are kept
+// in a disk folder (a second start shows them without the network), decoded off the UI thread
 // at the width the view asks for (`sourceSize`), and kept in a memory cache that can be emptied.
 // Views load them as `AgResim.adres(url)` with `cache: false` (this cache is the only one).
 class AgResim : public QObject
@@ -43,6 +43,12 @@ public:
 
 private:
     explicit AgResim(QObject *parent = nullptr);
+    QString _dosya(const QUrl &url) const;
+    // Worker-thread parts: the disk copy decoded; a download stored and decoded.
+    static QImage _diskten(const QString &dosya, QSize istenen);
+    static QImage _sakla(const QString &dosya, const QByteArray &veri, QSize istenen);
+
     QNetworkAccessManager _ag;
+    QString _klasor;
     QCache<QString, QImage> _bellek; // cost in KiB
 };

@@ -78,6 +78,7 @@ AbstractButton {
             visible: status === Image.Ready
         }
         AfisYedek {
+            objectName: "afisYedek"
             anchors.fill: parent
             olcek: kart.olcek
             visible: resim.status !== Image.Ready

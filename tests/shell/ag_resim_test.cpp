@@ -1,0 +1,87 @@
+#include "ag_resim.h"
+#include "demo_sunucu.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <qcorotask.h>
+
+namespace {
+
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+// Pictures are decoded at the asked width, kept in memory, and come from the disk cache when the
+// server is gone.
+TEST(AgResim, DecodesAtWidthCachesInMemoryAndOnDisk)
+{
+    AgResim &r = AgResim::ortak();
+    r.temizle();
+    QUrl url;
+    {
+        DemoSunucu sunucu;
+        ASSERT_TRUE(sunucu.calisiyor());
+        url = QUrl(sunucu.adres() + S("images/arka/f1.png"));
+        const QImage resim = QCoro::waitFor(r.getir(url, QSize(300, 0)));
+        ASSERT_FALSE(resim.isNull());
+        EXPECT_EQ(resim.width(), 300);
+        EXPECT_EQ(resim.height(), 169); // 540 · 300 / 960, rounded
+        EXPECT_EQ(r.bellekteki(), 1);
+        // A missing picture is a null image, not an error.
+        EXPECT_TRUE(QCoro::waitFor(r.getir(QUrl(sunucu.adres() + S("images/film/0.png")), QSize(300, 0))).isNull());
+    }
+    r.bosalt();
+    EXPECT_EQ(r.bellekteki(), 0);
+    const QImage diskten = QCoro::waitFor(r.getir(url, QSize(300, 0)));
+    EXPECT_EQ(diskten.width(), 300);
+    // Nothing listens there any more and the caches are empty: no picture.
+    r.temizle();
+    EXPECT_TRUE(QCoro::waitFor(r.getir(url, QSize(300, 0))).isNull());
+}
+
+// The poster card: fallback poster, badges and the progress bar.
+TEST(AfisKarti, FallbackBadgesAndProgress)
+{
+    QQmlEngine motor;
+    motor.addImportPath(S("qrc:/qt/qml"));
+    AgResim::kur(&motor);
+    QQmlComponent bilesen(&motor);
+    bilesen.setData(R"(
+        import QtQuick
+        import Velmora
+        AfisKarti {
+            width: 200; height: 300
+            afis: ({ ad: "Ad", resim: "http://127.0.0.1:1/yok.png", puan: "" })
+        })", QUrl());
+    std::unique_ptr<QObject> nesne(bilesen.create());
+    ASSERT_TRUE(nesne) << bilesen.errorString().toStdString();
+    auto *kart = qobject_cast<QQuickItem *>(nesne.get());
+
+    const auto cocuk = [&](const char *ad) { return kart->findChild<QQuickItem *>(S(ad)); };
+    ASSERT_TRUE(cocuk("puanRozeti"));
+    EXPECT_FALSE(cocuk("puanRozeti")->isVisible());
+    EXPECT_FALSE(cocuk("etiketRozeti")->isVisible());
+    EXPECT_FALSE(cocuk("ilerlemeCubugu")->isVisible());
+    // The failed load leaves the placeholder shown.
+    auto *afisYedek = cocuk("afisYedek");
+    ASSERT_TRUE(afisYedek);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return afisYedek->isVisible(); }, 5000));
+    QTest::qWait(300);
+    EXPECT_TRUE(afisYedek->isVisible());
+
+    kart->setProperty("afis", QVariantMap{{S("ad"), S("Ad")}, {S("resim"), S("resim/rel.png")}, {S("puan"), S("7.5")}});
+    kart->setProperty("ilerleme", 0.4);
+    kart->setProperty("etiket", S("S1 B2"));
+    EXPECT_TRUE(afisYedek->isVisible());
+    EXPECT_TRUE(cocuk("puanRozeti")->isVisible());
+    EXPECT_TRUE(cocuk("etiketRozeti")->isVisible());
+    auto *cubuk = cocuk("ilerlemeCubugu");
+    EXPECT_TRUE(cubuk->isVisible());
+    auto *dolu = cubuk->childItems().value(0);
+    ASSERT_TRUE(dolu);
+    EXPECT_NEAR(dolu->width(), cubuk->width() * 0.4, 0.5);
+}
+
+} // namespace
