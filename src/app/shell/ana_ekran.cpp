@@ -1,0 +1,170 @@
+#include "ana_ekran.h"
+
+#include "bildirim.h"
+#include "dil.h"
+#include "duzen.h"
+#include "gezgin.h"
+#include "pencere.h"
+
+#include <QMetaProperty>
+#include <QVariantMap>
+
+namespace {
+
+// The views of the screens the menu opens, in the application's module.
+const char *const sayfalar[] = {"live/CanliEkranGorunum.qml", "vod/IcerikEkranGorunum.qml",
+                                "vod/IcerikEkranGorunum.qml", "radio/RadyoEkranGorunum.qml",
+                                "settings/AyarlarGorunum.qml"};
+
+} // namespace
+
+AnaEkran::AnaEkran(QObject *parent)
+    : QObject(parent)
+{
+    _guncellemeZamani.setSingleShot(true);
+    _guncellemeZamani.setInterval(3000);
+    connect(&_guncellemeZamani, &QTimer::timeout, this, [this] {
+        if (const auto &denetle = guncellemeDenetimi())
+            denetle(this);
+    });
+    connect(&Gezgin::ortak(), &Gezgin::sayfaKapandi, this, &AnaEkran::yenile);
+    connect(&Dil::ortak(), &Dil::surumChanged, this, &AnaEkran::yenile);
+    yenile();
+}
+
+std::function<void(AnaEkran *)> &AnaEkran::guncellemeDenetimi()
+{
+    static std::function<void(AnaEkran *)> denetim;
+    return denetim;
+}
+
+QVariantList AnaEkran::menu() const
+{
+    const struct { const char *ad, *ikon; } ogeler[] = {
+        {"Kanallar", "\u25C9"}, {"Filmler", "\u25B6"}, {"Diziler", "\u274F"},
+        {"Radyo", "\u266B"},    {"Ayarlar", "\u2699"}, {"Çıkış", "\u2715"},
+    };
+    QVariantList l;
+    for (const auto &o : ogeler)
+        l.append(QVariantMap{{QStringLiteral("ad"), dil(QString::fromUtf8(o.ad))},
+                             {QStringLiteral("ikon"), QString::fromUtf8(o.ikon)}});
+    return l;
+}
+
+void AnaEkran::ac()
+{
+    yenile();
+    _guncellemeZamani.start();
+}
+
+bool AnaEkran::_tus(int tus)
+{
+    switch (tus) {
+    case Qt::Key_Down:
+        sec((_secim + 1) % OgeSayisi);
+        return true;
+    case Qt::Key_Up:
+        sec((_secim + OgeSayisi - 1) % OgeSayisi);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        calistir(_secim);
+        return true;
+    case Qt::Key_Escape:
+        _cikis();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AnaEkran::sec(int i)
+{
+    if (i < 0 || i >= OgeSayisi || i == _secim)
+        return;
+    _secim = i;
+    emit secimChanged();
+}
+
+void AnaEkran::calistir(int i)
+{
+    if (i < 0 || i >= OgeSayisi)
+        return;
+    sec(i);
+    switch (i) {
+    case Kanallar:
+    case Radyo:
+    case Ayarlar:
+        _ac(QString::fromLatin1(sayfalar[i]));
+        break;
+    case Filmler:
+        _ac(QString::fromLatin1(sayfalar[i]), {{QStringLiteral("tur"), QStringLiteral("film")}});
+        break;
+    case Diziler:
+        _ac(QString::fromLatin1(sayfalar[i]), {{QStringLiteral("tur"), QStringLiteral("dizi")}});
+        break;
+    case Cikis:
+        _cikis();
+        break;
+    }
+}
+
+void AnaEkran::_ac(const QString &yol, const QVariantMap &ozellikler)
+{
+    if (!Gezgin::varMi(yol)) {
+        bildir(dil(QStringLiteral("Bu bölüm henüz hazır değil.")));
+        return;
+    }
+    Gezgin::ortak().ac(Gezgin::sayfa(yol), ozellikler);
+}
+
+void AnaEkran::kanalAc(const QString &sid)
+{
+    _ac(QString::fromLatin1(sayfalar[Kanallar]),
+        {{QStringLiteral("ilkKanal"), sid}, {QStringLiteral("ilkKategori"), Duzen::sonId}});
+}
+
+void AnaEkran::afisAc(const QVariant &afis)
+{
+    // A film or series record (read through its properties).
+    const bool dizi = afis.metaType().metaObject()
+                          ? afis.metaType().metaObject()->property(afis.metaType().metaObject()->indexOfProperty("dizi"))
+                                .readOnGadget(afis.constData()).toBool()
+                          : afis.toMap().value(QStringLiteral("dizi")).toBool();
+    _ac(dizi ? QStringLiteral("vod/DiziDetayGorunum.qml") : QStringLiteral("vod/FilmDetayGorunum.qml"),
+        {{QStringLiteral("afis"), afis}});
+}
+
+void AnaEkran::_cikis()
+{
+    if (_cikisAcik)
+        return;
+    _cikisAcik = true;
+    emit cikisAcikChanged();
+}
+
+void AnaEkran::cikisCevap(bool evet)
+{
+    if (!_cikisAcik)
+        return;
+    _cikisAcik = false;
+    emit cikisAcikChanged();
+    if (evet)
+        Pencere::ortak().kapat();
+}
+
+AnaEkran::Kaynak &AnaEkran::kaynak()
+{
+    static Kaynak k;
+    return k;
+}
+
+void AnaEkran::yenile()
+{
+    const Kaynak &k = kaynak();
+    _sonKanallar = k.sonKanallar ? k.sonKanallar() : QVariantList();
+    _filmler = k.filmler ? k.filmler() : QVariantList();
+    _diziler = k.diziler ? k.diziler() : QVariantList();
+    _bitis = k.bitis ? k.bitis() : QString();
+    emit yenilendi();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+
+// The home screen: the six-entry menu (arrows, Enter, Escape, mouse), the account's expiry and
+// three strips (recent channels, newest films, newest series). It stays at the bottom of the
+// navigator and redraws whenever a page above it is closed.
+class AnaEkran : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int secim READ secim NOTIFY secimChanged)
+    // [{ad, ikon}] in menu order; `ad` translated.
+    Q_PROPERTY(QVariantList menu READ menu NOTIFY yenilendi)
+    // Kanal values; Afis values.
+    Q_PROPERTY(QVariantList sonKanallar READ sonKanallar NOTIFY yenilendi)
+    Q_PROPERTY(QVariantList filmler READ filmler NOTIFY yenilendi)
+    Q_PROPERTY(QVariantList diziler READ diziler NOTIFY yenilendi)
+    Q_PROPERTY(QString bitis READ bitis NOTIFY yenilendi)
+    // The exit confirmation is shown.
+    Q_PROPERTY(bool cikisAcik READ cikisAcik NOTIFY cikisAcikChanged)
+public:
+    enum Oge { Kanallar, Filmler, Diziler, Radyo, Ayarlar, Cikis, OgeSayisi };
+    Q_ENUM(Oge)
+
+    explicit AnaEkran(QObject *parent = nullptr);
+
+    int secim() const { return _secim; }
+    QVariantList menu() const;
+    QVariantList sonKanallar() const { return _sonKanallar; }
+    QVariantList filmler() const { return _filmler; }
+    QVariantList diziler() const { return _diziler; }
+    QString bitis() const { return _bitis; }
+    bool cikisAcik() const { return _cikisAcik; }
+
+    // The screen is shown: redraw, and start the automatic update check 3 s later.
+    Q_INVOKABLE void ac();
+    // Key-down and key-repeat: true when the key was handled.
+    Q_INVOKABLE bool _tus(int tus);
+    // Pointer over a menu row / click on it.
+    Q_INVOKABLE void sec(int i);
+    Q_INVOKABLE void calistir(int i);
+    // A recent-channel tile / a poster tile was clicked.
+    Q_INVOKABLE void kanalAc(const QString &sid);
+    Q_INVOKABLE void afisAc(const QVariant &afis);
+    // The exit confirmation and its answer (no answer = no).
+    Q_INVOKABLE void _cikis();
+    Q_INVOKABLE void cikisCevap(bool evet);
+    // Reads the strips again.
+    Q_INVOKABLE void yenile();
+
+    // Where the strips come from: the catalogue of the current account. Recent channels are the
+    // recent list's sids that the catalogue offers as TV channels, most recent first, without
+    // channels of adult-named categories (whatever the adult setting is).
+    struct Kaynak
+    {
+        std::function<QVariantList()> sonKanallar, filmler, diziler;
+        std::function<QString()> bitis;
+    };
+    static Kaynak &kaynak();
+
+    // Starts the automatic update check for this screen; unset until the updater exists.
+    static std::function<void(AnaEkran *)> &guncellemeDenetimi();
+
+signals:
+    void secimChanged();
+    void yenilendi();
+    void cikisAcikChanged();
+
+private:
+    void _ac(const QString &yol, const QVariantMap &ozellikler = {});
+
+    int _secim = 0;
+    QVariantList _sonKanallar, _filmler, _diziler;
+    QString _bitis;
+    bool _cikisAcik = false;
+    QTimer _guncellemeZamani;
+};
