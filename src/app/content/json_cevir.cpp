@@ -1,0 +1,476 @@
+#include "json_cevir.h"
+
+#include "dil.h"
+#include "icerik_hatasi.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace Cevir {
+
+using simdjson::dom::element_type;
+
+SureMetinleri SureMetinleri::simdiki()
+{
+    SureMetinleri m;
+    m.dk = dil(m.dk);
+    m.saDk = dil(m.saDk);
+    return m;
+}
+
+Eleman ayristir(simdjson::dom::parser &ayristirici, const QByteArray &govde)
+{
+    auto sonuc = ayristirici.parse(govde.constData(), size_t(govde.size()));
+    if (sonuc.error() == simdjson::UTF8_ERROR) {
+        // Replace malformed sequences, then parse the valid text.
+        const QByteArray gecerli = QString::fromUtf8(govde).toUtf8();
+        sonuc = ayristirici.parse(gecerli.constData(), size_t(gecerli.size()));
+    }
+    if (sonuc.error() != simdjson::SUCCESS)
+        throw IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Sunucunun yanıtı okunamadı ({0})"),
+                           {QString::fromUtf8(simdjson::error_message(sonuc.error()))});
+    return sonuc.value_unsafe();
+}
+
+static QString metinOlarak(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+static QString kesirli(double d)
+{
+    char tampon[64];
+    const auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, d);
+    if (hata != std::errc())
+        return QString::number(d, 'g', 17);
+    std::string_view s(tampon, size_t(son - tampon));
+    QString yazi = metinOlarak(s);
+    if (std::isfinite(d) && s.find_first_of(".e") == std::string_view::npos)
+        yazi += QStringLiteral(".0");
+    return yazi;
+}
+
+QString metin(Eleman deger)
+{
+    switch (deger.type()) {
+    case element_type::STRING:
+        return metinOlarak(deger.get_string().value_unsafe());
+    case element_type::INT64:
+        return QString::number(deger.get_int64().value_unsafe());
+    case element_type::UINT64:
+        return QString::number(deger.get_uint64().value_unsafe());
+    case element_type::DOUBLE:
+        return kesirli(deger.get_double().value_unsafe());
+    case element_type::BOOL:
+        return deger.get_bool().value_unsafe() ? QStringLiteral("true") : QStringLiteral("false");
+    case element_type::NULL_VALUE:
+        return {};
+    case element_type::ARRAY:
+    case element_type::OBJECT:
+        // Rare in practice; minified JSON text of the value.
+        return QString::fromStdString(simdjson::minify(deger));
+    }
+    return {};
+}
+
+QString metin(const QVariant &deger)
+{
+    if (!deger.isValid() || deger.isNull())
+        return {};
+    switch (deger.typeId()) {
+    case QMetaType::Bool:
+        return deger.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double:
+        return kesirli(deger.toDouble());
+    default:
+        return deger.toString();
+    }
+}
+
+// By value: iterating over value_unsafe() of a temporary result would dangle.
+static simdjson::dom::array dizi(Eleman e)
+{
+    return e.get_array().value_unsafe();
+}
+
+static Nesne nesne(Eleman e)
+{
+    return e.get_object().value_unsafe();
+}
+
+static bool bul(Nesne nesne, std::string_view anahtar, Eleman &deger)
+{
+    auto s = nesne.at_key(anahtar);
+    if (s.error())
+        return false;
+    deger = s.value_unsafe();
+    return true;
+}
+
+QString metin(Nesne nesne, std::string_view anahtar)
+{
+    Eleman e;
+    return bul(nesne, anahtar, e) ? metin(e) : QString();
+}
+
+static bool doluMu(Nesne nesne, std::string_view anahtar, Eleman &deger)
+{
+    return bul(nesne, anahtar, deger) && !deger.is_null();
+}
+
+QString ilkMetin(Nesne nesne, std::initializer_list<std::string_view> anahtarlar)
+{
+    Eleman e;
+    for (std::string_view a : anahtarlar)
+        if (doluMu(nesne, a, e))
+            return metin(e);
+    return {};
+}
+
+// An empty object (a default-made dom::object refers to no document and must not be read).
+static Nesne bosNesne()
+{
+    static simdjson::dom::parser ayristirici;
+    static const Nesne bos = ayristirici.parse(std::string_view("{}")).get_object().value_unsafe();
+    return bos;
+}
+
+// The member as an object, or an empty object.
+static Nesne altNesne(Nesne nesne, std::string_view anahtar)
+{
+    Eleman e;
+    if (bul(nesne, anahtar, e) && e.is_object())
+        return e.get_object().value_unsafe();
+    return bosNesne();
+}
+
+QString puan(const QString &deger)
+{
+    bool tamam = false;
+    const double sayi = deger.trimmed().toDouble(&tamam);
+    if (!tamam || !std::isfinite(sayi) || sayi <= 0)
+        return {};
+    if (sayi == std::floor(sayi))
+        return QString::number(sayi, 'f', 0);
+    // Half rounds away from zero (7.25 → 7.3).
+    return QString::number(std::round(sayi * 10.0) / 10.0, 'f', 1);
+}
+
+qint64 tamsayi(const QString &metin, qint64 varsayilan)
+{
+    bool tamam = false;
+    const qint64 n = metin.trimmed().toLongLong(&tamam, 10);
+    return tamam ? n : varsayilan;
+}
+
+static QString doldur(QString kalip, std::initializer_list<qint64> degerler)
+{
+    int i = 0;
+    for (qint64 d : degerler)
+        kalip.replace(QLatin1Char('{') + QString::number(i++) + QLatin1Char('}'), QString::number(d));
+    return kalip;
+}
+
+QString sure(const QString &saniye, const QString &sureMetni, const SureMetinleri &m)
+{
+    const qint64 s = tamsayi(saniye, 0);
+    if (s > 0) {
+        const qint64 sa = s / 3600, dk = (s % 3600) / 60;
+        return sa == 0 ? doldur(m.dk, {dk}) : doldur(m.saDk, {sa, dk});
+    }
+    static const QRegularExpression saat(QStringLiteral("^[0-9]{1,2}:[0-9]{2}:[0-9]{2}$"));
+    static const QRegularExpression rakam(QStringLiteral("^[0-9]+$"));
+    if (saat.match(sureMetni).hasMatch()) {
+        const QStringList p = sureMetni.split(QLatin1Char(':'));
+        const qint64 sa = p[0].toLongLong(), dk = p[1].toLongLong();
+        return sa > 0 ? doldur(m.saDk, {sa, dk}) : doldur(m.dk, {dk});
+    }
+    if (rakam.match(sureMetni).hasMatch())
+        return QString(m.dk).replace(QStringLiteral("{0}"), sureMetni);
+    return sureMetni;
+}
+
+QString yil(const QString &metin)
+{
+    static const QRegularExpression desen(QStringLiteral("(19|20)[0-9]{2}"));
+    const auto eslesme = desen.match(metin);
+    return eslesme.hasMatch() ? eslesme.captured(0) : QString();
+}
+
+Bilgi bilgi(Nesne b, const QString &uzanti, const SureMetinleri &m)
+{
+    Bilgi s;
+    s.ozet = ilkMetin(b, {"plot", "description"}).trimmed();
+    s.oyuncular = ilkMetin(b, {"cast", "actors"}).trimmed();
+    s.yonetmen = metin(b, "director").trimmed();
+    s.turler = metin(b, "genre").trimmed();
+    s.yil = yil(ilkMetin(b, {"releasedate", "releaseDate", "release_date", "year"}));
+    s.sure = sure(metin(b, "duration_secs"), ilkMetin(b, {"duration", "episode_run_time"}), m);
+    s.puan = puan(metin(b, "rating"));
+    s.resim = ilkMetin(b, {"movie_image", "cover_big", "cover"});
+    Eleman arka;
+    if (bul(b, "backdrop_path", arka) && arka.is_array()) {
+        auto liste = arka.get_array().value_unsafe();
+        if (liste.size() > 0)
+            s.arkaPlan = metin(liste.at(0).value_unsafe());
+    } else if (bul(b, "backdrop_path", arka)) {
+        s.arkaPlan = metin(arka);
+    }
+    s.uzanti = uzanti;
+    return s;
+}
+
+QVariant deger(Eleman e)
+{
+    switch (e.type()) {
+    case element_type::STRING:
+        return metinOlarak(e.get_string().value_unsafe());
+    case element_type::INT64:
+        return qlonglong(e.get_int64().value_unsafe());
+    case element_type::UINT64:
+        return qulonglong(e.get_uint64().value_unsafe());
+    case element_type::DOUBLE:
+        return e.get_double().value_unsafe();
+    case element_type::BOOL:
+        return e.get_bool().value_unsafe();
+    case element_type::NULL_VALUE:
+        return {};
+    case element_type::ARRAY: {
+        QVariantList l;
+        for (Eleman x : dizi(e))
+            l.append(deger(x));
+        return l;
+    }
+    case element_type::OBJECT:
+        QVariantMap m;
+        for (auto [k, v] : nesne(e)) {
+            const QString ad = metinOlarak(k);
+            if (!m.contains(ad))
+                m.insert(ad, deger(v));
+        }
+        return m;
+    }
+    return {};
+}
+
+QVariantMap hesap(Eleman cevap)
+{
+    if (!cevap.is_object())
+        return {};
+    Eleman e;
+    if (!bul(cevap.get_object().value_unsafe(), "user_info", e) || !e.is_object())
+        return {};
+    return deger(e).toMap();
+}
+
+// Calls `f` for every object element of a list answer; anything else gives nothing.
+template <typename F>
+static void herNesne(Eleman cevap, F &&f)
+{
+    if (!cevap.is_array())
+        return;
+    for (Eleman x : dizi(cevap))
+        if (x.is_object())
+            f(x.get_object().value_unsafe());
+}
+
+template <typename T>
+static QList<T> liste(Eleman cevap, T (*kayit)(Nesne))
+{
+    QList<T> l;
+    if (cevap.is_array())
+        l.reserve(qsizetype(cevap.get_array().value_unsafe().size()));
+    herNesne(cevap, [&](Nesne n) { l.append(kayit(n)); });
+    l.squeeze();
+    return l;
+}
+
+QList<Kategori> kategoriler(Eleman cevap)
+{
+    return liste<Kategori>(cevap, [](Nesne n) { return Kategori{metin(n, "category_id"), metin(n, "category_name")}; });
+}
+
+QList<Kanal> kanallar(Eleman cevap)
+{
+    return liste<Kanal>(cevap, [](Nesne n) {
+        Kanal k;
+        k.sid = metin(n, "stream_id");
+        k.ad = metin(n, "name").trimmed();
+        k.logo = metin(n, "stream_icon");
+        k.kategoriId = metin(n, "category_id");
+        k.epgId = metin(n, "epg_channel_id");
+        Eleman tur;
+        k.radyo = bul(n, "stream_type", tur) && tur.is_string() && tur.get_string().value_unsafe() == "radio_streams";
+        return k;
+    });
+}
+
+QList<Afis> filmler(Eleman cevap)
+{
+    return liste<Afis>(cevap, [](Nesne n) {
+        Afis a;
+        a.id = metin(n, "stream_id");
+        a.ad = metin(n, "name").trimmed();
+        a.resim = metin(n, "stream_icon");
+        a.puan = puan(metin(n, "rating"));
+        a.eklenme = tamsayi(metin(n, "added"), 0);
+        a.kategoriId = metin(n, "category_id");
+        a.uzanti = metin(n, "container_extension");
+        return a;
+    });
+}
+
+QList<Afis> diziler(Eleman cevap)
+{
+    return liste<Afis>(cevap, [](Nesne n) {
+        Afis a;
+        a.id = metin(n, "series_id");
+        a.ad = metin(n, "name").trimmed();
+        a.resim = metin(n, "cover");
+        a.puan = puan(metin(n, "rating"));
+        a.eklenme = tamsayi(metin(n, "last_modified"), 0);
+        a.kategoriId = metin(n, "category_id");
+        a.dizi = true;
+        return a;
+    });
+}
+
+QList<Afis> sonAfisler(Eleman cevap, bool dizi)
+{
+    const std::string_view idAnahtari = dizi ? "series_id" : "stream_id";
+    const std::string_view resimAnahtari = dizi ? "cover" : "stream_icon";
+    QList<Afis> l;
+    herNesne(cevap, [&](Nesne n) {
+        Afis a;
+        a.id = metin(n, idAnahtari);
+        a.ad = metin(n, "name");
+        a.resim = metin(n, resimAnahtari);
+        a.puan = puan(metin(n, "rating"));
+        Eleman eklenme;
+        a.eklenme = tamsayi(doluMu(n, "added", eklenme) ? metin(eklenme) : metin(n, "last_modified"), 0);
+        a.kategoriId = metin(n, "category_id");
+        a.uzanti = metin(n, "container_extension");
+        a.dizi = dizi;
+        l.append(std::move(a));
+    });
+    std::stable_sort(l.begin(), l.end(), [](const Afis &a, const Afis &b) { return a.eklenme > b.eklenme; });
+    if (l.size() > 20)
+        l.resize(20);
+    return l;
+}
+
+Bilgi filmBilgi(Eleman cevap, const SureMetinleri &m)
+{
+    if (!cevap.is_object())
+        return {};
+    const Nesne n = cevap.get_object().value_unsafe();
+    return bilgi(altNesne(n, "info"), metin(altNesne(n, "movie_data"), "container_extension"), m);
+}
+
+DiziBilgi diziBilgi(Eleman cevap, const SureMetinleri &m)
+{
+    if (!cevap.is_object())
+        return {};
+    const Nesne n = cevap.get_object().value_unsafe();
+
+    std::vector<Eleman> ogeler;
+    Eleman bolumler;
+    if (bul(n, "episodes", bolumler)) {
+        if (bolumler.is_object()) {
+            for (auto [k, v] : nesne(bolumler))
+                if (v.is_array())
+                    for (Eleman x : dizi(v))
+                        ogeler.push_back(x);
+        } else if (bolumler.is_array()) {
+            for (Eleman x : dizi(bolumler)) {
+                if (x.is_array()) {
+                    for (Eleman y : dizi(x))
+                        ogeler.push_back(y);
+                } else {
+                    ogeler.push_back(x);
+                }
+            }
+        }
+    }
+
+    DiziBilgi d;
+    for (Eleman x : ogeler) {
+        if (!x.is_object())
+            continue;
+        const Nesne o = x.get_object().value_unsafe();
+        const Nesne bilgiNesnesi = altNesne(o, "info");
+        Bolum b;
+        b.id = metin(o, "id");
+        const qint64 sezon = tamsayi(metin(o, "season"), 1);
+        const qint64 no = tamsayi(metin(o, "episode_num"), 0);
+        b.sezon = sezon >= INT_MIN && sezon <= INT_MAX ? int(sezon) : 1;
+        b.no = no >= INT_MIN && no <= INT_MAX ? int(no) : 0;
+        b.ad = metin(o, "title").trimmed();
+        b.uzanti = metin(o, "container_extension");
+        b.sure = sure(metin(bilgiNesnesi, "duration_secs"), metin(bilgiNesnesi, "duration"), m);
+        b.ozet = metin(bilgiNesnesi, "plot").trimmed();
+        b.resim = metin(bilgiNesnesi, "movie_image");
+        d.sezonlar[b.sezon].append(std::move(b));
+    }
+    for (QList<Bolum> &sezon : d.sezonlar)
+        std::stable_sort(sezon.begin(), sezon.end(), [](const Bolum &a, const Bolum &b) { return a.no < b.no; });
+    d.bilgi = bilgi(altNesne(n, "info"), QString(), m);
+    return d;
+}
+
+QString coz(const QString &yazi)
+{
+    for (QChar c : yazi)
+        if (c.unicode() >= 0x80)
+            return yazi; // not Base64
+    const auto sonuc = QByteArray::fromBase64Encoding(yazi.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!sonuc)
+        return yazi;
+    QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString cozulmus = cozucu(*sonuc);
+    if (cozucu.hasError())
+        return yazi;
+    return cozulmus;
+}
+
+QDateTime zaman(const QString &damga, const QString &tarih, const QDateTime &simdi)
+{
+    bool tamam = false;
+    const qint64 saniye = damga.trimmed().toLongLong(&tamam);
+    if (tamam)
+        return QDateTime::fromSecsSinceEpoch(saniye).toLocalTime();
+    QString t = tarih.trimmed();
+    // "2024-05-01 20:00:00" is common; ISO wants a 'T' between date and time.
+    if (t.size() > 10 && t.at(10) == QLatin1Char(' '))
+        t[10] = QLatin1Char('T');
+    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (d.isValid())
+        return d.timeSpec() == Qt::LocalTime ? d : d.toLocalTime();
+    return simdi;
+}
+
+QList<Program> epg(Eleman cevap, const QDateTime &simdi)
+{
+    QList<Program> l;
+    if (!cevap.is_object())
+        return l;
+    Eleman girdiler;
+    if (!bul(cevap.get_object().value_unsafe(), "epg_listings", girdiler))
+        return l;
+    herNesne(girdiler, [&](Nesne n) {
+        Program p;
+        p.ad = coz(metin(n, "title"));
+        p.aciklama = coz(metin(n, "description"));
+        p.bas = zaman(metin(n, "start_timestamp"), metin(n, "start"), simdi);
+        p.bit = zaman(metin(n, "stop_timestamp"), metin(n, "end"), simdi);
+        l.append(std::move(p));
+    });
+    return l;
+}
+
+} // namespace Cevir

@@ -1,0 +1,244 @@
+#include "veri.h"
+
+#include "ayar.h"
+#include "dil.h"
+#include "json_cevir.h"
+
+#include <QQmlEngine>
+
+#include <qcorofuture.h>
+
+namespace {
+
+// The first failure, in completion order, of several requests started together.
+struct IlkHata
+{
+    std::optional<IcerikHatasi> hata;
+};
+
+template <typename T>
+QCoro::Task<std::optional<T>> yakala(QCoro::Task<T> is, std::shared_ptr<IlkHata> ilk)
+{
+    try {
+        co_return co_await std::move(is);
+    } catch (const IcerikHatasi &h) {
+        if (!ilk->hata)
+            ilk->hata = h;
+    }
+    co_return std::nullopt;
+}
+
+// A server that refuses the user name or password still answers, with user_info.auth 0 and
+// empty lists; that must not pass for a working account without content.
+bool girisReddedildi(const QVariantMap &hesap)
+{
+    const QVariant auth = hesap.value(QStringLiteral("auth"));
+    if (!auth.isValid() || auth.isNull())
+        return false;
+    if (auth.typeId() == QMetaType::QString)
+        return auth.toString().trimmed() == QLatin1String("0");
+    bool sayi = false;
+    const double d = auth.toDouble(&sayi);
+    return sayi && auth.typeId() != QMetaType::Bool && d == 0;
+}
+
+} // namespace
+
+Veri &Veri::ortak()
+{
+    static Veri *tek = new Veri;
+    return *tek;
+}
+
+Veri *Veri::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
+    return &ortak();
+}
+
+Veri::Veri(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QCoro::Task<> Veri::yukle(QVariantMap hesap)
+{
+    const quint64 nesil = ++_nesil;
+    Xtream istemci(hesap.value(QStringLiteral("domain")).toString(), hesap.value(QStringLiteral("username")).toString(),
+                   hesap.value(QStringLiteral("password")).toString(), _secenek);
+
+    auto ilk = std::make_shared<IlkHata>();
+    auto kategoriIsi = yakala(istemci.canliKategoriler(), ilk);
+    auto kanalIsi = yakala(istemci.canliKanallar(), ilk);
+    auto hesapIsi = yakala(istemci.hesap(), std::make_shared<IlkHata>());
+    auto filmIsi = istemci.sonFilmler();
+    auto diziIsi = istemci.sonDiziler();
+
+    std::optional<QList<Kategori>> kategoriler = co_await std::move(kategoriIsi);
+    std::optional<QList<Kanal>> akislar = co_await std::move(kanalIsi);
+    QVariantMap bilgi = (co_await std::move(hesapIsi)).value_or(QVariantMap());
+    QList<Afis> filmler = co_await std::move(filmIsi);
+    QList<Afis> diziler = co_await std::move(diziIsi);
+
+    if (girisReddedildi(bilgi))
+        throw IcerikHatasi(IcerikHatasi::Tur::Giris, QStringLiteral("Kullanıcı adı ya da şifre yanlış"));
+    if (ilk->hata)
+        throw *ilk->hata;
+    if (nesil != _nesil)
+        co_return; // overtaken by a newer load
+    kur(std::move(istemci), std::move(*kategoriler), std::move(*akislar), std::move(bilgi), std::move(filmler),
+        std::move(diziler));
+}
+
+void Veri::kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> akislar, QVariantMap hesap,
+               QList<Afis> filmler, QList<Afis> diziler)
+{
+    QList<Kanal> tv, radyo;
+    for (const Kanal &k : akislar)
+        (k.radyo ? radyo : tv).append(k);
+    _istemci = std::move(istemci);
+    _kategoriler = std::move(kategoriler);
+    _kanallar = std::move(tv);
+    _radyolar = std::move(radyo);
+    _hesap = std::move(hesap);
+    _filmler = std::move(filmler);
+    _diziler = std::move(diziler);
+    emit degisti();
+}
+
+QCoro::Task<Veri::Listeler> Veri::filmListesi()
+{
+    return _paylasilan(false);
+}
+
+QCoro::Task<Veri::Listeler> Veri::diziListesi()
+{
+    return _paylasilan(true);
+}
+
+QCoro::Task<Veri::Listeler> Veri::_paylasilan(bool dizi)
+{
+    std::optional<Istek> &yer = dizi ? _diziIstegi : _filmIstegi;
+    if (!yer) {
+        if (!_istemci)
+            throw IcerikHatasi(IcerikHatasi::Tur::Ag, QStringLiteral("Katalog yüklenmedi"));
+        auto soz = std::make_shared<QPromise<Paylasim>>();
+        soz->start();
+        yer = Istek{soz->future(), ++_istekNo};
+        _listeYukle(*_istemci, dizi, yer->no, soz);
+    }
+    const QFuture<Paylasim> sonuc = yer->sonuc;
+    const Paylasim p = co_await sonuc;
+    if (p.hata)
+        throw *p.hata;
+    co_return p.listeler;
+}
+
+QCoro::Task<> Veri::_listeYukle(Xtream istemci, bool dizi, quint64 no, std::shared_ptr<QPromise<Paylasim>> soz)
+{
+    auto ilk = std::make_shared<IlkHata>();
+    auto kategoriIsi = yakala(dizi ? istemci.diziKategoriler() : istemci.filmKategoriler(), ilk);
+    auto afisIsi = yakala(dizi ? istemci.diziler() : istemci.filmler(), ilk);
+    std::optional<QList<Kategori>> kategoriler = co_await std::move(kategoriIsi);
+    std::optional<QList<Afis>> afisler = co_await std::move(afisIsi);
+
+    Paylasim p;
+    if (ilk->hata) {
+        p.hata = ilk->hata;
+        // Forget the failed load so that the next call starts again.
+        std::optional<Istek> &yer = dizi ? _diziIstegi : _filmIstegi;
+        if (yer && yer->no == no)
+            yer.reset();
+    } else {
+        p.listeler = Listeler{std::move(*kategoriler), std::move(*afisler)};
+    }
+    soz->addResult(std::move(p));
+    soz->finish();
+}
+
+QSet<QString> Veri::_yetiskinKat() const
+{
+    QSet<QString> s;
+    if (Ayar::ortak().yetiskin)
+        return s;
+    for (const Kategori &k : _kategoriler)
+        if (Ayar::yetiskinMi(k.ad))
+            s.insert(k.id);
+    return s;
+}
+
+QList<Kanal> Veri::gorunurKanallar() const
+{
+    const QSet<QString> yasak = _yetiskinKat();
+    if (yasak.isEmpty())
+        return _kanallar;
+    QList<Kanal> l;
+    for (const Kanal &k : _kanallar)
+        if (!yasak.contains(k.kategoriId))
+            l.append(k);
+    return l;
+}
+
+QList<Kategori> Veri::_akisKategorileri(const QList<Kanal> &akislar) const
+{
+    QSet<QString> dolu;
+    for (const Kanal &k : akislar)
+        dolu.insert(k.kategoriId);
+    QList<Kategori> l;
+    for (const Kategori &k : _kategoriler)
+        if (dolu.contains(k.id))
+            l.append(k);
+    return suz(l);
+}
+
+QList<Kategori> Veri::tvKategoriler() const
+{
+    return _akisKategorileri(_kanallar);
+}
+
+QList<Kategori> Veri::radyoKategoriler() const
+{
+    return _akisKategorileri(_radyolar);
+}
+
+QList<Kategori> Veri::suz(const QList<Kategori> &kategoriler) const
+{
+    if (Ayar::ortak().yetiskin)
+        return kategoriler;
+    QList<Kategori> l;
+    for (const Kategori &k : kategoriler)
+        if (!Ayar::yetiskinMi(k.ad))
+            l.append(k);
+    return l;
+}
+
+bool Veri::yetiskinKanal(const Kanal &kanal) const
+{
+    for (const Kategori &k : _kategoriler)
+        if (k.id == kanal.kategoriId)
+            return Ayar::yetiskinMi(k.ad);
+    return false;
+}
+
+std::optional<Kanal> Veri::kanal(const QString &sid) const
+{
+    for (const Kanal &k : _kanallar)
+        if (k.sid == sid)
+            return k;
+    return std::nullopt;
+}
+
+QString Veri::bitis() const
+{
+    const qint64 saniye = Cevir::tamsayi(Cevir::metin(_hesap.value(QStringLiteral("exp_date"))), LLONG_MIN);
+    if (saniye == LLONG_MIN)
+        return {};
+    const QDateTime son = QDateTime::fromSecsSinceEpoch(saniye).toLocalTime();
+    const QDateTime simdi = _saat ? _saat() : QDateTime::currentDateTime();
+    const qint64 gun = simdi.msecsTo(son) / (24LL * 3600 * 1000);
+    const QString kalan = gun >= 0 ? dil(QStringLiteral("{0} gün kaldı"), {gun}) : dil(QStringLiteral("süresi doldu"));
+    const QDate t = son.date();
+    return dil(QStringLiteral("Bitiş: {0}/{1}/{2}\n{3}"),
+               {QStringLiteral("%1").arg(t.day(), 2, 10, QLatin1Char('0')),
+                QStringLiteral("%1").arg(t.month(), 2, 10, QLatin1Char('0')), QString::number(t.year()), kalan});
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "kayitlar.h"
+#include "xtream.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QPromise>
+#include <QObject>
+#include <QSet>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The in-memory catalogue of the current source account: live categories, TV channels, radio
+// stations, account information and the newest films and series, with the adult filter. Filled by
+// yukle() (all lists replaced together, so readers never see two accounts mixed); the full film and
+// series lists are loaded on first demand and shared by every caller. UI thread only.
+class Veri : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool yuklu READ yuklu NOTIFY degisti)
+    Q_PROPERTY(QList<Kategori> kategoriler READ kategoriler NOTIFY degisti)
+    Q_PROPERTY(QList<Kanal> kanallar READ kanallar NOTIFY degisti)
+    Q_PROPERTY(QList<Kanal> radyolar READ radyolar NOTIFY degisti)
+    Q_PROPERTY(QVariantMap hesap READ hesap NOTIFY degisti)
+    Q_PROPERTY(QList<Afis> filmler READ filmler NOTIFY degisti)
+    Q_PROPERTY(QList<Afis> diziler READ diziler NOTIFY degisti)
+    Q_PROPERTY(QString bitis READ bitis NOTIFY degisti)
+public:
+    // Categories and items of the film or series browser.
+    struct Listeler
+    {
+        QList<Kategori> kategoriler;
+        QList<Afis> afisler;
+    };
+
+    static Veri &ortak();
+    static Veri *create(QQmlEngine *, QJSEngine *);
+    // Tests make their own catalogue; the application uses ortak().
+    explicit Veri(QObject *parent = nullptr);
+
+    // Loads the account {domain, username, password}: five requests at once; on success every
+    // list is replaced, on failure (first failing request, or a login the server refuses) nothing
+    // changes and the IcerikHatasi is thrown. A load overtaken by a newer one stores nothing.
+    QCoro::Task<> yukle(QVariantMap hesap);
+
+    // The (categories, all films/series) of the loaded account; one shared request pair however
+    // many callers wait; a failure reaches every waiting caller and the next call starts again.
+    QCoro::Task<Listeler> filmListesi();
+    QCoro::Task<Listeler> diziListesi();
+
+    bool yuklu() const { return _istemci.has_value(); }
+    // The client of the loaded account, or none before the first successful load.
+    const std::optional<Xtream> &istemci() const { return _istemci; }
+    const QList<Kategori> &kategoriler() const { return _kategoriler; }
+    const QList<Kanal> &kanallar() const { return _kanallar; }
+    const QList<Kanal> &radyolar() const { return _radyolar; }
+    const QVariantMap &hesap() const { return _hesap; }
+    const QList<Afis> &filmler() const { return _filmler; }
+    const QList<Afis> &diziler() const { return _diziler; }
+
+    // Adult filtering follows Ayar's `yetiskin` at the time of the call.
+    Q_INVOKABLE QList<Kanal> gorunurKanallar() const;
+    Q_INVOKABLE QList<Kategori> tvKategoriler() const;
+    Q_INVOKABLE QList<Kategori> radyoKategoriler() const;
+    Q_INVOKABLE QList<Kategori> suz(const QList<Kategori> &kategoriler) const;
+    // Whether the channel's category has an adult name, whatever the setting.
+    Q_INVOKABLE bool yetiskinKanal(const Kanal &kanal) const;
+    // The TV channel (radio stations are not searched) with this sid.
+    std::optional<Kanal> kanal(const QString &sid) const;
+    // "Bitiş: dd/MM/yyyy\n<remaining>", translated; empty when the expiry is unknown.
+    QString bitis() const;
+
+    // Replaces the whole catalogue at once (yukle's last step; tests fill a catalogue with it).
+    void kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> akislar, QVariantMap hesap,
+             QList<Afis> filmler, QList<Afis> diziler);
+    // Seams: options for the clients yukle makes, and "now" for bitis.
+    void secenekKur(XtreamSecenek secenek) { _secenek = std::move(secenek); }
+    void saatKur(std::function<QDateTime()> saat) { _saat = std::move(saat); }
+
+signals:
+    // Emitted after every replacement of the catalogue.
+    void degisti();
+
+private:
+    struct Paylasim
+    {
+        Listeler listeler;
+        std::optional<IcerikHatasi> hata;
+    };
+    struct Istek
+    {
+        QFuture<Paylasim> sonuc;
+        quint64 no = 0;
+    };
+
+    QCoro::Task<Listeler> _paylasilan(bool dizi);
+    QCoro::Task<> _listeYukle(Xtream istemci, bool dizi, quint64 no, std::shared_ptr<QPromise<Paylasim>> soz);
+    QSet<QString> _yetiskinKat() const;
+    QList<Kategori> _akisKategorileri(const QList<Kanal> &akislar) const;
+
+    std::optional<Xtream> _istemci;
+    QList<Kategori> _kategoriler;
+    QList<Kanal> _kanallar;
+    QList<Kanal> _radyolar;
+    QVariantMap _hesap;
+    QList<Afis> _filmler;
+    QList<Afis> _diziler;
+    std::optional<Istek> _filmIstegi;
+    std::optional<Istek> _diziIstegi;
+    quint64 _istekNo = 0;
+    quint64 _nesil = 0;
+    XtreamSecenek _secenek;
+    std::function<QDateTime()> _saat;
+};

@@ -1,0 +1,337 @@
+#include "xtream.h"
+
+#include "json_cevir.h"
+
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcorofuture.h>
+#include <qcoronetworkreply.h>
+
+#include <algorithm>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcIcerik, "velmora.content")
+
+struct Xtream::Durum
+{
+    QString taban, kullanici, sifre;
+    XtreamSecenek secenek;
+
+    int sure(int ms) const { return std::max(1, int(ms * secenek.sureOlcegi)); }
+    QDateTime simdi() const { return secenek.saat ? secenek.saat() : QDateTime::currentDateTime(); }
+};
+
+namespace {
+
+using Durum = Xtream::Durum;
+using DurumPtr = std::shared_ptr<const Durum>;
+
+// One manager for the UI thread; all requests are started there.
+QNetworkAccessManager &ag()
+{
+    static auto *yonetici = new QNetworkAccessManager;
+    return *yonetici;
+}
+
+QUrl istekAdresiOlustur(const Durum &d, const Xtream::Parametreler &parametreler)
+{
+    QByteArray sorgu = "username=" + Xtream::formKodla(d.kullanici) + "&password=" + Xtream::formKodla(d.sifre);
+    for (const auto &[ad, deger] : parametreler)
+        sorgu += '&' + Xtream::formKodla(ad) + '=' + Xtream::formKodla(deger);
+    return QUrl(d.taban + QStringLiteral("player_api.php?") + QString::fromLatin1(sorgu));
+}
+
+QString agHatasiAdi(QNetworkReply::NetworkError hata)
+{
+    const QMetaEnum m = QMetaEnum::fromType<QNetworkReply::NetworkError>();
+    const char *ad = m.valueToKey(hata);
+    return ad ? QString::fromLatin1(ad) : QString::number(int(hata));
+}
+
+// The request procedure: GET with the user agent under a whole-request time limit; the body of a
+// 200 answer, an IcerikHatasi otherwise.
+QCoro::Task<QByteArray> getir(DurumPtr d, Xtream::Parametreler parametreler, int limitMs)
+{
+    const QUrl adres = istekAdresiOlustur(*d, parametreler);
+    QNetworkRequest istek(adres);
+    istek.setRawHeader("User-Agent", Xtream::ua());
+    qCDebug(lcIcerik).noquote() << "GET" << Xtream::gizle(QString::fromUtf8(adres.toEncoded()));
+
+    // The reply finishes inside abort(), so it (and the timer it owns) is deleted later, never
+    // inside its own signal.
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().get(istek),
+                                                                     [](QNetworkReply *r) { r->deleteLater(); });
+    auto *sinir = new QTimer(cevap.get());
+    sinir->setSingleShot(true);
+    QObject::connect(sinir, &QTimer::timeout, cevap.get(), [r = cevap.get()] {
+        r->setProperty("velmoraDoldu", true);
+        r->abort();
+    });
+    sinir->start(d->sure(limitMs));
+    if (!cevap->isFinished())
+        co_await qCoro(cevap.get()).waitForFinished();
+    sinir->stop();
+    const bool doldu = cevap->property("velmoraDoldu").toBool();
+
+    if (doldu)
+        throw IcerikHatasi(IcerikHatasi::Tur::ZamanAsimi, QStringLiteral("Sunucu zamanında yanıt vermedi"));
+    const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (durum != 0 && durum != 200)
+        throw IcerikHatasi(IcerikHatasi::Tur::Http, QStringLiteral("HTTP ") + QString::number(durum));
+    if (cevap->error() != QNetworkReply::NoError) {
+        // errorString() names the address, which carries the password: only the code is kept.
+        qCWarning(lcIcerik).noquote() << "request failed:" << agHatasiAdi(cevap->error());
+        throw IcerikHatasi(IcerikHatasi::Tur::Ag, QStringLiteral("Sunucuya bağlanılamadı ({0})"),
+                           {agHatasiAdi(cevap->error())});
+    }
+    co_return cevap->readAll();
+}
+
+// Parses and converts a body on a worker; the records come back to the calling thread.
+template <typename T, typename F>
+QCoro::Task<T> arkada(QByteArray govde, F cevirici)
+{
+    using Sonuc = std::pair<std::optional<T>, std::optional<IcerikHatasi>>;
+    Sonuc sonuc = co_await QtConcurrent::run([govde = std::move(govde), cevirici]() -> Sonuc {
+        try {
+            simdjson::dom::parser ayristirici;
+            return {cevirici(Cevir::ayristir(ayristirici, govde)), std::nullopt};
+        } catch (const IcerikHatasi &h) {
+            return {std::nullopt, h};
+        }
+    });
+    if (sonuc.second)
+        throw *sonuc.second;
+    co_return std::move(*sonuc.first);
+}
+
+template <typename T, typename F>
+QCoro::Task<T> istek(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, F cevirici)
+{
+    QByteArray govde = co_await getir(d, std::move(parametreler), limitMs);
+    co_return co_await arkada<T>(std::move(govde), cevirici);
+}
+
+Xtream::Parametreler eylem(const char *ad)
+{
+    return {{QStringLiteral("action"), QString::fromLatin1(ad)}};
+}
+
+QCoro::Task<QList<Afis>> afisler(DurumPtr d, const char *ad, bool dizi)
+{
+    try {
+        co_return co_await istek<QList<Afis>>(d, eylem(ad), 60000,
+                                              [dizi](Cevir::Eleman e) { return Cevir::sonAfisler(e, dizi); });
+    } catch (const std::exception &h) {
+        qCInfo(lcIcerik) << ad << "gave no newest list:" << h.what();
+    }
+    co_return QList<Afis>{};
+}
+
+QCoro::Task<QList<Program>> epgListesi(DurumPtr d, QString eylemAdi, QString sid, int limitMs)
+{
+    Xtream::Parametreler p{{QStringLiteral("action"), eylemAdi}, {QStringLiteral("stream_id"), sid}};
+    if (eylemAdi == QLatin1String("get_short_epg"))
+        p.append({QStringLiteral("limit"), QStringLiteral("3")});
+    const QDateTime simdi = d->simdi();
+    try {
+        co_return co_await istek<QList<Program>>(d, p, limitMs, [simdi](Cevir::Eleman e) { return Cevir::epg(e, simdi); });
+    } catch (const std::exception &h) {
+        qCInfo(lcIcerik) << eylemAdi << "gave no guide:" << h.what();
+    }
+    co_return QList<Program>{};
+}
+
+void basaGoreSirala(QList<Program> &l)
+{
+    std::stable_sort(l.begin(), l.end(), [](const Program &a, const Program &b) { return a.bas < b.bas; });
+}
+
+QCoro::Task<QList<Program>> kisaEpgYukle(DurumPtr d, QString sid)
+{
+    QList<Program> l = co_await epgListesi(d, QStringLiteral("get_short_epg"), sid, 10000);
+    if (!l.isEmpty())
+        co_return l;
+    const QDateTime simdi = d->simdi();
+    l = co_await epgListesi(d, QStringLiteral("get_simple_data_table"), sid, 20000);
+    l.removeIf([&](const Program &p) { return !(p.bit > simdi); });
+    basaGoreSirala(l);
+    if (l.size() > 3)
+        l.resize(3);
+    co_return l;
+}
+
+QCoro::Task<QList<Program>> tumEpgYukle(DurumPtr d, QString sid)
+{
+    QList<Program> l = co_await epgListesi(d, QStringLiteral("get_simple_data_table"), sid, 20000);
+    basaGoreSirala(l);
+    co_return l;
+}
+
+} // namespace
+
+Xtream::Xtream(const QString &adres, const QString &kullanici, const QString &sifre, XtreamSecenek secenek)
+{
+    auto d = std::make_shared<Durum>();
+    d->taban = adres.endsWith(QLatin1Char('/')) ? adres : adres + QLatin1Char('/');
+    d->kullanici = kullanici;
+    d->sifre = sifre;
+    d->secenek = std::move(secenek);
+    _d = std::move(d);
+}
+
+const QString &Xtream::taban() const { return _d->taban; }
+const QString &Xtream::kullanici() const { return _d->kullanici; }
+const QString &Xtream::sifre() const { return _d->sifre; }
+
+QByteArray Xtream::formKodla(const QString &deger)
+{
+    static const char onaltilik[] = "0123456789ABCDEF";
+    const QByteArray baytlar = deger.toUtf8();
+    QByteArray sonuc;
+    sonuc.reserve(baytlar.size() * 3);
+    for (const char c : baytlar) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '*' || b == '-'
+            || b == '.' || b == '_') {
+            sonuc += char(b);
+        } else if (b == ' ') {
+            sonuc += '+';
+        } else {
+            sonuc += '%';
+            sonuc += onaltilik[b >> 4];
+            sonuc += onaltilik[b & 15];
+        }
+    }
+    return sonuc;
+}
+
+QUrl Xtream::istekAdresi(const Parametreler &parametreler) const
+{
+    return istekAdresiOlustur(*_d, parametreler);
+}
+
+QString Xtream::kimlikParcasi(const QString &metin)
+{
+    QString sonuc;
+    sonuc.reserve(metin.size());
+    for (const QChar c : metin) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f || u == ' ' || u == '/' || u == '?' || u == '#' || u == '%' || u == '\\') {
+            sonuc += QStringLiteral("%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
+        } else {
+            sonuc += c;
+        }
+    }
+    return sonuc;
+}
+
+static QString akisAdresi(const QString &taban, const char *tur, const QString &kullanici, const QString &sifre,
+                          const QString &id, const QString &uzanti)
+{
+    return taban + QLatin1String(tur) + QLatin1Char('/') + Xtream::kimlikParcasi(kullanici) + QLatin1Char('/')
+        + Xtream::kimlikParcasi(sifre) + QLatin1Char('/') + id + QLatin1Char('.') + uzanti;
+}
+
+QString Xtream::yayinAdresi(const Kanal &kanal, const QString &bicim) const
+{
+    return akisAdresi(_d->taban, "live", _d->kullanici, _d->sifre, kanal.sid, bicim);
+}
+
+QString Xtream::filmAdresi(const QString &id, const QString &uzanti) const
+{
+    return akisAdresi(_d->taban, "movie", _d->kullanici, _d->sifre, id,
+                      uzanti.isEmpty() ? QStringLiteral("mp4") : uzanti);
+}
+
+QString Xtream::bolumAdresi(const QString &taban, const QString &kullanici, const QString &sifre, const Bolum &bolum)
+{
+    return akisAdresi(taban, "series", kullanici, sifre, bolum.id,
+                      bolum.uzanti.isEmpty() ? QStringLiteral("mp4") : bolum.uzanti);
+}
+
+QString Xtream::gizle(const QString &adres)
+{
+    static const QRegularExpression yol(QStringLiteral("/(live|movie|series|timeshift)/[^/]*/[^/]*/"));
+    static const QRegularExpression sorgu(QStringLiteral("([?&](?:username|password)=)[^&#]*"));
+    QString s = adres;
+    s.replace(yol, QStringLiteral("/\\1/***/***/"));
+    s.replace(sorgu, QStringLiteral("\\1***"));
+    return s;
+}
+
+QCoro::Task<QVariantMap> Xtream::hesap() const
+{
+    return istek<QVariantMap>(_d, {}, 30000, &Cevir::hesap);
+}
+
+QCoro::Task<QList<Kategori>> Xtream::canliKategoriler() const
+{
+    return istek<QList<Kategori>>(_d, eylem("get_live_categories"), 30000, &Cevir::kategoriler);
+}
+
+QCoro::Task<QList<Kanal>> Xtream::canliKanallar() const
+{
+    return istek<QList<Kanal>>(_d, eylem("get_live_streams"), 60000, &Cevir::kanallar);
+}
+
+QCoro::Task<QList<Kategori>> Xtream::filmKategoriler() const
+{
+    return istek<QList<Kategori>>(_d, eylem("get_vod_categories"), 30000, &Cevir::kategoriler);
+}
+
+QCoro::Task<QList<Kategori>> Xtream::diziKategoriler() const
+{
+    return istek<QList<Kategori>>(_d, eylem("get_series_categories"), 30000, &Cevir::kategoriler);
+}
+
+QCoro::Task<QList<Afis>> Xtream::filmler() const
+{
+    return istek<QList<Afis>>(_d, eylem("get_vod_streams"), 90000, &Cevir::filmler);
+}
+
+QCoro::Task<QList<Afis>> Xtream::diziler() const
+{
+    return istek<QList<Afis>>(_d, eylem("get_series"), 90000, &Cevir::diziler);
+}
+
+QCoro::Task<QList<Afis>> Xtream::sonFilmler() const
+{
+    return afisler(_d, "get_vod_streams", false);
+}
+
+QCoro::Task<QList<Afis>> Xtream::sonDiziler() const
+{
+    return afisler(_d, "get_series", true);
+}
+
+QCoro::Task<Bilgi> Xtream::filmBilgi(const QString &id) const
+{
+    const Cevir::SureMetinleri m = Cevir::SureMetinleri::simdiki();
+    return istek<Bilgi>(_d, {{QStringLiteral("action"), QStringLiteral("get_vod_info")}, {QStringLiteral("vod_id"), id}},
+                        30000, [m](Cevir::Eleman e) { return Cevir::filmBilgi(e, m); });
+}
+
+QCoro::Task<DiziBilgi> Xtream::diziBilgi(const QString &id) const
+{
+    const Cevir::SureMetinleri m = Cevir::SureMetinleri::simdiki();
+    return istek<DiziBilgi>(_d,
+                            {{QStringLiteral("action"), QStringLiteral("get_series_info")}, {QStringLiteral("series_id"), id}},
+                            45000, [m](Cevir::Eleman e) { return Cevir::diziBilgi(e, m); });
+}
+
+QCoro::Task<QList<Program>> Xtream::kisaEpg(const QString &sid) const
+{
+    return kisaEpgYukle(_d, sid);
+}
+
+QCoro::Task<QList<Program>> Xtream::tumEpg(const QString &sid) const
+{
+    return tumEpgYukle(_d, sid);
+}

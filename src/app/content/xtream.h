@@ -1,0 +1,86 @@
+#pragma once
+
+#include "icerik_hatasi.h"
+#include "kayitlar.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QLoggingCategory>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <qcorotask.h>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcIcerik)
+
+// Construction options; production uses the defaults.
+struct XtreamSecenek
+{
+    // Every time limit is multiplied by this (tests shorten the limits).
+    double sureOlcegi = 1.0;
+    // "Now" for the short guide; the system clock when empty.
+    std::function<QDateTime()> saat;
+};
+
+// The client of one source account's content server (player_api.php). Immutable after
+// construction and cheap to copy; every operation is an independent request that may run beside
+// the others. Requests run on the UI thread's network manager; big answers are converted on a
+// worker. Failing operations throw IcerikHatasi from the awaited task (time-out, "HTTP <code>",
+// unreadable answer, network failure); the ones documented as never failing give empty results.
+class Xtream
+{
+public:
+    using Parametreler = QList<QPair<QString, QString>>;
+
+    // `adres` gets one "/" appended unless it already ends in "/"; nothing else is changed.
+    Xtream(const QString &adres, const QString &kullanici, const QString &sifre, XtreamSecenek secenek = {});
+
+    const QString &taban() const;
+    const QString &kullanici() const;
+    const QString &sifre() const;
+
+    // The only header of every request, also given to the media player for stream addresses.
+    static QByteArray ua() { return QByteArrayLiteral("Velmora.Win.1.8.0"); }
+
+    QCoro::Task<QVariantMap> hesap() const;                // user_info, or an empty map
+    QCoro::Task<QList<Kategori>> canliKategoriler() const;
+    QCoro::Task<QList<Kanal>> canliKanallar() const;       // TV and radio together
+    QCoro::Task<QList<Kategori>> filmKategoriler() const;
+    QCoro::Task<QList<Kategori>> diziKategoriler() const;
+    QCoro::Task<QList<Afis>> filmler() const;
+    QCoro::Task<QList<Afis>> diziler() const;
+    QCoro::Task<QList<Afis>> sonFilmler() const;           // never fails
+    QCoro::Task<QList<Afis>> sonDiziler() const;           // never fails
+    QCoro::Task<Bilgi> filmBilgi(const QString &id) const;
+    QCoro::Task<DiziBilgi> diziBilgi(const QString &id) const;
+    QCoro::Task<QList<Program>> kisaEpg(const QString &sid) const; // never fails
+    QCoro::Task<QList<Program>> tumEpg(const QString &sid) const;  // never fails
+
+    // Stream addresses. Credentials are inserted as they are, except characters that would change
+    // the address's structure (see kimlikParcasi).
+    QString yayinAdresi(const Kanal &kanal, const QString &bicim = QStringLiteral("ts")) const;
+    QString filmAdresi(const QString &id, const QString &uzanti) const;
+    static QString bolumAdresi(const QString &taban, const QString &kullanici, const QString &sifre,
+                               const Bolum &bolum);
+
+    // A user name or password as one path segment: "/", "?", "#", "%", "\", space and control
+    // characters are percent-encoded, everything else stays as written.
+    static QString kimlikParcasi(const QString &metin);
+    // An address with credentials masked for diagnostics (path credentials and query values of
+    // username/password become "***").
+    static QString gizle(const QString &adres);
+    // The request address for the given own parameters.
+    QUrl istekAdresi(const Parametreler &parametreler) const;
+    // HTML-form encoding of one value (space → "+", unreserved bytes kept, the rest %XX).
+    static QByteArray formKodla(const QString &deger);
+
+    struct Durum;
+
+private:
+    std::shared_ptr<const Durum> _d;
+};

@@ -1,0 +1,106 @@
+// The catalogue's answers from memory: category lists per kind, the adult filter, channel lookup
+// and the expiry text.
+#include "ayar.h"
+#include "dil.h"
+#include "veri.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Kanal kanal(const char *sid, const char *kategori, bool radyo = false)
+{
+    Kanal k;
+    k.sid = QString::fromUtf8(sid);
+    k.ad = k.sid;
+    k.kategoriId = QString::fromUtf8(kategori);
+    k.radyo = radyo;
+    return k;
+}
+
+QStringList idler(const QList<Kategori> &l)
+{
+    QStringList s;
+    for (const Kategori &k : l)
+        s << k.id;
+    return s;
+}
+
+QStringList sidler(const QList<Kanal> &l)
+{
+    QStringList s;
+    for (const Kanal &k : l)
+        s << k.sid;
+    return s;
+}
+
+class VeriTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Ayar::ortak().yetiskin = false;
+        veri.kur(std::nullopt,
+                 {{QStringLiteral("1"), QStringLiteral("Haber")},
+                  {QStringLiteral("2"), QStringLiteral("Radyo")},
+                  {QStringLiteral("3"), QStringLiteral("XXX 18+")},
+                  {QStringLiteral("4"), QStringLiteral("Boş")},
+                  {QStringLiteral("5"), QStringLiteral("Yetişkin Radyo")},
+                  {QStringLiteral("6"), QStringLiteral("Film + 18")}},
+                 {kanal("10", "1"), kanal("20", "2", true), kanal("30", "3"), kanal("11", "1"), kanal("50", "5", true),
+                  kanal("60", "6"), kanal("70", "9")},
+                 {}, {}, {});
+    }
+    void TearDown() override { Ayar::ortak().yetiskin = false; }
+
+    Veri veri;
+};
+
+} // namespace
+
+TEST_F(VeriTest, KanallarVeRadyolarAyrilir)
+{
+    EXPECT_EQ(sidler(veri.kanallar()), (QStringList{"10", "30", "11", "60", "70"}));
+    EXPECT_EQ(sidler(veri.radyolar()), (QStringList{"20", "50"}));
+    EXPECT_EQ(veri.kanal(QStringLiteral("11"))->sid, QStringLiteral("11"));
+    EXPECT_FALSE(veri.kanal(QStringLiteral("20")).has_value()); // a radio station
+    EXPECT_FALSE(veri.kanal(QStringLiteral("99")).has_value());
+}
+
+TEST_F(VeriTest, YetiskinSuzgeci)
+{
+    // Hidden: 18+, "+ 18" and Yetişkin categories and their channels; a category with only radio
+    // stations is a radio category; an empty category is in neither list.
+    EXPECT_EQ(idler(veri.tvKategoriler()), (QStringList{"1"}));
+    EXPECT_EQ(idler(veri.radyoKategoriler()), (QStringList{"2"}));
+    EXPECT_EQ(sidler(veri.gorunurKanallar()), (QStringList{"10", "11", "70"}));
+    EXPECT_EQ(idler(veri.suz(veri.kategoriler())), (QStringList{"1", "2", "4"}));
+    EXPECT_TRUE(veri.yetiskinKanal(kanal("x", "3")));
+    EXPECT_FALSE(veri.yetiskinKanal(kanal("x", "1")));
+    EXPECT_FALSE(veri.yetiskinKanal(kanal("x", "9"))); // unknown category
+
+    Ayar::ortak().yetiskin = true;
+    EXPECT_EQ(idler(veri.tvKategoriler()), (QStringList{"1", "3", "6"}));
+    EXPECT_EQ(idler(veri.radyoKategoriler()), (QStringList{"2", "5"}));
+    EXPECT_EQ(sidler(veri.gorunurKanallar()), sidler(veri.kanallar()));
+    EXPECT_EQ(veri.suz(veri.kategoriler()), veri.kategoriler());
+    EXPECT_TRUE(veri.yetiskinKanal(kanal("x", "6"))); // whatever the setting
+}
+
+TEST_F(VeriTest, BitisMetni)
+{
+    const QDateTime simdi(QDate(2026, 3, 10), QTime(12, 0));
+    veri.saatKur([simdi] { return simdi; });
+    auto hesapla = [&](const QVariant &bitis) {
+        veri.kur(std::nullopt, {}, {}, {{QStringLiteral("exp_date"), bitis}}, {}, {});
+        return veri.bitis();
+    };
+    const qint64 s = simdi.toSecsSinceEpoch();
+    EXPECT_EQ(hesapla(QString::number(s + 10 * 3600)), QStringLiteral("Bitiş: 10/03/2026\n0 gün kaldı"));
+    EXPECT_EQ(hesapla(qlonglong(s + 3 * 86400 + 60)), QStringLiteral("Bitiş: 13/03/2026\n3 gün kaldı"));
+    EXPECT_EQ(hesapla(QString::number(s - 10 * 3600)), QStringLiteral("Bitiş: 10/03/2026\n0 gün kaldı"));
+    EXPECT_EQ(hesapla(QString::number(s - 30 * 3600)), QStringLiteral("Bitiş: 09/03/2026\nsüresi doldu"));
+    EXPECT_EQ(hesapla(QVariant()), QString());
+    EXPECT_EQ(hesapla(QStringLiteral("yok")), QString());
+    EXPECT_EQ(hesapla(QStringLiteral("")), QString());
+}
