@@ -39,7 +39,7 @@ TEST(Adres, AkisAdresleri)
         {"q?r#s", "50%", "q%3Fr%23s", "50%25"},
         {"t\tu\\v", "\x7f", "t%09u%5Cv", "%7F"},
     };
-    const Kanal kanal{QStringLiteral("77")};
+    const Kanal kanal(QStringLiteral("77"), {});
     Bolum bolum;
     bolum.id = QStringLiteral("9");
     for (const Durum &d : durumlar) {

@@ -99,13 +99,13 @@ TEST(Cevir, KanallarOrnekCevaplardan)
     Belge b(ornek(QStringLiteral("get_live_streams.tellytv-hellraiser.trimmed.json")));
     const QList<Kanal> l = Cevir::kanallar(b.kok);
     ASSERT_EQ(l.size(), 159);
-    EXPECT_EQ(l[0].sid, QStringLiteral("112233")); // a JSON number
-    EXPECT_EQ(l[0].ad, QStringLiteral("UK: BBC Red Button 1 (SG)"));
-    EXPECT_EQ(l[0].epgId, QStringLiteral("BBCRedButton.uk"));
-    EXPECT_EQ(l[0].kategoriId, QStringLiteral("36"));
-    EXPECT_FALSE(l[0].radyo);
-    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const Kanal &k) { return k.radyo; }));
-    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const Kanal &k) { return k.epgId.isEmpty(); }));
+    EXPECT_EQ(l[0].sid(), QStringLiteral("112233")); // a JSON number
+    EXPECT_EQ(l[0].ad(), QStringLiteral("UK: BBC Red Button 1 (SG)"));
+    EXPECT_EQ(l[0].epgId(), QStringLiteral("BBCRedButton.uk"));
+    EXPECT_EQ(l[0].kategoriId(), QStringLiteral("36"));
+    EXPECT_FALSE(l[0].radyo());
+    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const Kanal &k) { return k.radyo(); }));
+    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const Kanal &k) { return k.epgId().isEmpty(); }));
 
     // A sid given as text equals the same sid given as a number; names are trimmed; a missing
     // guide id is empty; elements that are not objects are skipped.
@@ -113,12 +113,12 @@ TEST(Cevir, KanallarOrnekCevaplardan)
                {"stream_id": 36011, "name": null, "epg_channel_id": null, "category_id": 5}, 3, "x", null, []])");
     const QList<Kanal> k = Cevir::kanallar(c.kok);
     ASSERT_EQ(k.size(), 2);
-    EXPECT_EQ(k[0].sid, k[1].sid);
-    EXPECT_EQ(k[0].ad, QStringLiteral("BBC ONE"));
-    EXPECT_TRUE(k[0].radyo);
-    EXPECT_EQ(k[1].ad, QString());
-    EXPECT_EQ(k[1].epgId, QString());
-    EXPECT_EQ(k[1].kategoriId, QStringLiteral("5"));
+    EXPECT_EQ(k[0].sid(), k[1].sid());
+    EXPECT_EQ(k[0].ad(), QStringLiteral("BBC ONE"));
+    EXPECT_TRUE(k[0].radyo());
+    EXPECT_EQ(k[1].ad(), QString());
+    EXPECT_EQ(k[1].epgId(), QString());
+    EXPECT_EQ(k[1].kategoriId(), QStringLiteral("5"));
 }
 
 TEST(Cevir, HerOrnekCevapDonusur)
@@ -155,24 +155,24 @@ TEST(Cevir, FilmVeDiziListeleri)
     Belge f(ornek(QStringLiteral("get_vod_streams.xctv-movian-comment.one_item.json"))); // rating and icon null
     const QList<Afis> filmler = Cevir::filmler(f.kok);
     ASSERT_EQ(filmler.size(), 1);
-    EXPECT_EQ(filmler[0].puan, QString());
-    EXPECT_EQ(filmler[0].resim, QString());
-    EXPECT_FALSE(filmler[0].dizi);
-    EXPECT_FALSE(filmler[0].uzanti.isEmpty());
+    EXPECT_EQ(filmler[0].puan(), QString());
+    EXPECT_EQ(filmler[0].resim(), QString());
+    EXPECT_FALSE(filmler[0].dizi());
+    EXPECT_FALSE(filmler[0].uzanti().isEmpty());
 
     Belge x(ornek(QStringLiteral("get_vod_streams.xcvm-docs.json"))); // added and rating are numbers
     const Afis film = Cevir::filmler(x.kok).value(0);
-    EXPECT_GT(film.eklenme, 0);
-    EXPECT_EQ(film.puan, QStringLiteral("8.5"));
+    EXPECT_GT(film.eklenme(), 0);
+    EXPECT_EQ(film.puan(), QStringLiteral("8.5"));
 
     Belge d(ornek(QStringLiteral("get_series.tellytv-hellraiser.json")));
     const QList<Afis> diziler = Cevir::diziler(d.kok);
     ASSERT_EQ(diziler.size(), 52);
     for (const Afis &a : diziler) {
-        EXPECT_TRUE(a.dizi);
-        EXPECT_TRUE(a.uzanti.isEmpty());
+        EXPECT_TRUE(a.dizi());
+        EXPECT_TRUE(a.uzanti().isEmpty());
     }
-    EXPECT_TRUE(std::any_of(diziler.begin(), diziler.end(), [](const Afis &a) { return a.ad == QLatin1String("24"); }));
+    EXPECT_TRUE(std::any_of(diziler.begin(), diziler.end(), [](const Afis &a) { return a.ad() == QLatin1String("24"); }));
 }
 
 TEST(Cevir, EnYeniAfisler)
@@ -189,18 +189,18 @@ TEST(Cevir, EnYeniAfisler)
     Belge b(json);
     const QList<Afis> l = Cevir::sonAfisler(b.kok, false);
     ASSERT_EQ(l.size(), 20);
-    EXPECT_EQ(l[0].id, QStringLiteral("99"));
-    EXPECT_EQ(l[0].eklenme, 5000);
-    EXPECT_EQ(l[1].ad, QStringLiteral(" F25 "));
-    EXPECT_EQ(l[1].resim, QStringLiteral("i25"));
-    EXPECT_EQ(l[19].id, QStringLiteral("7"));
+    EXPECT_EQ(l[0].id(), QStringLiteral("99"));
+    EXPECT_EQ(l[0].eklenme(), 5000);
+    EXPECT_EQ(l[1].ad(), QStringLiteral(" F25 "));
+    EXPECT_EQ(l[1].resim(), QStringLiteral("i25"));
+    EXPECT_EQ(l[19].id(), QStringLiteral("7"));
 
     Belge d(R"([{"series_id": 3, "name": "D", "cover": "c", "last_modified": "10"}])");
     const QList<Afis> dl = Cevir::sonAfisler(d.kok, true);
     ASSERT_EQ(dl.size(), 1);
-    EXPECT_TRUE(dl[0].dizi);
-    EXPECT_EQ(dl[0].resim, QStringLiteral("c"));
-    EXPECT_EQ(dl[0].eklenme, 10);
+    EXPECT_TRUE(dl[0].dizi());
+    EXPECT_EQ(dl[0].resim(), QStringLiteral("c"));
+    EXPECT_EQ(dl[0].eklenme(), 10);
 
     Belge bos(R"({"user_info": {"auth": 0}})");
     EXPECT_TRUE(Cevir::sonAfisler(bos.kok, false).isEmpty());
@@ -333,7 +333,7 @@ TEST(Cevir, BozukGovdeler)
     Belge b(QByteArray("[{\"stream_id\": 1, \"name\": \"A\xff\xfe" "B\"}]"));
     const QList<Kanal> l = Cevir::kanallar(b.kok);
     ASSERT_EQ(l.size(), 1);
-    EXPECT_EQ(l[0].ad, QStringLiteral("A\uFFFD\uFFFDB"));
+    EXPECT_EQ(l[0].ad(), QStringLiteral("A\uFFFD\uFFFDB"));
 
     for (const char *bozuk : {"", "[{\"stream_id\": 1", "<html>oops</html>", "[1,]"}) {
         simdjson::dom::parser p;

@@ -10,12 +10,7 @@ namespace {
 
 Kanal kanal(const char *sid, const char *kategori, bool radyo = false)
 {
-    Kanal k;
-    k.sid = QString::fromUtf8(sid);
-    k.ad = k.sid;
-    k.kategoriId = QString::fromUtf8(kategori);
-    k.radyo = radyo;
-    return k;
+    return Kanal(QString::fromUtf8(sid), QString::fromUtf8(sid), {}, QString::fromUtf8(kategori), {}, radyo);
 }
 
 QStringList idler(const QList<Kategori> &l)
@@ -30,7 +25,7 @@ QStringList sidler(const QList<Kanal> &l)
 {
     QStringList s;
     for (const Kanal &k : l)
-        s << k.sid;
+        s << k.sid();
     return s;
 }
 
@@ -62,7 +57,7 @@ TEST_F(VeriTest, KanallarVeRadyolarAyrilir)
 {
     EXPECT_EQ(sidler(veri.kanallar()), (QStringList{"10", "30", "11", "60", "70"}));
     EXPECT_EQ(sidler(veri.radyolar()), (QStringList{"20", "50"}));
-    EXPECT_EQ(veri.kanal(QStringLiteral("11"))->sid, QStringLiteral("11"));
+    EXPECT_EQ(veri.kanal(QStringLiteral("11"))->sid(), QStringLiteral("11"));
     EXPECT_FALSE(veri.kanal(QStringLiteral("20")).has_value()); // a radio station
     EXPECT_FALSE(veri.kanal(QStringLiteral("99")).has_value());
 }

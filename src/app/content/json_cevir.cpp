@@ -295,48 +295,113 @@ QList<Kategori> kategoriler(Eleman cevap)
     return liste<Kategori>(cevap, [](Nesne n) { return Kategori{metin(n, "category_id"), metin(n, "category_name")}; });
 }
 
+namespace {
+
+// The text of a member as UTF-8, without making a QString: a view into the parsed document for
+// texts, a small local buffer for numbers. Valid while the document and this object live.
+class Bayt
+{
+public:
+    Bayt(Nesne n, std::string_view anahtar)
+    {
+        Eleman e;
+        if (bul(n, anahtar, e))
+            kur(e);
+    }
+    explicit Bayt(Eleman e) { kur(e); }
+    Bayt(const Bayt &) = delete;
+    Bayt &operator=(const Bayt &) = delete;
+
+    QByteArrayView v() const { return QByteArrayView(_sv.data(), qsizetype(_sv.size())); }
+    bool bos() const { return _sv.empty(); }
+
+private:
+    void kur(Eleman e)
+    {
+        switch (e.type()) {
+        case element_type::STRING:
+            _sv = e.get_string().value_unsafe();
+            return;
+        case element_type::INT64:
+            sayi(e.get_int64().value_unsafe());
+            return;
+        case element_type::UINT64:
+            sayi(e.get_uint64().value_unsafe());
+            return;
+        case element_type::NULL_VALUE:
+            return;
+        default:
+            _uzun = metin(e).toStdString();
+            _sv = _uzun;
+        }
+    }
+    template <typename T>
+    void sayi(T n)
+    {
+        const auto son = std::to_chars(_tampon, _tampon + sizeof _tampon, n).ptr;
+        _sv = std::string_view(_tampon, size_t(son - _tampon));
+    }
+
+    std::string_view _sv;
+    char _tampon[24];
+    std::string _uzun;
+};
+
+// Trimmed like QString::trimmed(); plain ASCII ends take the quick path.
+QByteArrayView kirp(QByteArrayView v, QByteArray &tutucu)
+{
+    v = v.trimmed(); // ASCII white space
+    if (v.isEmpty() || (uchar(v.front()) < 0x80 && uchar(v.back()) < 0x80))
+        return v;
+    tutucu = QString::fromUtf8(v).trimmed().toUtf8();
+    return tutucu;
+}
+
+QByteArray puanBayt(QByteArrayView v)
+{
+    if (v.isEmpty())
+        return {};
+    return puan(QString::fromUtf8(v)).toUtf8();
+}
+
+qint64 tamsayiBayt(QByteArrayView v, qint64 varsayilan)
+{
+    bool tamam = false;
+    const qint64 n = v.trimmed().toLongLong(&tamam, 10);
+    return tamam ? n : varsayilan;
+}
+
+} // namespace
+
 QList<Kanal> kanallar(Eleman cevap)
 {
     return liste<Kanal>(cevap, [](Nesne n) {
-        Kanal k;
-        k.sid = metin(n, "stream_id");
-        k.ad = metin(n, "name").trimmed();
-        k.logo = metin(n, "stream_icon");
-        k.kategoriId = metin(n, "category_id");
-        k.epgId = metin(n, "epg_channel_id");
-        Eleman tur;
-        k.radyo = bul(n, "stream_type", tur) && tur.is_string() && tur.get_string().value_unsafe() == "radio_streams";
-        return k;
+        QByteArray adTutucu;
+        const Bayt sid(n, "stream_id"), ad(n, "name"), logo(n, "stream_icon"), kategori(n, "category_id"),
+            epg(n, "epg_channel_id"), tur(n, "stream_type");
+        return Kanal::utf8(sid.v(), kirp(ad.v(), adTutucu), logo.v(), kategori.v(), epg.v(), tur.v() == "radio_streams");
     });
 }
 
 QList<Afis> filmler(Eleman cevap)
 {
     return liste<Afis>(cevap, [](Nesne n) {
-        Afis a;
-        a.id = metin(n, "stream_id");
-        a.ad = metin(n, "name").trimmed();
-        a.resim = metin(n, "stream_icon");
-        a.puan = puan(metin(n, "rating"));
-        a.eklenme = tamsayi(metin(n, "added"), 0);
-        a.kategoriId = metin(n, "category_id");
-        a.uzanti = metin(n, "container_extension");
-        return a;
+        QByteArray adTutucu;
+        const Bayt id(n, "stream_id"), ad(n, "name"), resim(n, "stream_icon"), puan(n, "rating"), eklenme(n, "added"),
+            kategori(n, "category_id"), uzanti(n, "container_extension");
+        return Afis::utf8(id.v(), kirp(ad.v(), adTutucu), resim.v(), puanBayt(puan.v()), tamsayiBayt(eklenme.v(), 0),
+                    kategori.v(), uzanti.v(), false);
     });
 }
 
 QList<Afis> diziler(Eleman cevap)
 {
     return liste<Afis>(cevap, [](Nesne n) {
-        Afis a;
-        a.id = metin(n, "series_id");
-        a.ad = metin(n, "name").trimmed();
-        a.resim = metin(n, "cover");
-        a.puan = puan(metin(n, "rating"));
-        a.eklenme = tamsayi(metin(n, "last_modified"), 0);
-        a.kategoriId = metin(n, "category_id");
-        a.dizi = true;
-        return a;
+        QByteArray adTutucu;
+        const Bayt id(n, "series_id"), ad(n, "name"), resim(n, "cover"), puan(n, "rating"), eklenme(n, "last_modified"),
+            kategori(n, "category_id");
+        return Afis::utf8(id.v(), kirp(ad.v(), adTutucu), resim.v(), puanBayt(puan.v()), tamsayiBayt(eklenme.v(), 0),
+                    kategori.v(), {}, true);
     });
 }
 
@@ -346,19 +411,15 @@ QList<Afis> sonAfisler(Eleman cevap, bool dizi)
     const std::string_view resimAnahtari = dizi ? "cover" : "stream_icon";
     QList<Afis> l;
     herNesne(cevap, [&](Nesne n) {
-        Afis a;
-        a.id = metin(n, idAnahtari);
-        a.ad = metin(n, "name");
-        a.resim = metin(n, resimAnahtari);
-        a.puan = puan(metin(n, "rating"));
-        Eleman eklenme;
-        a.eklenme = tamsayi(doluMu(n, "added", eklenme) ? metin(eklenme) : metin(n, "last_modified"), 0);
-        a.kategoriId = metin(n, "category_id");
-        a.uzanti = metin(n, "container_extension");
-        a.dizi = dizi;
-        l.append(std::move(a));
+        Eleman ek;
+        const bool eklenmeVar = doluMu(n, "added", ek);
+        const Bayt id(n, idAnahtari), ad(n, "name"), resim(n, resimAnahtari), puan(n, "rating"),
+            eklenme(n, eklenmeVar ? std::string_view("added") : std::string_view("last_modified")),
+            kategori(n, "category_id"), uzanti(n, "container_extension");
+        l.append(Afis::utf8(id.v(), ad.v(), resim.v(), puanBayt(puan.v()), tamsayiBayt(eklenme.v(), 0), kategori.v(), uzanti.v(),
+                      dizi));
     });
-    std::stable_sort(l.begin(), l.end(), [](const Afis &a, const Afis &b) { return a.eklenme > b.eklenme; });
+    std::stable_sort(l.begin(), l.end(), [](const Afis &a, const Afis &b) { return a.eklenme() > b.eklenme(); });
     if (l.size() > 20)
         l.resize(20);
     return l;

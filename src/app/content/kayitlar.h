@@ -4,6 +4,8 @@
 // changed afterwards; texts are never absent (an unknown value is the empty text). Lists of them
 // are handed out as QList snapshots (implicitly shared) and replaced wholesale.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -11,6 +13,9 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <initializer_list>
 
 // A category of live streams, films or series.
 struct Kategori
@@ -26,52 +31,140 @@ public:
     bool operator==(const Kategori &) const = default;
 };
 
+// Texts packed as UTF-8, one after the other, in one buffer. Channel and poster lists hold tens of
+// thousands of records; one allocation per record instead of one UTF-16 string per field keeps
+// them smaller than the JSON they come from.
+template <int N>
+class MetinPaketi
+{
+public:
+    MetinPaketi() = default;
+    explicit MetinPaketi(std::initializer_list<QByteArrayView> parcalar)
+    {
+        qsizetype toplam = 0;
+        for (QByteArrayView p : parcalar)
+            toplam += p.size();
+        _veri.reserve(toplam);
+        int i = 0;
+        for (QByteArrayView p : parcalar) {
+            _veri.append(p);
+            _son[i++] = quint32(_veri.size());
+        }
+    }
+    QByteArrayView parca(int i) const
+    {
+        const quint32 bas = i == 0 ? 0 : _son[i - 1];
+        return QByteArrayView(_veri.constData() + bas, qsizetype(_son[i] - bas));
+    }
+    QString metin(int i) const { return QString::fromUtf8(parca(i)); }
+    // Heap bytes held (for memory accounting).
+    qsizetype kapasite() const { return _veri.capacity(); }
+    bool operator==(const MetinPaketi &) const = default;
+
+private:
+    QByteArray _veri;
+    std::array<quint32, N> _son{};
+};
+
 // A live TV channel or a radio station.
-struct Kanal
+class Kanal
 {
     Q_GADGET
     QML_VALUE_TYPE(kanal)
-    Q_PROPERTY(QString sid MEMBER sid CONSTANT)
-    Q_PROPERTY(QString ad MEMBER ad CONSTANT)
-    Q_PROPERTY(QString logo MEMBER logo CONSTANT)
-    Q_PROPERTY(QString kategoriId MEMBER kategoriId CONSTANT)
-    Q_PROPERTY(QString epgId MEMBER epgId CONSTANT)
-    Q_PROPERTY(bool radyo MEMBER radyo CONSTANT)
+    Q_PROPERTY(QString sid READ sid CONSTANT)
+    Q_PROPERTY(QString ad READ ad CONSTANT)
+    Q_PROPERTY(QString logo READ logo CONSTANT)
+    Q_PROPERTY(QString kategoriId READ kategoriId CONSTANT)
+    Q_PROPERTY(QString epgId READ epgId CONSTANT)
+    Q_PROPERTY(bool radyo READ radyo CONSTANT)
 public:
-    QString sid;
-    QString ad;
-    QString logo;
-    QString kategoriId;
-    QString epgId;
-    bool radyo = false;
+    Kanal() = default;
+    Kanal(const QString &sid, const QString &ad, const QString &logo = {}, const QString &kategoriId = {},
+          const QString &epgId = {}, bool radyo = false)
+        : _m{sid.toUtf8(), ad.toUtf8(), logo.toUtf8(), kategoriId.toUtf8(), epgId.toUtf8()}
+        , _radyo(radyo)
+    {
+    }
+    // From UTF-8 texts.
+    static Kanal utf8(QByteArrayView sid, QByteArrayView ad, QByteArrayView logo, QByteArrayView kategoriId,
+                      QByteArrayView epgId, bool radyo)
+    {
+        Kanal k;
+        k._m = MetinPaketi<5>{sid, ad, logo, kategoriId, epgId};
+        k._radyo = radyo;
+        return k;
+    }
+
+    QString sid() const { return _m.metin(0); }
+    QString ad() const { return _m.metin(1); }
+    QString logo() const { return _m.metin(2); }
+    QString kategoriId() const { return _m.metin(3); }
+    QString epgId() const { return _m.metin(4); }
+    bool radyo() const { return _radyo; }
+    // The UTF-8 forms, for comparisons without conversion.
+    QByteArrayView sidBayt() const { return _m.parca(0); }
+    QByteArrayView kategoriIdBayt() const { return _m.parca(3); }
+    qsizetype yiginBayt() const { return _m.kapasite(); }
 
     bool operator==(const Kanal &) const = default;
+
+private:
+    MetinPaketi<5> _m;
+    bool _radyo = false;
 };
 
 // A film or a series as listed in the catalogue.
-struct Afis
+class Afis
 {
     Q_GADGET
     QML_VALUE_TYPE(afis)
-    Q_PROPERTY(QString id MEMBER id CONSTANT)
-    Q_PROPERTY(QString ad MEMBER ad CONSTANT)
-    Q_PROPERTY(QString resim MEMBER resim CONSTANT)
-    Q_PROPERTY(QString puan MEMBER puan CONSTANT)
-    Q_PROPERTY(qint64 eklenme MEMBER eklenme CONSTANT)
-    Q_PROPERTY(QString kategoriId MEMBER kategoriId CONSTANT)
-    Q_PROPERTY(QString uzanti MEMBER uzanti CONSTANT)
-    Q_PROPERTY(bool dizi MEMBER dizi CONSTANT)
+    Q_PROPERTY(QString id READ id CONSTANT)
+    Q_PROPERTY(QString ad READ ad CONSTANT)
+    Q_PROPERTY(QString resim READ resim CONSTANT)
+    Q_PROPERTY(QString puan READ puan CONSTANT)
+    Q_PROPERTY(qint64 eklenme READ eklenme CONSTANT)
+    Q_PROPERTY(QString kategoriId READ kategoriId CONSTANT)
+    Q_PROPERTY(QString uzanti READ uzanti CONSTANT)
+    Q_PROPERTY(bool dizi READ dizi CONSTANT)
 public:
-    QString id;
-    QString ad;
-    QString resim;
-    QString puan;
-    qint64 eklenme = 0; // seconds since the Unix epoch, 0 when unknown
-    QString kategoriId;
-    QString uzanti; // empty for series
-    bool dizi = false;
+    Afis() = default;
+    Afis(const QString &id, const QString &ad, const QString &resim = {}, const QString &puan = {}, qint64 eklenme = 0,
+         const QString &kategoriId = {}, const QString &uzanti = {}, bool dizi = false)
+        : _m{id.toUtf8(), ad.toUtf8(), resim.toUtf8(), puan.toUtf8(), kategoriId.toUtf8(), uzanti.toUtf8()}
+        , _eklenme(eklenme)
+        , _dizi(dizi)
+    {
+    }
+    // From UTF-8 texts.
+    static Afis utf8(QByteArrayView id, QByteArrayView ad, QByteArrayView resim, QByteArrayView puan, qint64 eklenme,
+                     QByteArrayView kategoriId, QByteArrayView uzanti, bool dizi)
+    {
+        Afis a;
+        a._m = MetinPaketi<6>{id, ad, resim, puan, kategoriId, uzanti};
+        a._eklenme = eklenme;
+        a._dizi = dizi;
+        return a;
+    }
+
+    QString id() const { return _m.metin(0); }
+    QString ad() const { return _m.metin(1); }
+    QString resim() const { return _m.metin(2); }
+    QString puan() const { return _m.metin(3); }
+    // Time added or last modified, seconds since the Unix epoch; 0 when unknown.
+    qint64 eklenme() const { return _eklenme; }
+    QString kategoriId() const { return _m.metin(4); }
+    // Container extension of the film's stream; empty for series.
+    QString uzanti() const { return _m.metin(5); }
+    bool dizi() const { return _dizi; }
+    QByteArrayView kategoriIdBayt() const { return _m.parca(4); }
+    qsizetype yiginBayt() const { return _m.kapasite(); }
 
     bool operator==(const Afis &) const = default;
+
+private:
+    MetinPaketi<6> _m;
+    qint64 _eklenme = 0;
+    bool _dizi = false;
 };
 
 // Details of one film or one series.

@@ -17,15 +17,12 @@ struct IlkHata
 };
 
 template <typename T>
-QCoro::Task<std::optional<T>> yakala(QCoro::Task<T> is, std::shared_ptr<IlkHata> ilk)
+QCoro::Task<Sonuc<T>> izle(QCoro::Task<Sonuc<T>> is, std::shared_ptr<IlkHata> ilk)
 {
-    try {
-        co_return co_await std::move(is);
-    } catch (const IcerikHatasi &h) {
-        if (!ilk->hata)
-            ilk->hata = h;
-    }
-    co_return std::nullopt;
+    Sonuc<T> s = co_await is;
+    if (!s && !ilk->hata)
+        ilk->hata = s.hata();
+    co_return s;
 }
 
 // A server that refuses the user name or password still answers, with user_info.auth 0 and
@@ -61,33 +58,33 @@ Veri::Veri(QObject *parent)
 {
 }
 
-QCoro::Task<> Veri::yukle(QVariantMap hesap)
+QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(QVariantMap hesap)
 {
     const quint64 nesil = ++_nesil;
     Xtream istemci(hesap.value(QStringLiteral("domain")).toString(), hesap.value(QStringLiteral("username")).toString(),
                    hesap.value(QStringLiteral("password")).toString(), _secenek);
 
     auto ilk = std::make_shared<IlkHata>();
-    auto kategoriIsi = yakala(istemci.canliKategoriler(), ilk);
-    auto kanalIsi = yakala(istemci.canliKanallar(), ilk);
-    auto hesapIsi = yakala(istemci.hesap(), std::make_shared<IlkHata>());
+    auto kategoriIsi = izle(istemci.canliKategoriler(), ilk);
+    auto kanalIsi = izle(istemci.canliKanallar(), ilk);
+    auto hesapIsi = istemci.hesap();
     auto filmIsi = istemci.sonFilmler();
     auto diziIsi = istemci.sonDiziler();
 
-    std::optional<QList<Kategori>> kategoriler = co_await std::move(kategoriIsi);
-    std::optional<QList<Kanal>> akislar = co_await std::move(kanalIsi);
-    QVariantMap bilgi = (co_await std::move(hesapIsi)).value_or(QVariantMap());
+    Sonuc<QList<Kategori>> kategoriler = co_await std::move(kategoriIsi);
+    Sonuc<QList<Kanal>> akislar = co_await std::move(kanalIsi);
+    Sonuc<QVariantMap> bilgi = co_await std::move(hesapIsi);
     QList<Afis> filmler = co_await std::move(filmIsi);
     QList<Afis> diziler = co_await std::move(diziIsi);
 
-    if (girisReddedildi(bilgi))
-        throw IcerikHatasi(IcerikHatasi::Tur::Giris, QStringLiteral("Kullanıcı adı ya da şifre yanlış"));
+    const QVariantMap hesapBilgisi = bilgi ? *bilgi : QVariantMap();
+    if (girisReddedildi(hesapBilgisi))
+        co_return IcerikHatasi(IcerikHatasi::Tur::Giris, QStringLiteral("Kullanıcı adı ya da şifre yanlış"));
     if (ilk->hata)
-        throw *ilk->hata;
-    if (nesil != _nesil)
-        co_return; // overtaken by a newer load
-    kur(std::move(istemci), std::move(*kategoriler), std::move(*akislar), std::move(bilgi), std::move(filmler),
-        std::move(diziler));
+        co_return ilk->hata;
+    if (nesil == _nesil) // otherwise overtaken by a newer load, whose result stands
+        kur(std::move(istemci), *kategoriler, *akislar, hesapBilgisi, std::move(filmler), std::move(diziler));
+    co_return std::nullopt;
 }
 
 void Veri::kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> akislar, QVariantMap hesap,
@@ -95,7 +92,7 @@ void Veri::kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList
 {
     QList<Kanal> tv, radyo;
     for (const Kanal &k : akislar)
-        (k.radyo ? radyo : tv).append(k);
+        (k.radyo() ? radyo : tv).append(k);
     _istemci = std::move(istemci);
     _kategoriler = std::move(kategoriler);
     _kanallar = std::move(tv);
@@ -106,53 +103,48 @@ void Veri::kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList
     emit degisti();
 }
 
-QCoro::Task<Veri::Listeler> Veri::filmListesi()
+QCoro::Task<Sonuc<Veri::Listeler>> Veri::filmListesi()
 {
     return _paylasilan(false);
 }
 
-QCoro::Task<Veri::Listeler> Veri::diziListesi()
+QCoro::Task<Sonuc<Veri::Listeler>> Veri::diziListesi()
 {
     return _paylasilan(true);
 }
 
-QCoro::Task<Veri::Listeler> Veri::_paylasilan(bool dizi)
+QCoro::Task<Sonuc<Veri::Listeler>> Veri::_paylasilan(bool dizi)
 {
     std::optional<Istek> &yer = dizi ? _diziIstegi : _filmIstegi;
     if (!yer) {
         if (!_istemci)
-            throw IcerikHatasi(IcerikHatasi::Tur::Ag, QStringLiteral("Katalog yüklenmedi"));
-        auto soz = std::make_shared<QPromise<Paylasim>>();
+            co_return IcerikHatasi(IcerikHatasi::Tur::Ag, QStringLiteral("Katalog yüklenmedi"));
+        auto soz = std::make_shared<QPromise<Sonuc<Listeler>>>();
         soz->start();
         yer = Istek{soz->future(), ++_istekNo};
         _listeYukle(*_istemci, dizi, yer->no, soz);
     }
-    const QFuture<Paylasim> sonuc = yer->sonuc;
-    const Paylasim p = co_await sonuc;
-    if (p.hata)
-        throw *p.hata;
-    co_return p.listeler;
+    const QFuture<Sonuc<Listeler>> sonuc = yer->sonuc;
+    co_return co_await sonuc;
 }
 
-QCoro::Task<> Veri::_listeYukle(Xtream istemci, bool dizi, quint64 no, std::shared_ptr<QPromise<Paylasim>> soz)
+QCoro::Task<> Veri::_listeYukle(Xtream istemci, bool dizi, quint64 no, std::shared_ptr<QPromise<Sonuc<Listeler>>> soz)
 {
     auto ilk = std::make_shared<IlkHata>();
-    auto kategoriIsi = yakala(dizi ? istemci.diziKategoriler() : istemci.filmKategoriler(), ilk);
-    auto afisIsi = yakala(dizi ? istemci.diziler() : istemci.filmler(), ilk);
-    std::optional<QList<Kategori>> kategoriler = co_await std::move(kategoriIsi);
-    std::optional<QList<Afis>> afisler = co_await std::move(afisIsi);
+    auto kategoriIsi = izle(dizi ? istemci.diziKategoriler() : istemci.filmKategoriler(), ilk);
+    auto afisIsi = izle(dizi ? istemci.diziler() : istemci.filmler(), ilk);
+    Sonuc<QList<Kategori>> kategoriler = co_await std::move(kategoriIsi);
+    Sonuc<QList<Afis>> afisler = co_await std::move(afisIsi);
 
-    Paylasim p;
     if (ilk->hata) {
-        p.hata = ilk->hata;
         // Forget the failed load so that the next call starts again.
         std::optional<Istek> &yer = dizi ? _diziIstegi : _filmIstegi;
         if (yer && yer->no == no)
             yer.reset();
+        soz->addResult(Sonuc<Listeler>(*ilk->hata));
     } else {
-        p.listeler = Listeler{std::move(*kategoriler), std::move(*afisler)};
+        soz->addResult(Sonuc<Listeler>(Listeler{*kategoriler, *afisler}));
     }
-    soz->addResult(std::move(p));
     soz->finish();
 }
 
@@ -174,7 +166,7 @@ QList<Kanal> Veri::gorunurKanallar() const
         return _kanallar;
     QList<Kanal> l;
     for (const Kanal &k : _kanallar)
-        if (!yasak.contains(k.kategoriId))
+        if (!yasak.contains(k.kategoriId()))
             l.append(k);
     return l;
 }
@@ -183,7 +175,7 @@ QList<Kategori> Veri::_akisKategorileri(const QList<Kanal> &akislar) const
 {
     QSet<QString> dolu;
     for (const Kanal &k : akislar)
-        dolu.insert(k.kategoriId);
+        dolu.insert(k.kategoriId());
     QList<Kategori> l;
     for (const Kategori &k : _kategoriler)
         if (dolu.contains(k.id))
@@ -215,15 +207,16 @@ QList<Kategori> Veri::suz(const QList<Kategori> &kategoriler) const
 bool Veri::yetiskinKanal(const Kanal &kanal) const
 {
     for (const Kategori &k : _kategoriler)
-        if (k.id == kanal.kategoriId)
+        if (k.id == kanal.kategoriId())
             return Ayar::yetiskinMi(k.ad);
     return false;
 }
 
 std::optional<Kanal> Veri::kanal(const QString &sid) const
 {
+    const QByteArray aranan = sid.toUtf8();
     for (const Kanal &k : _kanallar)
-        if (k.sid == sid)
+        if (k.sidBayt() == aranan)
             return k;
     return std::nullopt;
 }

@@ -51,13 +51,14 @@ public:
 
     // Loads the account {domain, username, password}: five requests at once; on success every
     // list is replaced, on failure (first failing request, or a login the server refuses) nothing
-    // changes and the IcerikHatasi is thrown. A load overtaken by a newer one stores nothing.
-    QCoro::Task<> yukle(QVariantMap hesap);
+    // changes. A load overtaken by a newer one stores nothing.
+    // Gives the error, or none when the catalogue was replaced.
+    QCoro::Task<std::optional<IcerikHatasi>> yukle(QVariantMap hesap);
 
     // The (categories, all films/series) of the loaded account; one shared request pair however
     // many callers wait; a failure reaches every waiting caller and the next call starts again.
-    QCoro::Task<Listeler> filmListesi();
-    QCoro::Task<Listeler> diziListesi();
+    QCoro::Task<Sonuc<Listeler>> filmListesi();
+    QCoro::Task<Sonuc<Listeler>> diziListesi();
 
     bool yuklu() const { return _istemci.has_value(); }
     // The client of the loaded account, or none before the first successful load.
@@ -93,19 +94,14 @@ signals:
     void degisti();
 
 private:
-    struct Paylasim
-    {
-        Listeler listeler;
-        std::optional<IcerikHatasi> hata;
-    };
     struct Istek
     {
-        QFuture<Paylasim> sonuc;
+        QFuture<Sonuc<Listeler>> sonuc;
         quint64 no = 0;
     };
 
-    QCoro::Task<Listeler> _paylasilan(bool dizi);
-    QCoro::Task<> _listeYukle(Xtream istemci, bool dizi, quint64 no, std::shared_ptr<QPromise<Paylasim>> soz);
+    QCoro::Task<Sonuc<Listeler>> _paylasilan(bool dizi);
+    QCoro::Task<> _listeYukle(Xtream istemci, bool dizi, quint64 no, std::shared_ptr<QPromise<Sonuc<Listeler>>> soz);
     QSet<QString> _yetiskinKat() const;
     QList<Kategori> _akisKategorileri(const QList<Kanal> &akislar) const;
 

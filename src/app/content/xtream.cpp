@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <optional>
 
-Q_LOGGING_CATEGORY(lcIcerik, "velmora.content")
+Q_LOGGING_CATEGORY(lcIcerik, "velmora.content", QtInfoMsg)
 
 struct Xtream::Durum
 {
@@ -56,7 +56,7 @@ QString agHatasiAdi(QNetworkReply::NetworkError hata)
 
 // The request procedure: GET with the user agent under a whole-request time limit; the body of a
 // 200 answer, an IcerikHatasi otherwise.
-QCoro::Task<QByteArray> getir(DurumPtr d, Xtream::Parametreler parametreler, int limitMs)
+QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametreler, int limitMs)
 {
     const QUrl adres = istekAdresiOlustur(*d, parametreler);
     QNetworkRequest istek(adres);
@@ -80,42 +80,41 @@ QCoro::Task<QByteArray> getir(DurumPtr d, Xtream::Parametreler parametreler, int
     const bool doldu = cevap->property("velmoraDoldu").toBool();
 
     if (doldu)
-        throw IcerikHatasi(IcerikHatasi::Tur::ZamanAsimi, QStringLiteral("Sunucu zamanında yanıt vermedi"));
+        co_return IcerikHatasi(IcerikHatasi::Tur::ZamanAsimi, QStringLiteral("Sunucu zamanında yanıt vermedi"));
     const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (durum != 0 && durum != 200)
-        throw IcerikHatasi(IcerikHatasi::Tur::Http, QStringLiteral("HTTP ") + QString::number(durum));
+        co_return IcerikHatasi(IcerikHatasi::Tur::Http, QStringLiteral("HTTP ") + QString::number(durum));
     if (cevap->error() != QNetworkReply::NoError) {
         // errorString() names the address, which carries the password: only the code is kept.
         qCWarning(lcIcerik).noquote() << "request failed:" << agHatasiAdi(cevap->error());
-        throw IcerikHatasi(IcerikHatasi::Tur::Ag, QStringLiteral("Sunucuya bağlanılamadı ({0})"),
-                           {agHatasiAdi(cevap->error())});
+        co_return IcerikHatasi(IcerikHatasi::Tur::Ag, QStringLiteral("Sunucuya bağlanılamadı ({0})"),
+                               {agHatasiAdi(cevap->error())});
     }
     co_return cevap->readAll();
 }
 
 // Parses and converts a body on a worker; the records come back to the calling thread.
 template <typename T, typename F>
-QCoro::Task<T> arkada(QByteArray govde, F cevirici)
+QFuture<Sonuc<T>> arkada(const QByteArray &govde, F cevirici)
 {
-    using Sonuc = std::pair<std::optional<T>, std::optional<IcerikHatasi>>;
-    Sonuc sonuc = co_await QtConcurrent::run([govde = std::move(govde), cevirici]() -> Sonuc {
+    return QtConcurrent::run([govde, cevirici]() -> Sonuc<T> {
         try {
             simdjson::dom::parser ayristirici;
-            return {cevirici(Cevir::ayristir(ayristirici, govde)), std::nullopt};
+            return cevirici(Cevir::ayristir(ayristirici, govde));
         } catch (const IcerikHatasi &h) {
-            return {std::nullopt, h};
+            return h;
         }
     });
-    if (sonuc.second)
-        throw *sonuc.second;
-    co_return std::move(*sonuc.first);
 }
 
 template <typename T, typename F>
-QCoro::Task<T> istek(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, F cevirici)
+QCoro::Task<Sonuc<T>> istek(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, F cevirici)
 {
-    QByteArray govde = co_await getir(d, std::move(parametreler), limitMs);
-    co_return co_await arkada<T>(std::move(govde), cevirici);
+    Sonuc<QByteArray> govde = co_await getir(d, parametreler, limitMs);
+    if (!govde)
+        co_return govde.hata();
+    const QFuture<Sonuc<T>> is = arkada<T>(*govde, cevirici);
+    co_return co_await is;
 }
 
 Xtream::Parametreler eylem(const char *ad)
@@ -125,13 +124,12 @@ Xtream::Parametreler eylem(const char *ad)
 
 QCoro::Task<QList<Afis>> afisler(DurumPtr d, const char *ad, bool dizi)
 {
-    try {
-        co_return co_await istek<QList<Afis>>(d, eylem(ad), 60000,
-                                              [dizi](Cevir::Eleman e) { return Cevir::sonAfisler(e, dizi); });
-    } catch (const std::exception &h) {
-        qCInfo(lcIcerik) << ad << "gave no newest list:" << h.what();
-    }
-    co_return QList<Afis>{};
+    const Xtream::Parametreler p = eylem(ad);
+    const auto cevirici = [dizi](Cevir::Eleman e) { return Cevir::sonAfisler(e, dizi); };
+    Sonuc<QList<Afis>> s = co_await istek<QList<Afis>>(d, p, 60000, cevirici);
+    if (!s)
+        qCInfo(lcIcerik) << ad << "gave no newest list:" << s.hata().what();
+    co_return s ? std::move(s).deger() : QList<Afis>{};
 }
 
 QCoro::Task<QList<Program>> epgListesi(DurumPtr d, QString eylemAdi, QString sid, int limitMs)
@@ -140,12 +138,11 @@ QCoro::Task<QList<Program>> epgListesi(DurumPtr d, QString eylemAdi, QString sid
     if (eylemAdi == QLatin1String("get_short_epg"))
         p.append({QStringLiteral("limit"), QStringLiteral("3")});
     const QDateTime simdi = d->simdi();
-    try {
-        co_return co_await istek<QList<Program>>(d, p, limitMs, [simdi](Cevir::Eleman e) { return Cevir::epg(e, simdi); });
-    } catch (const std::exception &h) {
-        qCInfo(lcIcerik) << eylemAdi << "gave no guide:" << h.what();
-    }
-    co_return QList<Program>{};
+    const auto cevirici = [simdi](Cevir::Eleman e) { return Cevir::epg(e, simdi); };
+    Sonuc<QList<Program>> s = co_await istek<QList<Program>>(d, p, limitMs, cevirici);
+    if (!s)
+        qCInfo(lcIcerik) << eylemAdi << "gave no guide:" << s.hata().what();
+    co_return s ? std::move(s).deger() : QList<Program>{};
 }
 
 void basaGoreSirala(QList<Program> &l)
@@ -155,11 +152,12 @@ void basaGoreSirala(QList<Program> &l)
 
 QCoro::Task<QList<Program>> kisaEpgYukle(DurumPtr d, QString sid)
 {
-    QList<Program> l = co_await epgListesi(d, QStringLiteral("get_short_epg"), sid, 10000);
+    const QString kisa = QStringLiteral("get_short_epg"), tablo = QStringLiteral("get_simple_data_table");
+    QList<Program> l = co_await epgListesi(d, kisa, sid, 10000);
     if (!l.isEmpty())
         co_return l;
     const QDateTime simdi = d->simdi();
-    l = co_await epgListesi(d, QStringLiteral("get_simple_data_table"), sid, 20000);
+    l = co_await epgListesi(d, tablo, sid, 20000);
     l.removeIf([&](const Program &p) { return !(p.bit > simdi); });
     basaGoreSirala(l);
     if (l.size() > 3)
@@ -169,7 +167,8 @@ QCoro::Task<QList<Program>> kisaEpgYukle(DurumPtr d, QString sid)
 
 QCoro::Task<QList<Program>> tumEpgYukle(DurumPtr d, QString sid)
 {
-    QList<Program> l = co_await epgListesi(d, QStringLiteral("get_simple_data_table"), sid, 20000);
+    const QString tablo = QStringLiteral("get_simple_data_table");
+    QList<Program> l = co_await epgListesi(d, tablo, sid, 20000);
     basaGoreSirala(l);
     co_return l;
 }
@@ -241,7 +240,7 @@ static QString akisAdresi(const QString &taban, const char *tur, const QString &
 
 QString Xtream::yayinAdresi(const Kanal &kanal, const QString &bicim) const
 {
-    return akisAdresi(_d->taban, "live", _d->kullanici, _d->sifre, kanal.sid, bicim);
+    return akisAdresi(_d->taban, "live", _d->kullanici, _d->sifre, kanal.sid(), bicim);
 }
 
 QString Xtream::filmAdresi(const QString &id, const QString &uzanti) const
@@ -266,37 +265,37 @@ QString Xtream::gizle(const QString &adres)
     return s;
 }
 
-QCoro::Task<QVariantMap> Xtream::hesap() const
+QCoro::Task<Sonuc<QVariantMap>> Xtream::hesap() const
 {
     return istek<QVariantMap>(_d, {}, 30000, &Cevir::hesap);
 }
 
-QCoro::Task<QList<Kategori>> Xtream::canliKategoriler() const
+QCoro::Task<Sonuc<QList<Kategori>>> Xtream::canliKategoriler() const
 {
     return istek<QList<Kategori>>(_d, eylem("get_live_categories"), 30000, &Cevir::kategoriler);
 }
 
-QCoro::Task<QList<Kanal>> Xtream::canliKanallar() const
+QCoro::Task<Sonuc<QList<Kanal>>> Xtream::canliKanallar() const
 {
     return istek<QList<Kanal>>(_d, eylem("get_live_streams"), 60000, &Cevir::kanallar);
 }
 
-QCoro::Task<QList<Kategori>> Xtream::filmKategoriler() const
+QCoro::Task<Sonuc<QList<Kategori>>> Xtream::filmKategoriler() const
 {
     return istek<QList<Kategori>>(_d, eylem("get_vod_categories"), 30000, &Cevir::kategoriler);
 }
 
-QCoro::Task<QList<Kategori>> Xtream::diziKategoriler() const
+QCoro::Task<Sonuc<QList<Kategori>>> Xtream::diziKategoriler() const
 {
     return istek<QList<Kategori>>(_d, eylem("get_series_categories"), 30000, &Cevir::kategoriler);
 }
 
-QCoro::Task<QList<Afis>> Xtream::filmler() const
+QCoro::Task<Sonuc<QList<Afis>>> Xtream::filmler() const
 {
     return istek<QList<Afis>>(_d, eylem("get_vod_streams"), 90000, &Cevir::filmler);
 }
 
-QCoro::Task<QList<Afis>> Xtream::diziler() const
+QCoro::Task<Sonuc<QList<Afis>>> Xtream::diziler() const
 {
     return istek<QList<Afis>>(_d, eylem("get_series"), 90000, &Cevir::diziler);
 }
@@ -311,14 +310,14 @@ QCoro::Task<QList<Afis>> Xtream::sonDiziler() const
     return afisler(_d, "get_series", true);
 }
 
-QCoro::Task<Bilgi> Xtream::filmBilgi(const QString &id) const
+QCoro::Task<Sonuc<Bilgi>> Xtream::filmBilgi(const QString &id) const
 {
     const Cevir::SureMetinleri m = Cevir::SureMetinleri::simdiki();
     return istek<Bilgi>(_d, {{QStringLiteral("action"), QStringLiteral("get_vod_info")}, {QStringLiteral("vod_id"), id}},
                         30000, [m](Cevir::Eleman e) { return Cevir::filmBilgi(e, m); });
 }
 
-QCoro::Task<DiziBilgi> Xtream::diziBilgi(const QString &id) const
+QCoro::Task<Sonuc<DiziBilgi>> Xtream::diziBilgi(const QString &id) const
 {
     const Cevir::SureMetinleri m = Cevir::SureMetinleri::simdiki();
     return istek<DiziBilgi>(_d,

@@ -30,8 +30,9 @@ struct XtreamSecenek
 // The client of one source account's content server (player_api.php). Immutable after
 // construction and cheap to copy; every operation is an independent request that may run beside
 // the others. Requests run on the UI thread's network manager; big answers are converted on a
-// worker. Failing operations throw IcerikHatasi from the awaited task (time-out, "HTTP <code>",
-// unreadable answer, network failure); the ones documented as never failing give empty results.
+// worker. Operations that pass errors on give a Sonuc holding the records or the IcerikHatasi
+// (time-out, "HTTP <code>", unreadable answer, network failure); the others never fail and give
+// empty results instead.
 class Xtream
 {
 public:
@@ -47,17 +48,17 @@ public:
     // The only header of every request, also given to the media player for stream addresses.
     static QByteArray ua() { return QByteArrayLiteral("Velmora.Win.1.8.0"); }
 
-    QCoro::Task<QVariantMap> hesap() const;                // user_info, or an empty map
-    QCoro::Task<QList<Kategori>> canliKategoriler() const;
-    QCoro::Task<QList<Kanal>> canliKanallar() const;       // TV and radio together
-    QCoro::Task<QList<Kategori>> filmKategoriler() const;
-    QCoro::Task<QList<Kategori>> diziKategoriler() const;
-    QCoro::Task<QList<Afis>> filmler() const;
-    QCoro::Task<QList<Afis>> diziler() const;
+    QCoro::Task<Sonuc<QVariantMap>> hesap() const; // user_info, or an empty map
+    QCoro::Task<Sonuc<QList<Kategori>>> canliKategoriler() const;
+    QCoro::Task<Sonuc<QList<Kanal>>> canliKanallar() const; // TV and radio together
+    QCoro::Task<Sonuc<QList<Kategori>>> filmKategoriler() const;
+    QCoro::Task<Sonuc<QList<Kategori>>> diziKategoriler() const;
+    QCoro::Task<Sonuc<QList<Afis>>> filmler() const;
+    QCoro::Task<Sonuc<QList<Afis>>> diziler() const;
     QCoro::Task<QList<Afis>> sonFilmler() const;           // never fails
     QCoro::Task<QList<Afis>> sonDiziler() const;           // never fails
-    QCoro::Task<Bilgi> filmBilgi(const QString &id) const;
-    QCoro::Task<DiziBilgi> diziBilgi(const QString &id) const;
+    QCoro::Task<Sonuc<Bilgi>> filmBilgi(const QString &id) const;
+    QCoro::Task<Sonuc<DiziBilgi>> diziBilgi(const QString &id) const;
     QCoro::Task<QList<Program>> kisaEpg(const QString &sid) const; // never fails
     QCoro::Task<QList<Program>> tumEpg(const QString &sid) const;  // never fails
 
