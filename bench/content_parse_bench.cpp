@@ -163,6 +163,25 @@ void calistir(benchmark::State &state, const QByteArray &json, Liste (*cevir)(co
     bellekSay<Liste>(state, json, cevir);
 }
 
+// Parsing alone, to tell parsing from record building.
+void BM_CanliKanallar_yalnizAyristirma(benchmark::State &state)
+{
+    for (auto _ : state) {
+        simdjson::dom::parser p;
+        benchmark::DoNotOptimize(Cevir::ayristir(p, canliJson()));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * canliJson().size());
+}
+
+// The same with a parser kept between runs (its buffers already allocated and touched).
+void BM_CanliKanallar_ayristiriciKorunur(benchmark::State &state)
+{
+    simdjson::dom::parser p;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Cevir::kanallar(Cevir::ayristir(p, canliJson())).size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * canliJson().size());
+}
+
 void BM_CanliKanallar_simdjson(benchmark::State &state) { calistir(state, canliJson(), &kanallarSimd); }
 void BM_CanliKanallar_QJsonDocument(benchmark::State &state) { calistir(state, canliJson(), &kanallarQJson); }
 void BM_Filmler_simdjson(benchmark::State &state) { calistir(state, filmJson(), &filmlerSimd); }
@@ -170,6 +189,8 @@ void BM_Filmler_QJsonDocument(benchmark::State &state) { calistir(state, filmJso
 
 } // namespace
 
+BENCHMARK(BM_CanliKanallar_yalnizAyristirma)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanliKanallar_ayristiriciKorunur)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanliKanallar_simdjson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanliKanallar_QJsonDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filmler_simdjson)->Unit(benchmark::kMillisecond);

@@ -143,7 +143,9 @@ QCoro::Task<Sonuc<Json>> calistir(QVariantMap hesap, QString komut, QString argu
     }
     if (komut == QLatin1String("films") || komut == QLatin1String("series")) {
         const bool dizi = komut == QLatin1String("series");
-        const Sonuc<Veri::Listeler> l = co_await (dizi ? veri.diziListesi() : veri.filmListesi());
+        // A named task: GCC 12 destroys a conditional's temporary task too early inside co_await.
+        QCoro::Task<Sonuc<Veri::Listeler>> is = dizi ? veri.diziListesi() : veri.filmListesi();
+        const Sonuc<Veri::Listeler> l = co_await is;
         if (!l)
             co_return l.hata();
         co_return Json{{"kategoriler", json(l->kategoriler)}, {dizi ? "diziler" : "filmler", json(l->afisler)}};
