@@ -1,14 +1,12 @@
 // The content-server client over real HTTP against the demo server: every request, its time
 // limit, the error texts and every planned fault of the server.
 #include "demo_sunucu.h"
+#include "indir.h"
 #include "xtream.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTcpServer>
 
 #include <qcorotask.h>
-#include <qcoronetworkreply.h>
 
 #include <gtest/gtest.h>
 
@@ -18,14 +16,6 @@ namespace {
 
 // Time limits are shortened to 1 % (30 s → 300 ms) so time-outs are seen quickly.
 constexpr double olcek = 0.01;
-
-QCoro::Task<QByteArray> indir(QUrl adres)
-{
-    static auto *ag = new QNetworkAccessManager; // outlives the application object
-    std::unique_ptr<QNetworkReply> r(ag->get(QNetworkRequest(adres)));
-    co_await qCoro(r.get()).waitForFinished();
-    co_return r->readAll();
-}
 
 class IstemciTest : public ::testing::Test
 {

@@ -1,25 +1,14 @@
 // Loading the catalogue from the demo server: all-or-nothing replacement, a refused login, and the
 // shared film and series loads (counted by the server).
 #include "demo_sunucu.h"
+#include "indir.h"
 #include "veri.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-
 #include <qcorotask.h>
-#include <qcoronetworkreply.h>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QCoro::Task<QByteArray> indir(QUrl adres)
-{
-    static auto *ag = new QNetworkAccessManager; // outlives the application object
-    std::unique_ptr<QNetworkReply> r(ag->get(QNetworkRequest(adres)));
-    co_await qCoro(r.get()).waitForFinished();
-    co_return r->readAll();
-}
 
 class KatalogTest : public ::testing::Test
 {
