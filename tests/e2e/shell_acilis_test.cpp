@@ -29,4 +29,20 @@ TEST(ShellAcilis, SplashToHomeAndExitConfirmation)
     EXPECT_EQ(oturum.cikisBekle(), 0);
 }
 
+TEST(ShellAcilis, FailingServerShowsTheErrorOnTheSplash)
+{
+    ShellOturum oturum;
+    if (!oturum.hazir())
+        GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
+    DemoSunucu sunucu({QStringLiteral("--fault"), QStringLiteral("*:status:500")});
+    ASSERT_TRUE(sunucu.calisiyor());
+    oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
+                   QStringLiteral("--password"), sunucu.sifre()});
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("HTTP 500"))) << oturum.iz().toStdString();
+    ASSERT_FALSE(oturum.pencere().isEmpty());
+    QThread::msleep(500);
+    oturum.goruntu(QStringLiteral("shell_acilis_hata"));
+    EXPECT_FALSE(oturum.iz().contains(QStringLiteral("home-frame")));
+}
+
 } // namespace

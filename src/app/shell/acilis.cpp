@@ -6,6 +6,7 @@
 #include "hesap.h"
 #include "iz.h"
 #include "uygulama.h"
+#include "veri.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -36,9 +37,16 @@ void Acilis::setDenemeAraligi(int ms)
     emit denemeAraligiChanged();
 }
 
-std::function<QCoro::Task<>(QVariantMap)> &Acilis::katalogYukleyici()
+std::function<QCoro::Task<QString>(QVariantMap)> &Acilis::katalogYukleyici()
 {
-    static std::function<QCoro::Task<>(QVariantMap)> yukleyici;
+    static std::function<QCoro::Task<QString>(QVariantMap)> yukleyici = [](QVariantMap hesap) -> QCoro::Task<QString> {
+        auto yukleme = Veri::ortak().yukle(std::move(hesap));
+        const std::optional<IcerikHatasi> hata = co_await std::move(yukleme);
+        if (!hata)
+            co_return QString();
+        // A refused status reads "Exception: HTTP 500"; other failures give their description.
+        co_return hata->tur() == IcerikHatasi::Tur::Http ? QStringLiteral("Exception: ") + hata->metin() : hata->metin();
+    };
     return yukleyici;
 }
 
@@ -98,9 +106,9 @@ QCoro::Task<> Acilis::_deneme(bool otomatik)
         try {
             auto denetim = Hesap::denetle(*kaynak.hesap);
             co_await std::move(denetim);
-            if (ben && _nesil == n && katalogYukleyici()) {
+            if (ben && _nesil == n) {
                 auto yukleme = katalogYukleyici()(*kaynak.hesap);
-                co_await std::move(yukleme);
+                hata = co_await std::move(yukleme);
             }
         } catch (const std::exception &e) {
             hata = QString::fromUtf8(e.what());

@@ -50,8 +50,9 @@ public:
     Q_INVOKABLE void hesapGir(const QString &sunucu, const QString &kullanici, const QString &sifre);
     Q_INVOKABLE void formuKapat();
 
-    // Loads the catalogue for an account; throws with the error's text on failure.
-    static std::function<QCoro::Task<>(QVariantMap)> &katalogYukleyici();
+    // Loads the catalogue for an account: the failure's text, empty on success. The catalogue's
+    // own load unless replaced.
+    static std::function<QCoro::Task<QString>(QVariantMap)> &katalogYukleyici();
     // Opens the update window; unset until the updater exists.
     static std::function<void()> &guncellemePenceresi();
     // The account used in this run once known (kept for later attempts); tests reset it.

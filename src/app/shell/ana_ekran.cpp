@@ -5,6 +5,7 @@
 #include "duzen.h"
 #include "gezgin.h"
 #include "pencere.h"
+#include "veri.h"
 
 #include <QMetaProperty>
 #include <QVariantMap>
@@ -15,6 +16,15 @@ namespace {
 const char *const sayfalar[] = {"live/CanliEkranGorunum.qml", "vod/IcerikEkranGorunum.qml",
                                 "vod/IcerikEkranGorunum.qml", "radio/RadyoEkranGorunum.qml",
                                 "settings/AyarlarGorunum.qml"};
+
+QVariantList afisler(const QList<Afis> &liste)
+{
+    QVariantList l;
+    l.reserve(liste.size());
+    for (const Afis &a : liste)
+        l.append(QVariant::fromValue(a));
+    return l;
+}
 
 } // namespace
 
@@ -155,7 +165,21 @@ void AnaEkran::cikisCevap(bool evet)
 
 AnaEkran::Kaynak &AnaEkran::kaynak()
 {
-    static Kaynak k;
+    static Kaynak k{
+        [] {
+            const Veri &veri = Veri::ortak();
+            QVariantList l;
+            for (const QString &sid : Duzen::ortak().son) {
+                const std::optional<Kanal> kanal = veri.kanal(sid);
+                if (kanal && !veri.yetiskinKanal(*kanal))
+                    l.append(QVariant::fromValue(*kanal));
+            }
+            return l;
+        },
+        [] { return afisler(Veri::ortak().filmler()); },
+        [] { return afisler(Veri::ortak().diziler()); },
+        [] { return Veri::ortak().bitis(); },
+    };
     return k;
 }
 
