@@ -17,7 +17,7 @@ TEST(ShellAcilis, SplashToHomeAndExitConfirmation)
                    QStringLiteral("--password"), sunucu.sifre()});
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
-    QThread::msleep(1500); // cross-fade and posters
+    QThread::msleep(4000); // cross-fade and poster downloads
     oturum.goruntu(QStringLiteral("shell_ana_ekran"));
 
     // Escape asks; Enter answers with the focused "Evet"; the program ends normally.
