@@ -1,6 +1,7 @@
 #include "dil.h"
 #include "duzen.h"
 #include "gecici_depo.h"
+#include "kayitlar.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,6 @@ struct Kat
 struct Kan
 {
     QString sid, ad, kategoriId;
-};
-
-// Channel ids packed as UTF-8, the way the catalogue keeps them.
-struct Paketli
-{
-    QByteArray s, k;
-    QByteArrayView sidBayt() const { return s; }
-    QByteArrayView kategoriIdBayt() const { return k; }
-    QString sid() const { return QString::fromUtf8(s); }
-    QString kategoriId() const { return QString::fromUtf8(k); }
 };
 
 QStringList idler(const QList<Kat> &l)
@@ -40,10 +31,10 @@ QStringList sidler(const QList<Kan> &l)
         s << k.sid;
     return s;
 }
-QStringList sidler(const QList<Paketli> &l)
+QStringList sidler(const QList<Kanal> &l)
 {
     QStringList s;
-    for (const Paketli &k : l)
+    for (const Kanal &k : l)
         s << k.sid();
     return s;
 }
@@ -307,9 +298,10 @@ TEST_F(DuzenTest, PackedRecordsGiveTheSameLists)
 {
     QList<Kan> duz = kanallar;
     duz.append(Kan{S("çğ1"), S("Yerel"), S("ş")});
-    QList<Paketli> paketli;
+    // The catalogue's records keep their ids packed as UTF-8.
+    QList<Kanal> paketli;
     for (const Kan &k : duz)
-        paketli.append({k.sid.toUtf8(), k.kategoriId.toUtf8()});
+        paketli.append(Kanal(k.sid, k.ad, {}, k.kategoriId));
 
     duzen.kanalSil(S("1"), S("102"));
     duzen.kanalSil(S("__tum__"), S("201"));
@@ -323,6 +315,11 @@ TEST_F(DuzenTest, PackedRecordsGiveTheSameLists)
     for (const char *kat : {"__fav__", "__son__", "__tum__", "1", "2", "3", "4", "ş"})
         EXPECT_EQ(sidler(duzen.kanallar(S(kat), paketli)), sidler(duzen.kanallar(S(kat), duz))) << kat;
     EXPECT_EQ(sidler(duzen.kanallar(S("__tum__"), paketli)), L({"101", "103", "202", "301", "302"}));
+
+    const QList<Kategori> kat = duzen.kategoriler(QList<Kategori>{{S("1"), S("Ulusal")}, {S("4"), S("Belgesel")}});
+    ASSERT_EQ(kat.size(), 4);
+    EXPECT_EQ(kat[1].id, S("__son__"));
+    EXPECT_EQ(kat[3].ad, S("Ulusal"));
 }
 
 TEST_F(DuzenTest, LoadStopsAtTheFirstMalformedMember)
