@@ -122,16 +122,22 @@ QList<Afis> filmlerQJson(const QByteArray &json)
     return l;
 }
 
+// As the client does it: the worker thread's own parser, reused from one answer to the next.
 QList<Kanal> kanallarSimd(const QByteArray &json)
 {
-    simdjson::dom::parser p;
-    return Cevir::kanallar(Cevir::ayristir(p, json));
+    return Cevir::kanallar(Cevir::ayristir(Cevir::isParcacigiAyristirici(), json));
 }
 
 QList<Afis> filmlerSimd(const QByteArray &json)
 {
+    return Cevir::filmler(Cevir::ayristir(Cevir::isParcacigiAyristirici(), json));
+}
+
+// A parser made for the one answer, for comparison.
+QList<Kanal> kanallarYeniAyristirici(const QByteArray &json)
+{
     simdjson::dom::parser p;
-    return Cevir::filmler(Cevir::ayristir(p, json));
+    return Cevir::kanallar(Cevir::ayristir(p, json));
 }
 
 // Heap held by the records a conversion leaves behind (glibc's count of allocated bytes, taken
@@ -173,12 +179,11 @@ void BM_CanliKanallar_yalnizAyristirma(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * canliJson().size());
 }
 
-// The same with a parser kept between runs (its buffers already allocated and touched).
-void BM_CanliKanallar_ayristiriciKorunur(benchmark::State &state)
+// The same with a parser made anew for every answer (its buffers allocated and touched each time).
+void BM_CanliKanallar_yeniAyristirici(benchmark::State &state)
 {
-    simdjson::dom::parser p;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Cevir::kanallar(Cevir::ayristir(p, canliJson())).size());
+        benchmark::DoNotOptimize(kanallarYeniAyristirici(canliJson()).size());
     state.SetBytesProcessed(int64_t(state.iterations()) * canliJson().size());
 }
 
@@ -190,7 +195,7 @@ void BM_Filmler_QJsonDocument(benchmark::State &state) { calistir(state, filmJso
 } // namespace
 
 BENCHMARK(BM_CanliKanallar_yalnizAyristirma)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CanliKanallar_ayristiriciKorunur)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanliKanallar_yeniAyristirici)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanliKanallar_simdjson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanliKanallar_QJsonDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filmler_simdjson)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,12 @@ SureMetinleri SureMetinleri::simdiki()
     return m;
 }
 
+simdjson::dom::parser &isParcacigiAyristirici()
+{
+    thread_local simdjson::dom::parser ayristirici;
+    return ayristirici;
+}
+
 Eleman ayristir(simdjson::dom::parser &ayristirici, const QByteArray &govde)
 {
     auto sonuc = ayristirici.parse(govde.constData(), size_t(govde.size()));

@@ -36,6 +36,11 @@ struct SureMetinleri
 // as `ayristirici`.
 Eleman ayristir(simdjson::dom::parser &ayristirici, const QByteArray &govde);
 
+// The calling thread's own parser. Its buffers are reused by the next answer parsed on the same
+// worker thread; they are freed when the pool retires the idle thread (30 s), so a large list
+// does not keep its parse buffers for the life of the process.
+simdjson::dom::parser &isParcacigiAyristirici();
+
 // Any JSON value as text: absent/null → empty, text unchanged, integers as digits, fractions in
 // their shortest round-trip form with at least one decimal (8.0 → "8.0"), true/false as words.
 QString metin(Eleman deger);

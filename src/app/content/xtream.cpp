@@ -99,8 +99,7 @@ QFuture<Sonuc<T>> arkada(const QByteArray &govde, F cevirici)
 {
     return QtConcurrent::run([govde, cevirici]() -> Sonuc<T> {
         try {
-            simdjson::dom::parser ayristirici;
-            return cevirici(Cevir::ayristir(ayristirici, govde));
+            return cevirici(Cevir::ayristir(Cevir::isParcacigiAyristirici(), govde));
         } catch (const IcerikHatasi &h) {
             return h;
         }
