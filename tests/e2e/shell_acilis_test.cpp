@@ -40,7 +40,7 @@ TEST(ShellAcilis, FailingServerShowsTheErrorOnTheSplash)
                    QStringLiteral("--password"), sunucu.sifre()});
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("HTTP 500"))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
-    QThread::msleep(500);
+    QThread::msleep(2500); // window shown and the splash faded in
     oturum.goruntu(QStringLiteral("shell_acilis_hata"));
     EXPECT_FALSE(oturum.iz().contains(QStringLiteral("home-frame")));
 }
