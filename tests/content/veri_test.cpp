@@ -4,6 +4,8 @@
 #include "dil.h"
 #include "veri.h"
 
+#include "liste_yardim.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,21 +15,7 @@ Kanal kanal(const char *sid, const char *kategori, bool radyo = false)
     return Kanal(QString::fromUtf8(sid), QString::fromUtf8(sid), {}, QString::fromUtf8(kategori), {}, radyo);
 }
 
-QStringList idler(const QList<Kategori> &l)
-{
-    QStringList s;
-    for (const Kategori &k : l)
-        s << k.id;
-    return s;
-}
 
-QStringList sidler(const QList<Kanal> &l)
-{
-    QStringList s;
-    for (const Kanal &k : l)
-        s << k.sid();
-    return s;
-}
 
 class VeriTest : public ::testing::Test
 {

@@ -2,6 +2,7 @@
 #include "duzen.h"
 #include "gecici_depo.h"
 #include "kayitlar.h"
+#include "liste_yardim.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +18,6 @@ struct Kan
     QString sid, ad, kategoriId;
 };
 
-QStringList idler(const QList<Kat> &l)
-{
-    QStringList s;
-    for (const Kat &k : l)
-        s << k.id;
-    return s;
-}
-QStringList sidler(const QList<Kan> &l)
-{
-    QStringList s;
-    for (const Kan &k : l)
-        s << k.sid;
-    return s;
-}
-QStringList sidler(const QList<Kanal> &l)
-{
-    QStringList s;
-    for (const Kanal &k : l)
-        s << k.sid();
-    return s;
-}
 QStringList L(std::initializer_list<const char *> l)
 {
     QStringList s;
