@@ -2,10 +2,16 @@
 
 #include <QDeadlineTimer>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 DemoSunucu::DemoSunucu(const QStringList &argumanlar)
     : _surec(std::make_unique<QProcess>())
 {
     _surec->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server (and the ffmpeg it runs) ends with the test program, even one killed at its
+    // time limit.
+    _surec->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     _surec->start(QStringLiteral(VELMORA_DEMO_SERVER), QStringList{QStringLiteral("--port"), QStringLiteral("0")} + argumanlar);
     if (!_surec->waitForStarted(10000))
         return;
