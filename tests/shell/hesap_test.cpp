@@ -55,7 +55,7 @@ TEST(Hesap, UserChangeResetsLayoutProgressAndLastRadioOnly)
         ayar.kaydet();
     };
     const auto bosMu = [&] {
-        return duzen.fav.isEmpty() && duzen.son.isEmpty() && duzen.gizli.isEmpty() && !izleme.konum(S("f7"))
+        return duzen.fav().isEmpty() && duzen.son().isEmpty() && duzen.silinenSayisi(S("3")) == 0 && !izleme.konum(S("f7"))
                && izleme.devamListesi(S("film")).isEmpty() && ayar.sonRadyo.isEmpty();
     };
     doldur();
@@ -68,7 +68,7 @@ TEST(Hesap, UserChangeResetsLayoutProgressAndLastRadioOnly)
     // The same account written differently is no change.
     QCoro::waitFor(Hesap::denetle(hesap("HTTPS://DEMO.example:80", " ali ")));
     EXPECT_FALSE(bosMu());
-    EXPECT_EQ(duzen.fav, QStringList{S("11")});
+    EXPECT_EQ(duzen.fav(), QStringList{S("11")});
 
     // Another user name is a change.
     QCoro::waitFor(Hesap::denetle(hesap("demo.example:80", "Ali")));
@@ -82,7 +82,7 @@ TEST(Hesap, UserChangeResetsLayoutProgressAndLastRadioOnly)
     yeniDuzen.yukle(depo);
     Ayar yeniAyar;
     yeniAyar.yukle(depo);
-    EXPECT_TRUE(yeniDuzen.fav.isEmpty());
+    EXPECT_TRUE(yeniDuzen.fav().isEmpty());
     EXPECT_TRUE(yeniAyar.sonRadyo.isEmpty());
     EXPECT_EQ(yeniAyar.bicim, S("m3u8"));
     ayar.bicim = S("ts");

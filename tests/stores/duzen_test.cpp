@@ -6,17 +6,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <functional>
 
-// Stand-ins for the catalogue's records: the layout needs only these members.
-struct Kat
-{
-    QString id, ad;
-};
-struct Kan
-{
-    QString sid, ad, kategoriId;
-};
+namespace {
 
 QStringList L(std::initializer_list<const char *> l)
 {
@@ -40,11 +32,12 @@ protected:
     }
     QString kayitli() { return GeciciDepo::kayitli(QStringLiteral("duzen")); }
 
-    const QList<Kat> kategoriler{{S("1"), S("Ulusal")}, {S("2"), S("Spor")}, {S("3"), S("Haber")}, {S("4"), S("Belgesel")}};
-    const QList<Kan> kanallar{
-        {S("101"), S("TRT 1"), S("1")},        {S("102"), S("Kanal D"), S("1")},  {S("103"), S("Show TV"), S("1")},
-        {S("201"), S("beIN Sports 1"), S("2")}, {S("202"), S("S Sport"), S("2")},  {S("301"), S("CNN Türk"), S("3")},
-        {S("302"), S("Habertürk"), S("3")},    {S("401"), S("NatGeo"), S("4")},
+    const QList<Kategori> kategoriler{{S("1"), S("Ulusal")}, {S("2"), S("Spor")}, {S("3"), S("Haber")}, {S("4"), S("Belgesel")}};
+    const QList<Kanal> kanallar{
+        {S("101"), S("TRT 1"), {}, S("1")},        {S("102"), S("Kanal D"), {}, S("1")},
+        {S("103"), S("Show TV"), {}, S("1")},      {S("201"), S("beIN Sports 1"), {}, S("2")},
+        {S("202"), S("S Sport"), {}, S("2")},      {S("301"), S("CNN Türk"), {}, S("3")},
+        {S("302"), S("Habertürk"), {}, S("3")},    {S("401"), S("NatGeo"), {}, S("4")},
     };
 
     Duzen duzen;
@@ -54,7 +47,7 @@ TEST_F(DuzenTest, DefaultOrderPutsSpecialCategoriesFirst)
 {
     EXPECT_EQ(idler(duzen.kategoriler(kategoriler)), L({"__fav__", "__tum__", "1", "2", "3", "4"}));
     duzen.izlendi(S("201"));
-    const QList<Kat> l = duzen.kategoriler(kategoriler);
+    const QList<Kategori> l = duzen.kategoriler(kategoriler);
     EXPECT_EQ(idler(l), L({"__fav__", "__son__", "__tum__", "1", "2", "3", "4"}));
     EXPECT_EQ(l[0].ad, S("Favoriler"));
     EXPECT_EQ(l[1].ad, S("Son İzlenenler"));
@@ -71,7 +64,7 @@ TEST_F(DuzenTest, DefaultOrderPutsSpecialCategoriesFirst)
 
 TEST_F(DuzenTest, StoredCategoryOrderMergesWithServerList)
 {
-    const QList<Kat> sunucu = kategoriler + QList<Kat>{{S("5"), S("Yeni")}};
+    const QList<Kategori> sunucu = kategoriler + QList<Kategori>{{S("5"), S("Yeni")}};
     struct Durum
     {
         QStringList katSira;
@@ -98,9 +91,17 @@ TEST_F(DuzenTest, StoredCategoryOrderMergesWithServerList)
     }
 
     // The settings tab writes back the full list it shows; that order is kept as is.
-    duzen.katSiraYaz(QList<Kat>{{S("3"), {}}, {S("__tum__"), {}}, {S("__son__"), {}}, {S("__fav__"), {}}});
-    EXPECT_EQ(duzen.katSira, L({"3", "__tum__", "__son__", "__fav__"}));
+    duzen.katSiraYaz(QList<Kategori>{{S("3"), {}}, {S("__tum__"), {}}, {S("__son__"), {}}, {S("__fav__"), {}}});
+    EXPECT_EQ(duzen.katSira(), L({"3", "__tum__", "__son__", "__fav__"}));
     EXPECT_EQ(idler(duzen.kategoriler(kategoriler)), L({"3", "__tum__", "__son__", "__fav__", "1", "2", "4"}));
+
+    // The settings tab moves a row of the full list it shows (positions counted after removal).
+    duzen.katSifirla();
+    duzen.katTasi(duzen.kategoriler(kategoriler, true), 0, 2);
+    EXPECT_EQ(duzen.katSira(), L({"__son__", "__tum__", "__fav__", "1", "2", "3", "4"}));
+    duzen.katTasi(duzen.kategoriler(kategoriler, true), 6, 7);
+    duzen.katTasi(duzen.kategoriler(kategoriler, true), -1, 0);
+    EXPECT_EQ(idler(duzen.kategoriler(kategoriler)), L({"__son__", "__tum__", "__fav__", "1", "2", "3", "4"}));
 }
 
 TEST_F(DuzenTest, HiddenCategoriesLeftOutOfLiveListAndOfAllChannels)
@@ -123,7 +124,7 @@ TEST_F(DuzenTest, HiddenCategoriesLeftOutOfLiveListAndOfAllChannels)
 TEST_F(DuzenTest, ChannelOrderFollowsMovesAndServerChanges)
 {
     duzen.kanalTasi(S("1"), duzen.kanallar(S("1"), kanallar), 2, 0);
-    EXPECT_EQ(*duzen.sira.bul(S("1")), L({"103", "101", "102"}));
+    EXPECT_EQ(duzen.sira(S("1")), L({"103", "101", "102"}));
     EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"103", "101", "102"}));
     duzen.kanalTasi(S("1"), duzen.kanallar(S("1"), kanallar), 0, 2);
     EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
@@ -132,24 +133,23 @@ TEST_F(DuzenTest, ChannelOrderFollowsMovesAndServerChanges)
     duzen.kanalTasi(S("1"), duzen.kanallar(S("1"), kanallar), 0, 3);
 
     // Next day the server has a new channel in the category and one is gone.
-    QList<Kan> yarin = kanallar;
+    QList<Kanal> yarin = kanallar;
     yarin.removeAt(0); // 101
-    yarin.insert(1, Kan{S("104"), S("ATV"), S("1")});
+    yarin.insert(1, Kanal{S("104"), S("ATV"), {}, S("1")});
     EXPECT_EQ(sidler(duzen.kanallar(S("1"), yarin)), L({"102", "103", "104"}));
     // The all-channels list keeps server order; its own stored order is not used.
     duzen.kanalTasi(S("__tum__"), kanallar, 0, 7);
     EXPECT_EQ(sidler(duzen.kanallar(S("__tum__"), kanallar)), sidler(kanallar));
 
-    // A change made directly and saved is seen at once (lists are kept per channel list).
-    duzen.sira.yaz(S("1"), L({"103"}));
-    duzen.kaydet();
+    // Every change is seen at once by the next call with the same list (results are kept per
+    // channel list).
+    duzen.siraYaz(S("1"), L({"103"}));
     EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"103", "101", "102"}));
-    duzen.gizli[S("__tum__")].ekle(S("401"));
-    duzen.kaydet();
+    duzen.kanalSil(S("__tum__"), S("401"));
     EXPECT_FALSE(sidler(duzen.kanallar(S("__tum__"), kanallar)).contains(S("401")));
     // So is a new channel list, even one made in place of the old.
-    QList<Kan> degisen = kanallar;
-    degisen[0].kategoriId = S("2");
+    QList<Kanal> degisen = kanallar;
+    degisen[0] = Kanal(S("101"), S("TRT 1"), {}, S("2"));
     EXPECT_EQ(sidler(duzen.kanallar(S("1"), degisen)), L({"103", "102"}));
 
     EXPECT_TRUE(duzen.siraVarMi(S("1")));
@@ -186,38 +186,38 @@ TEST_F(DuzenTest, FavouritesAndRecentLists)
     // Toggling twice leaves the list as it was, except that the channel moves to the end.
     EXPECT_FALSE(duzen.favoriDegis(S("302")));
     EXPECT_TRUE(duzen.favoriDegis(S("302")));
-    EXPECT_EQ(duzen.fav, L({"101", "777", "302"}));
+    EXPECT_EQ(duzen.fav(), L({"101", "777", "302"}));
 
     // Removing from Favoriler does not hide it anywhere else.
     duzen.kanalSil(S("__fav__"), S("101"));
-    EXPECT_EQ(duzen.fav, L({"777", "302"}));
+    EXPECT_EQ(duzen.fav(), L({"777", "302"}));
     EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
     duzen.kanalTasi(S("__fav__"), duzen.kanallar(S("__fav__"), kanallar), 0, 0);
-    EXPECT_EQ(duzen.fav, L({"302"}));
+    EXPECT_EQ(duzen.fav(), L({"302"}));
 
     // When several channels share an id, the last one counts.
-    QList<Kan> cift = kanallar;
-    cift.append(Kan{S("302"), S("Habertürk HD"), S("9")});
-    EXPECT_EQ(duzen.kanallar(S("__fav__"), cift).value(0).ad, S("Habertürk HD"));
+    QList<Kanal> cift = kanallar;
+    cift.append(Kanal{S("302"), S("Habertürk HD"), {}, S("9")});
+    EXPECT_EQ(duzen.kanallar(S("__fav__"), cift).value(0).ad(), S("Habertürk HD"));
 
     // Thirteen channels: the twelve newest stay, newest first.
     for (int i = 1; i <= 13; ++i)
         duzen.izlendi(QString::number(1000 + i));
-    EXPECT_EQ(duzen.son.size(), 12);
-    EXPECT_EQ(duzen.son.first(), S("1013"));
-    EXPECT_EQ(duzen.son.last(), S("1002"));
+    EXPECT_EQ(duzen.son().size(), 12);
+    EXPECT_EQ(duzen.son().first(), S("1013"));
+    EXPECT_EQ(duzen.son().last(), S("1002"));
     duzen.izlendi(S("1005"));
-    EXPECT_EQ(duzen.son.first(), S("1005"));
-    EXPECT_EQ(duzen.son.count(S("1005")), 1);
-    EXPECT_EQ(duzen.son.size(), 12);
-    EXPECT_EQ(duzen.sonKanal, S("1005"));
+    EXPECT_EQ(duzen.son().first(), S("1005"));
+    EXPECT_EQ(duzen.son().count(S("1005")), 1);
+    EXPECT_EQ(duzen.son().size(), 12);
+    EXPECT_EQ(duzen.sonKanal(), S("1005"));
 
     duzen.izlendi(S("201"));
     duzen.izlendi(S("101"));
     EXPECT_EQ(sidler(duzen.kanallar(S("__son__"), kanallar)), L({"101", "201"}));
     duzen.kanalSil(S("__son__"), S("101"));
     EXPECT_EQ(sidler(duzen.kanallar(S("__son__"), kanallar)), L({"201"}));
-    EXPECT_EQ(duzen.sonKanal, S("101"));
+    EXPECT_EQ(duzen.sonKanal(), S("101"));
 }
 
 TEST_F(DuzenTest, ResetsKeepOrClearTheRecentList)
@@ -230,19 +230,62 @@ TEST_F(DuzenTest, ResetsKeepOrClearTheRecentList)
     duzen.izlendi(S("301"));
 
     duzen.hepsiniSifirla();
-    EXPECT_TRUE(duzen.katSira.isEmpty());
-    EXPECT_TRUE(duzen.katGizli.isEmpty());
-    EXPECT_TRUE(duzen.sira.isEmpty());
-    EXPECT_TRUE(duzen.gizli.isEmpty());
-    EXPECT_TRUE(duzen.fav.isEmpty());
-    EXPECT_EQ(duzen.son, L({"301"}));
-    EXPECT_EQ(duzen.sonKanal, S("301"));
+    EXPECT_TRUE(duzen.katSira().isEmpty());
+    EXPECT_TRUE(duzen.katGizli().isEmpty());
+    EXPECT_FALSE(duzen.siraVarMi(S("1")));
+    EXPECT_EQ(duzen.silinenSayisi(S("2")), 0);
+    EXPECT_TRUE(duzen.fav().isEmpty());
+    EXPECT_EQ(duzen.son(), L({"301"}));
+    EXPECT_EQ(duzen.sonKanal(), S("301"));
     EXPECT_EQ(kayitli(), S(R"({"katSira":[],"katGizli":[],"sira":{},"gizli":{},"fav":[],"son":["301"],"sonKanal":"301"})"));
 
     duzen.sifirla();
-    EXPECT_TRUE(duzen.son.isEmpty());
-    EXPECT_FALSE(duzen.sonKanal.has_value());
+    EXPECT_TRUE(duzen.son().isEmpty());
+    EXPECT_FALSE(duzen.sonKanal().has_value());
     EXPECT_EQ(kayitli(), S(R"({"katSira":[],"katGizli":[],"sira":{},"gizli":{},"fav":[],"son":[],"sonKanal":null})"));
+}
+
+// No caller saves: every change is in the store when the operation returns.
+TEST_F(DuzenTest, EveryChangeIsSavedBeforeItReturns)
+{
+    const auto durum = [](const Duzen &d) {
+        return QStringList{d.katSira().join(','), d.katGizli().join(','), d.sira(S("1")).join(','),
+                           d.sira(S("__fav__")).join(','), d.silinenler(S("2")).join(','),
+                           d.silinenler(S("__tum__")).join(','), d.fav().join(','), d.son().join(','),
+                           d.sonKanal().value_or(S("-"))};
+    };
+    const struct
+    {
+        const char *ad;
+        std::function<void(Duzen &)> degistir;
+    } islemler[] = {
+        {"kanalTasi", [this](Duzen &d) { d.kanalTasi(S("1"), d.kanallar(S("1"), kanallar), 0, 2); }},
+        {"siraYaz", [](Duzen &d) { d.siraYaz(S("1"), L({"103", "101"})); }},
+        {"siraSifirla", [](Duzen &d) { d.siraSifirla(S("1")); }},
+        {"kanalSil", [](Duzen &d) { d.kanalSil(S("2"), S("201")); }},
+        {"kanalSil tumu", [](Duzen &d) { d.kanalSil(S("__tum__"), S("301")); }},
+        {"silinenleriGeriGetir", [](Duzen &d) { d.silinenleriGeriGetir(S("2")); }},
+        {"favoriDegis", [](Duzen &d) { d.favoriDegis(S("101")); }},
+        {"izlendi", [](Duzen &d) { d.izlendi(S("202")); }},
+        {"kanalSil son", [](Duzen &d) { d.kanalSil(S("__son__"), S("202")); }},
+        {"kanalSil fav", [](Duzen &d) { d.kanalSil(S("__fav__"), S("101")); }},
+        {"katGizleDegis", [](Duzen &d) { d.katGizleDegis(S("3")); }},
+        {"katTasi", [this](Duzen &d) { d.katTasi(d.kategoriler(kategoriler, true), 3, 0); }},
+        {"katSiraYaz", [](Duzen &d) { d.katSiraYaz(L({"2", "__fav__"})); }},
+        {"katSifirla", [](Duzen &d) { d.katSifirla(); }},
+        {"hepsiniSifirla", [](Duzen &d) { d.favoriDegis(S("401")); d.hepsiniSifirla(); }},
+        {"sifirla", [](Duzen &d) { d.izlendi(S("401")); d.sifirla(); }},
+    };
+    for (const auto &islem : islemler) {
+        SCOPED_TRACE(islem.ad);
+        const QStringList once = durum(duzen);
+        islem.degistir(duzen);
+        EXPECT_NE(durum(duzen), once);
+        depo.bekle();
+        Duzen geri;
+        geri.yukle(depo);
+        EXPECT_EQ(durum(geri), durum(duzen));
+    }
 }
 
 TEST_F(DuzenTest, PersistedFormAndReload)
@@ -264,37 +307,54 @@ TEST_F(DuzenTest, PersistedFormAndReload)
 
     Duzen geri;
     geri.yukle(depo);
-    EXPECT_EQ(geri.katSira, duzen.katSira);
-    EXPECT_EQ(geri.katGizli, duzen.katGizli);
-    EXPECT_EQ(geri.sira.anahtarlar(), L({"2", "1"}));
-    EXPECT_EQ(geri.gizli.anahtarlar(), L({"3", "__tum__"}));
-    EXPECT_EQ(geri.fav, duzen.fav);
-    EXPECT_EQ(geri.sonKanal, S("101"));
-    geri.kaydet();
+    EXPECT_EQ(geri.katSira(), duzen.katSira());
+    EXPECT_EQ(geri.katGizli(), duzen.katGizli());
+    EXPECT_EQ(geri.sira(S("2")), L({"202", "201"}));
+    EXPECT_EQ(geri.silinenler(S("3")), L({"302", "301"}));
+    EXPECT_EQ(geri.silinenler(S("__tum__")), L({"\"ş\""}));
+    EXPECT_EQ(geri.fav(), duzen.fav());
+    EXPECT_EQ(geri.sonKanal(), S("101"));
+    // Writing the reloaded layout back gives the same text, member and key order included.
+    geri.kanalSil(S("3"), S("302"));
     EXPECT_EQ(kayitli(), beklenen);
 }
 
-TEST_F(DuzenTest, PackedRecordsGiveTheSameLists)
+// The catalogue's records keep their ids as UTF-8 bytes; ids outside ASCII match their texts.
+TEST_F(DuzenTest, NonAsciiIdsMatchTheirTexts)
 {
-    QList<Kan> duz = kanallar;
-    duz.append(Kan{S("çğ1"), S("Yerel"), S("ş")});
-    // The catalogue's records keep their ids packed as UTF-8.
-    QList<Kanal> paketli;
-    for (const Kan &k : duz)
-        paketli.append(Kanal(k.sid, k.ad, {}, k.kategoriId));
+    QList<Kanal> liste = kanallar;
+    liste.append(Kanal{S("çğ1"), S("Yerel"), {}, S("ş")});
+    liste.append(Kanal{S("çğ2"), S("Yerel 2"), {}, S("ş")});
+    liste.append(Kanal{S("ü3"), S("Yerel 3"), {}, S("ş")});
 
     duzen.kanalSil(S("1"), S("102"));
     duzen.kanalSil(S("__tum__"), S("201"));
     duzen.kanalSil(S("ş"), S("çğ1"));
     duzen.katGizleDegis(S("4"));
-    duzen.favoriDegis(S("çğ1"));
+    duzen.favoriDegis(S("çğ2"));
     duzen.favoriDegis(S("301"));
-    duzen.izlendi(S("202"));
-    duzen.kanalTasi(S("3"), duzen.kanallar(S("3"), paketli), 1, 0);
-    EXPECT_EQ(*duzen.sira.bul(S("3")), L({"302", "301"}));
-    for (const char *kat : {"__fav__", "__son__", "__tum__", "1", "2", "3", "4", "ş"})
-        EXPECT_EQ(sidler(duzen.kanallar(S(kat), paketli)), sidler(duzen.kanallar(S(kat), duz))) << kat;
-    EXPECT_EQ(sidler(duzen.kanallar(S("__tum__"), paketli)), L({"101", "103", "202", "301", "302"}));
+    duzen.izlendi(S("ü3"));
+    duzen.kanalTasi(S("3"), duzen.kanallar(S("3"), liste), 1, 0);
+    duzen.kanalTasi(S("ş"), duzen.kanallar(S("ş"), liste), 1, 0);
+    EXPECT_EQ(duzen.sira(S("3")), L({"302", "301"}));
+    EXPECT_EQ(duzen.sira(S("ş")), L({"ü3", "çğ2"}));
+
+    const struct
+    {
+        const char *kat;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"__fav__", L({"çğ2", "301"})},
+        {"__son__", L({"ü3"})},
+        {"__tum__", L({"101", "103", "202", "301", "302", "çğ2", "ü3"})},
+        {"1", L({"101", "103"})},
+        {"2", L({"201", "202"})},
+        {"3", L({"302", "301"})},
+        {"4", L({"401"})},
+        {"ş", L({"ü3", "çğ2"})},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(sidler(duzen.kanallar(S(d.kat), liste)), d.beklenen) << d.kat;
 
     const QList<Kategori> kat = duzen.kategoriler(QList<Kategori>{{S("1"), S("Ulusal")}, {S("4"), S("Belgesel")}});
     ASSERT_EQ(kat.size(), 4);
@@ -308,19 +368,19 @@ TEST_F(DuzenTest, LoadStopsAtTheFirstMalformedMember)
     {
         const char *metin;
         QStringList katSira, katGizli, fav, son;
-        int siraSayisi;
+        bool siraVarMi;
         std::optional<QString> sonKanal;
     };
     const Durum durumlar[] = {
-        {"{kırık", {}, {}, {}, {}, 0, {}},
-        {"[]", {}, {}, {}, {}, 0, {}},
+        {"{kırık", {}, {}, {}, {}, false, {}},
+        {"[]", {}, {}, {}, {}, false, {}},
         {R"({"katSira":["1"],"katGizli":["2"],"sira":{"1":["a","b"]},"gizli":{"1":["c"]},"fav":["f"],"son":["s"],"sonKanal":"s"})",
-         L({"1"}), L({"2"}), L({"f"}), L({"s"}), 1, S("s")},
-        {R"({"katSira":["1"],"katGizli":["2"],"sira":{"1":"a"},"fav":["f"]})", L({"1"}), L({"2"}), {}, {}, 0, {}},
-        {R"({"katSira":["1"],"katGizli":[2],"fav":["f"]})", L({"1"}), {}, {}, {}, 0, {}},
-        {R"({"katSira":null,"fav":["f"],"son":"s"})", {}, {}, L({"f"}), {}, 0, {}},
-        {R"({"sira":{"1":["a"],"2":[1]},"fav":["f"]})", {}, {}, {}, {}, 0, {}},
-        {R"({"fav":["f"],"sonKanal":null})", {}, {}, L({"f"}), {}, 0, {}},
+         L({"1"}), L({"2"}), L({"f"}), L({"s"}), true, S("s")},
+        {R"({"katSira":["1"],"katGizli":["2"],"sira":{"1":"a"},"fav":["f"]})", L({"1"}), L({"2"}), {}, {}, false, {}},
+        {R"({"katSira":["1"],"katGizli":[2],"fav":["f"]})", L({"1"}), {}, {}, {}, false, {}},
+        {R"({"katSira":null,"fav":["f"],"son":"s"})", {}, {}, L({"f"}), {}, false, {}},
+        {R"({"sira":{"1":["a"],"2":[1]},"fav":["f"]})", {}, {}, {}, {}, false, {}},
+        {R"({"fav":["f"],"sonKanal":null})", {}, {}, L({"f"}), {}, false, {}},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.metin);
@@ -328,10 +388,10 @@ TEST_F(DuzenTest, LoadStopsAtTheFirstMalformedMember)
         duzen.yukle(depo);
         EXPECT_EQ(duzen.katSira, d.katSira);
         EXPECT_EQ(duzen.katGizli.liste(), d.katGizli);
-        EXPECT_EQ(duzen.fav, d.fav);
+        EXPECT_EQ(duzen.fav(), d.fav);
         EXPECT_EQ(duzen.son, d.son);
-        EXPECT_EQ(duzen.sira.size(), d.siraSayisi);
-        EXPECT_EQ(duzen.sonKanal, d.sonKanal);
+        EXPECT_EQ(duzen.siraVarMi(S("1")), d.siraVarMi);
+        EXPECT_EQ(duzen.sonKanal(), d.sonKanal);
     }
 }
 

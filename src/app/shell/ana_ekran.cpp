@@ -169,7 +169,7 @@ AnaEkran::Kaynak &AnaEkran::kaynak()
         [] {
             const Veri &veri = Veri::ortak();
             QVariantList l;
-            for (const QString &sid : Duzen::ortak().son) {
+            for (const QString &sid : Duzen::ortak().son()) {
                 const std::optional<Kanal> kanal = veri.kanal(sid);
                 if (kanal && !veri.yetiskinKanal(*kanal))
                     l.append(QVariant::fromValue(*kanal));

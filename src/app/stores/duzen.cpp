@@ -1,10 +1,19 @@
 #include "duzen.h"
 
 #include "depo.h"
+#include "dil.h"
 
 #include <QQmlEngine>
+#include <QSet>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 using Json = nlohmann::ordered_json;
 
@@ -44,6 +53,94 @@ Json dizi(const QStringList &l)
     return d;
 }
 
+// Channel ids are compared as the UTF-8 bytes the records keep, without a conversion per channel:
+// a lookup key is a QByteArray over the record's own bytes.
+QByteArray bayt(QByteArrayView v)
+{
+    return QByteArray::fromRawData(v.data(), v.size());
+}
+
+// Equality of short ids, inlined: it runs once per channel of the catalogue.
+bool esit(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
+}
+
+template <class A>
+A anahtarOf(const QString &s)
+{
+    if constexpr (std::is_same_v<A, QByteArray>)
+        return s.toUtf8();
+    else
+        return s;
+}
+
+// A cheap membership pre-check run once per channel (a one-hash Bloom filter over the id's bytes,
+// 2^18 bits): false means surely absent, true means look it up properly.
+class OnSuzgec
+{
+public:
+    void ekle(QByteArrayView a)
+    {
+        const quint32 h = _ozet(a);
+        _bit[h >> 6] |= quint64(1) << (h & 63);
+    }
+    bool belki(QByteArrayView a) const
+    {
+        const quint32 h = _ozet(a);
+        return _bit[h >> 6] & (quint64(1) << (h & 63));
+    }
+
+private:
+    static constexpr quint32 bitSayisi = 1u << 18;
+    static quint32 _ozet(QByteArrayView a)
+    {
+        // FNV-1a
+        const auto *b = reinterpret_cast<const unsigned char *>(a.data());
+        quint32 h = 2166136261u;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            h = (h ^ b[i]) * 16777619u;
+        return (h ^ (h >> 18)) & (bitSayisi - 1);
+    }
+    std::vector<quint64> _bit = std::vector<quint64>(bitSayisi / 64);
+};
+
+// Orders `liste` by a stored order of ids: known items by their first position in `sira`, then
+// the unknown ones in their given order. An empty order leaves the list unchanged.
+template <class L, class IdAl>
+L sirala(const L &liste, const QStringList &sira, IdAl idAl)
+{
+    if (sira.isEmpty())
+        return liste;
+    using A = std::decay_t<decltype(idAl(liste[0]))>;
+    QHash<A, int> yer;
+    yer.reserve(sira.size());
+    // Backwards, so the first appearance of a repeated id wins.
+    for (qsizetype i = sira.size() - 1; i >= 0; --i)
+        yer.insert(anahtarOf<A>(sira[i]), int(i));
+    std::vector<std::pair<int, int>> sirasi(size_t(liste.size()));
+    for (qsizetype i = 0; i < qsizetype(liste.size()); ++i) {
+        const auto it = yer.constFind(idAl(liste[i]));
+        sirasi[size_t(i)] = {it == yer.cend() ? INT_MAX : *it, int(i)};
+    }
+    std::sort(sirasi.begin(), sirasi.end());
+    L sonuc;
+    sonuc.reserve(liste.size());
+    for (const auto &a : sirasi)
+        sonuc.push_back(liste[a.second]);
+    return sonuc;
+}
+
+// Takes the element at `nereden` out and puts it at `nereye` (counted after the removal); false
+// when either position is out of range.
+bool tasi(QStringList &idler, qsizetype nereden, qsizetype nereye)
+{
+    if (nereden < 0 || nereden >= idler.size() || nereye < 0 || nereye >= idler.size())
+        return false;
+    idler.move(nereden, nereye);
+    return true;
+}
+
 } // namespace
 
 Duzen &Duzen::ortak()
@@ -65,13 +162,13 @@ Duzen::Duzen(QObject *parent)
 
 void Duzen::_bosalt()
 {
-    katSira.clear();
-    katGizli.clear();
-    sira.clear();
-    gizli.clear();
-    fav.clear();
-    son.clear();
-    sonKanal.reset();
+    _katSira.clear();
+    _katGizli.clear();
+    _sira.clear();
+    _gizli.clear();
+    _fav.clear();
+    _son.clear();
+    _sonKanal.reset();
 }
 
 QCoro::Task<> Duzen::yukle()
@@ -100,12 +197,12 @@ void Duzen::_oku(const QString &metin)
     QStringList l;
     if (!metinler(uye(j, "katSira"), l))
         return;
-    katSira = l;
+    _katSira = l;
 
     if (!metinler(uye(j, "katGizli"), l))
         return;
     for (const QString &s : std::as_const(l))
-        katGizli.ekle(s);
+        _katGizli.ekle(s);
 
     const auto harita = [](const Json &h, auto &&her) {
         if (h.is_null())
@@ -123,7 +220,7 @@ void Duzen::_oku(const QString &metin)
     SiraliHarita<QStringList> yeniSira;
     if (!harita(uye(j, "sira"), [&](const QString &k, const QStringList &v) { yeniSira.yaz(k, v); }))
         return;
-    sira = yeniSira;
+    _sira = yeniSira;
 
     SiraliHarita<SiraliKume> yeniGizli;
     if (!harita(uye(j, "gizli"), [&](const QString &k, const QStringList &v) {
@@ -132,135 +229,352 @@ void Duzen::_oku(const QString &metin)
                 kume.ekle(s);
         }))
         return;
-    gizli = yeniGizli;
+    _gizli = yeniGizli;
 
     if (!metinler(uye(j, "fav"), l))
         return;
-    fav = l;
+    _fav = l;
     if (!metinler(uye(j, "son"), l))
         return;
-    son = l;
+    _son = l;
 
     const Json &sk = uye(j, "sonKanal");
     if (sk.is_string())
-        sonKanal = QString::fromStdString(sk.get<std::string>());
+        _sonKanal = QString::fromStdString(sk.get<std::string>());
 }
 
-void Duzen::kaydet()
+void Duzen::_kaydet()
 {
     ++_surum;
     emit degisti();
     if (!_depo)
         return;
     Json siraJ = Json::object();
-    for (const QString &k : sira.anahtarlar())
-        siraJ[k.toStdString()] = dizi(*sira.bul(k));
+    for (const QString &k : _sira.anahtarlar())
+        siraJ[k.toStdString()] = dizi(*_sira.bul(k));
     Json gizliJ = Json::object();
-    for (const QString &k : gizli.anahtarlar())
-        gizliJ[k.toStdString()] = dizi(gizli.bul(k)->liste());
+    for (const QString &k : _gizli.anahtarlar())
+        gizliJ[k.toStdString()] = dizi(_gizli.bul(k)->liste());
 
     Json j;
-    j["katSira"] = dizi(katSira);
-    j["katGizli"] = dizi(katGizli.liste());
+    j["katSira"] = dizi(_katSira);
+    j["katGizli"] = dizi(_katGizli.liste());
     j["sira"] = std::move(siraJ);
     j["gizli"] = std::move(gizliJ);
-    j["fav"] = dizi(fav);
-    j["son"] = dizi(son);
-    j["sonKanal"] = sonKanal ? Json(sonKanal->toStdString()) : Json(nullptr);
+    j["fav"] = dizi(_fav);
+    j["son"] = dizi(_son);
+    j["sonKanal"] = _sonKanal ? Json(_sonKanal->toStdString()) : Json(nullptr);
     _depo->yaz(anahtar, QString::fromStdString(j.dump(-1, ' ', false, Json::error_handler_t::replace)));
+}
+
+void Duzen::kanalTasi(const QString &katId, const QList<Kanal> &gosterilen, qsizetype nereden, qsizetype nereye)
+{
+    QStringList idler;
+    idler.reserve(gosterilen.size());
+    for (const Kanal &k : gosterilen)
+        idler.append(k.sid());
+    if (tasi(idler, nereden, nereye))
+        siraYaz(katId, idler);
 }
 
 void Duzen::siraYaz(const QString &katId, const QStringList &sidler)
 {
     if (katId == favId)
-        fav = sidler;
+        _fav = sidler;
     else if (katId == sonId)
-        son = sidler;
+        _son = sidler;
     else
-        sira.yaz(katId, sidler);
-    kaydet();
+        _sira.yaz(katId, sidler);
+    _kaydet();
+}
+
+void Duzen::katTasi(const QList<Kategori> &gosterilen, qsizetype nereden, qsizetype nereye)
+{
+    QStringList idler;
+    idler.reserve(gosterilen.size());
+    for (const Kategori &k : gosterilen)
+        idler.append(k.id);
+    if (tasi(idler, nereden, nereye))
+        katSiraYaz(idler);
+}
+
+void Duzen::katSiraYaz(const QList<Kategori> &liste)
+{
+    QStringList idler;
+    idler.reserve(liste.size());
+    for (const Kategori &k : liste)
+        idler.append(k.id);
+    katSiraYaz(idler);
 }
 
 void Duzen::katSiraYaz(const QStringList &idler)
 {
-    katSira = idler;
-    kaydet();
+    _katSira = idler;
+    _kaydet();
 }
 
 void Duzen::kanalSil(const QString &katId, const QString &sid)
 {
     if (katId == favId)
-        fav.removeOne(sid);
+        _fav.removeOne(sid);
     else if (katId == sonId)
-        son.removeOne(sid);
+        _son.removeOne(sid);
     else
-        gizli[katId].ekle(sid);
-    kaydet();
+        _gizli[katId].ekle(sid);
+    _kaydet();
 }
 
 bool Duzen::favoriDegis(const QString &sid)
 {
-    const bool ekle = !fav.removeOne(sid);
+    const bool ekle = !_fav.removeOne(sid);
     if (ekle)
-        fav.append(sid);
-    kaydet();
+        _fav.append(sid);
+    _kaydet();
     return ekle;
 }
 
 void Duzen::katGizleDegis(const QString &katId)
 {
-    if (!katGizli.cikar(katId))
-        katGizli.ekle(katId);
-    kaydet();
+    if (!_katGizli.cikar(katId))
+        _katGizli.ekle(katId);
+    _kaydet();
 }
 
 void Duzen::izlendi(const QString &sid)
 {
-    son.removeOne(sid);
-    son.prepend(sid);
-    if (son.size() > sonEnFazla)
-        son.resize(sonEnFazla);
-    sonKanal = sid;
-    kaydet();
+    _son.removeOne(sid);
+    _son.prepend(sid);
+    if (_son.size() > sonEnFazla)
+        _son.resize(sonEnFazla);
+    _sonKanal = sid;
+    _kaydet();
 }
 
 void Duzen::siraSifirla(const QString &katId)
 {
-    sira.remove(katId);
-    kaydet();
+    _sira.remove(katId);
+    _kaydet();
+}
+
+QStringList Duzen::sira(const QString &katId) const
+{
+    const QStringList *l = _sira.bul(katId);
+    return l ? *l : QStringList();
+}
+
+QStringList Duzen::silinenler(const QString &katId) const
+{
+    const SiraliKume *k = _gizli.bul(katId);
+    return k ? k->liste() : QStringList();
 }
 
 int Duzen::silinenSayisi(const QString &katId) const
 {
-    const SiraliKume *k = gizli.bul(katId);
+    const SiraliKume *k = _gizli.bul(katId);
     return k ? int(k->size()) : 0;
 }
 
 void Duzen::silinenleriGeriGetir(const QString &katId)
 {
-    gizli.remove(katId);
-    kaydet();
+    _gizli.remove(katId);
+    _kaydet();
 }
 
 void Duzen::katSifirla()
 {
-    katSira.clear();
-    katGizli.clear();
-    kaydet();
+    _katSira.clear();
+    _katGizli.clear();
+    _kaydet();
 }
 
 void Duzen::hepsiniSifirla()
 {
-    katSira.clear();
-    katGizli.clear();
-    sira.clear();
-    gizli.clear();
-    fav.clear();
-    kaydet();
+    _katSira.clear();
+    _katGizli.clear();
+    _sira.clear();
+    _gizli.clear();
+    _fav.clear();
+    _kaydet();
 }
 
 void Duzen::sifirla()
 {
     _bosalt();
-    kaydet();
+    _kaydet();
+}
+
+QList<Kategori> Duzen::kategoriler(const QList<Kategori> &liste, bool hepsi) const
+{
+    const bool sonVar = !_son.isEmpty();
+    QList<Kategori> is;
+    is.reserve(liste.size() + 3);
+    is.append(Kategori{favId, dil(QStringLiteral("Favoriler"))});
+    if (sonVar)
+        is.append(Kategori{sonId, dil(QStringLiteral("Son İzlenenler"))});
+    is.append(Kategori{tumId, dil(QStringLiteral("Tümü"))});
+    is.append(liste);
+
+    QList<Kategori> s = sirala(is, _katSira, [](const Kategori &k) -> const QString & { return k.id; });
+
+    // A stored order that predates a special category still shows it at the top.
+    const auto yeri = [&s](const QString &id) -> qsizetype {
+        for (qsizetype i = 0; i < s.size(); ++i)
+            if (s[i].id == id)
+                return i;
+        return -1;
+    };
+    const auto arkasinaTasi = [&](const QString &id, const QString &onceki) {
+        const qsizetype i = yeri(id);
+        if (i < 0)
+            return;
+        Kategori k = s.takeAt(i);
+        s.insert(yeri(onceki) + 1, std::move(k));
+    };
+    if (!_katSira.isEmpty()) {
+        if (sonVar && !_katSira.contains(sonId))
+            arkasinaTasi(sonId, favId);
+        if (!_katSira.contains(tumId))
+            arkasinaTasi(tumId, sonVar ? sonId : favId);
+    }
+    if (hepsi || _katGizli.isEmpty())
+        return s;
+    QList<Kategori> gorunen;
+    gorunen.reserve(s.size());
+    for (const Kategori &k : std::as_const(s))
+        if (!_katGizli.contains(k.id))
+            gorunen.append(k);
+    return gorunen;
+}
+
+QList<Kanal> Duzen::kanallar(const QString &katId, const QList<Kanal> &liste) const
+{
+    if (_onbellekSurum != _surum || _onbellekGirdi.constData() != liste.constData()
+        || _onbellekGirdi.size() != liste.size()) {
+        _onbellek.clear();
+        _onbellekGirdi = liste;
+        _onbellekSurum = _surum;
+    }
+    if (const auto it = _onbellek.constFind(katId); it != _onbellek.cend())
+        return *it;
+    QList<Kanal> sonuc = _kanallariKur(katId, liste);
+    _onbellek.insert(katId, sonuc);
+    return sonuc;
+}
+
+QList<Kanal> Duzen::_kanallariKur(const QString &katId, const QList<Kanal> &liste) const
+{
+    if (katId == favId)
+        return _favoriVeyaSon(_fav, liste);
+    if (katId == sonId)
+        return _favoriVeyaSon(_son, liste);
+    if (katId == tumId)
+        return _tumu(liste);
+    return _kategorininKanallari(katId, liste);
+}
+
+// In the order of the stored sids, the channel of each one present; when several channels share
+// a sid, the last one counts.
+QList<Kanal> Duzen::_favoriVeyaSon(const QStringList &sidler, const QList<Kanal> &liste) const
+{
+    QList<Kanal> sonuc;
+    if (sidler.isEmpty())
+        return sonuc;
+    QHash<QByteArray, qsizetype> kanal;
+    OnSuzgec suzgec;
+    kanal.reserve(sidler.size());
+    for (const QString &id : sidler) {
+        const QByteArray a = id.toUtf8();
+        kanal.insert(a, -1);
+        suzgec.ekle(a);
+    }
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const QByteArrayView a = liste[i].sidBayt();
+        if (!suzgec.belki(a))
+            continue;
+        const auto it = kanal.find(bayt(a));
+        if (it != kanal.end())
+            *it = i;
+    }
+    sonuc.reserve(sidler.size());
+    for (const QString &id : sidler)
+        if (const qsizetype i = kanal.value(id.toUtf8(), -1); i >= 0)
+            sonuc.append(liste[i]);
+    return sonuc;
+}
+
+// Every channel in server order, without those of hidden categories, those removed from their own
+// category and those removed from Tümü.
+QList<Kanal> Duzen::_tumu(const QList<Kanal> &liste) const
+{
+    const qsizetype n = liste.size();
+    const SiraliKume *tumGizli = _gizli.bul(tumId);
+    // Every removed sid in one set: most channels are decided by this single lookup; the few
+    // found in it are checked against their own category and Tümü.
+    QSet<QByteArray> herhangi;
+    OnSuzgec suzgec;
+    for (const QString &k : _gizli.anahtarlar()) {
+        for (const QString &s : _gizli.bul(k)->liste()) {
+            const QByteArray a = s.toUtf8();
+            herhangi.insert(a);
+            suzgec.ekle(a);
+        }
+    }
+    std::vector<qsizetype> kalan;
+    kalan.reserve(size_t(n));
+    // Channels come grouped by category: look each category up once per run.
+    QByteArrayView oncekiKat;
+    bool ilk = true, katGizlendi = false;
+    const SiraliKume *katSilinen = nullptr;
+    for (qsizetype i = 0; i < n; ++i) {
+        const Kanal &k = liste[i];
+        const QByteArrayView kat = k.kategoriIdBayt();
+        if (ilk || !esit(oncekiKat, kat)) {
+            ilk = false;
+            oncekiKat = kat;
+            const QString katMetni = k.kategoriId();
+            katGizlendi = _katGizli.contains(katMetni);
+            katSilinen = _gizli.bul(katMetni);
+        }
+        if (katGizlendi)
+            continue;
+        if (!herhangi.isEmpty()) {
+            const QByteArrayView sid = k.sidBayt();
+            if (suzgec.belki(sid) && herhangi.contains(bayt(sid))) {
+                const QString s = k.sid();
+                if ((katSilinen && katSilinen->contains(s)) || (tumGizli && tumGizli->contains(s)))
+                    continue;
+            }
+        }
+        kalan.push_back(i);
+    }
+    if (qsizetype(kalan.size()) == n)
+        return liste;
+    QList<Kanal> sonuc;
+    sonuc.reserve(qsizetype(kalan.size()));
+    for (const qsizetype i : kalan)
+        sonuc.append(liste[i]);
+    return sonuc;
+}
+
+// The channels of one server category not removed from it, in its own order.
+QList<Kanal> Duzen::_kategorininKanallari(const QString &katId, const QList<Kanal> &liste) const
+{
+    const QByteArray kat = katId.toUtf8();
+    QSet<QByteArray> silinen;
+    if (const SiraliKume *s = _gizli.bul(katId))
+        for (const QString &sid : s->liste())
+            silinen.insert(sid.toUtf8());
+    std::vector<qsizetype> kalan;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const Kanal &k = liste[i];
+        if (esit(k.kategoriIdBayt(), kat) && (silinen.isEmpty() || !silinen.contains(bayt(k.sidBayt()))))
+            kalan.push_back(i);
+    }
+    if (const QStringList *ozelSira = _sira.bul(katId))
+        kalan = sirala(kalan, *ozelSira, [&liste](qsizetype i) { return bayt(liste[i].sidBayt()); });
+    QList<Kanal> sonuc;
+    sonuc.reserve(qsizetype(kalan.size()));
+    for (const qsizetype i : kalan)
+        sonuc.append(liste[i]);
+    return sonuc;
 }
