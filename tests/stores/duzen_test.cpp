@@ -386,10 +386,10 @@ TEST_F(DuzenTest, LoadStopsAtTheFirstMalformedMember)
         SCOPED_TRACE(d.metin);
         depo.yaz(S("duzen"), S(d.metin));
         duzen.yukle(depo);
-        EXPECT_EQ(duzen.katSira, d.katSira);
-        EXPECT_EQ(duzen.katGizli.liste(), d.katGizli);
+        EXPECT_EQ(duzen.katSira(), d.katSira);
+        EXPECT_EQ(duzen.katGizli(), d.katGizli);
         EXPECT_EQ(duzen.fav(), d.fav);
-        EXPECT_EQ(duzen.son, d.son);
+        EXPECT_EQ(duzen.son(), d.son);
         EXPECT_EQ(duzen.siraVarMi(S("1")), d.siraVarMi);
         EXPECT_EQ(duzen.sonKanal(), d.sonKanal);
     }
