@@ -35,7 +35,7 @@ ArkaPlan {
         width: dugmeler.width + 36 * sayfa.k
         height: dugmeler.height + 28 * sayfa.k
         radius: 14 * sayfa.k
-        color: Qt.rgba(0, 0, 0, 0.55)
+        color: Tema.perde
 
         Row {
             id: dugmeler
@@ -44,16 +44,16 @@ ArkaPlan {
             KirmiziDugme {
                 id: yenile
                 objectName: "yenileDugmesi"
-                yazi: (Dil.surum, Dil.dil("YENİLE"))
+                yazi: Dil.dil("YENİLE") + Dil.bos
                 boyut: 20 * sayfa.k
                 otoOdak: true
-                basinca: () => ekran._dene()
+                onBasildi: ekran._dene()
             }
             KirmiziDugme {
                 objectName: "guncelleDugmesi"
-                yazi: (Dil.surum, Dil.dil("GÜNCELLE"))
+                yazi: Dil.dil("GÜNCELLE") + Dil.bos
                 boyut: 20 * sayfa.k
-                basinca: () => ekran._guncelle()
+                onBasildi: ekran._guncelle()
             }
         }
     }
@@ -63,14 +63,14 @@ ArkaPlan {
         anchors.right: parent.right
         y: sayfa.hiza(0.82, height)
         height: durum.implicitHeight + 20 * sayfa.k
-        color: Qt.rgba(0, 0, 0, 0.5)
+        color: Tema.durumZemin
         Text {
             id: durum
             objectName: "durumYazisi"
             anchors.centerIn: parent
             width: parent.width - 40
             text: ekran.durumYazisi
-            color: "white"
+            color: Tema.metin
             font.bold: true
             font.pixelSize: 19 * sayfa.k
             horizontalAlignment: Text.AlignHCenter
@@ -88,8 +88,8 @@ ArkaPlan {
         width: 460 * sayfa.k
         height: formSutun.height + 40 * sayfa.k
         radius: 14 * sayfa.k
-        color: Qt.rgba(0.05, 0.04, 0.12, 0.92)
-        border.color: Qt.rgba(1, 1, 1, 0.15)
+        color: Tema.panelZemin
+        border.color: Tema.panelCerceve
 
         onVisibleChanged: {
             if (!visible)
@@ -109,8 +109,8 @@ ArkaPlan {
             spacing: 10 * sayfa.k
 
             Text {
-                text: (Dil.surum, Dil.dil("Hesap"))
-                color: "white"
+                text: Dil.dil("Hesap") + Dil.bos
+                color: Tema.metin
                 font.bold: true
                 font.pixelSize: 20 * sayfa.k
                 textFormat: Text.PlainText
@@ -118,14 +118,14 @@ ArkaPlan {
             component Alan: TextField {
                 width: parent.width
                 font.pixelSize: 15 * sayfa.k
-                color: "white"
-                placeholderTextColor: "#9A9AB0"
+                color: Tema.metin
+                placeholderTextColor: Tema.formIpucu
                 selectByMouse: true
                 background: Rectangle {
                     radius: 6
-                    color: Qt.rgba(1, 1, 1, 0.08)
+                    color: Tema.alanZemin
                     border.width: parent.activeFocus ? 2 : 1
-                    border.color: parent.activeFocus ? Tema.vurgu : Qt.rgba(1, 1, 1, 0.2)
+                    border.color: parent.activeFocus ? Tema.vurgu : Tema.solukCerceve
                 }
                 Keys.onReturnPressed: form.gonder()
                 Keys.onEnterPressed: form.gonder()
@@ -134,31 +134,31 @@ ArkaPlan {
             Alan {
                 id: sunucu
                 objectName: "sunucuAlani"
-                placeholderText: (Dil.surum, Dil.dil("Sunucu adresi"))
+                placeholderText: Dil.dil("Sunucu adresi") + Dil.bos
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             }
             Alan {
                 id: kullanici
                 objectName: "kullaniciAlani"
-                placeholderText: (Dil.surum, Dil.dil("Kullanıcı adı"))
+                placeholderText: Dil.dil("Kullanıcı adı") + Dil.bos
                 inputMethodHints: Qt.ImhNoAutoUppercase
             }
             Alan {
                 id: sifre
                 objectName: "sifreAlani"
-                placeholderText: (Dil.surum, Dil.dil("Şifre"))
+                placeholderText: Dil.dil("Şifre") + Dil.bos
                 echoMode: TextInput.Password
             }
             Row {
                 spacing: 12 * sayfa.k
                 KirmiziDugme {
-                    yazi: (Dil.surum, Dil.dil("BAĞLAN"))
+                    yazi: Dil.dil("BAĞLAN") + Dil.bos
                     boyut: 16 * sayfa.k
-                    basinca: () => form.gonder()
+                    onBasildi: form.gonder()
                 }
                 IkinciDugme {
-                    yazi: (Dil.surum, Dil.dil("Vazgeç"))
-                    basinca: () => ekran.formuKapat()
+                    yazi: Dil.dil("Vazgeç") + Dil.bos
+                    onBasildi: ekran.formuKapat()
                 }
             }
         }

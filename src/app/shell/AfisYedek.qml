@@ -26,7 +26,7 @@ Item {
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: yedek.oynat * 0.08
                 text: "\u25B6"
-                color: "white"
+                color: Tema.metin
                 font.pixelSize: Math.max(1, yedek.oynat)
                 textFormat: Text.PlainText
             }

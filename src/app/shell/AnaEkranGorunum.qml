@@ -36,29 +36,15 @@ ArkaPlan {
         }
     }
 
-    // A tile that knows whether the pointer is over it and runs its action on a click.
-    component Vurgulu: Item {
-        id: vurgulu
-        property bool ustunde: alan.containsMouse
-        signal tiklandi()
-        MouseArea {
-            id: alan
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: vurgulu.tiklandi()
-        }
-    }
-
     component Baslik: Text {
-        color: "white"
+        color: Tema.metin
         font.bold: true
         font.pixelSize: 17 * sayfa.k
         textFormat: Text.PlainText
     }
 
     component BosYazi: Text {
-        color: "#9E9E9E"
+        color: Tema.solukYazi
         font.pixelSize: 13 * sayfa.k
         textFormat: Text.PlainText
     }
@@ -71,95 +57,20 @@ ArkaPlan {
         BosYazi {
             id: bos
             visible: serit.liste.length === 0
-            text: (Dil.surum, Dil.dil("İçerik yok"))
+            text: Dil.dil("İçerik yok") + Dil.bos
         }
         YatayListe {
             visible: serit.liste.length > 0
             anchors.fill: parent
             model: serit.liste
             spacing: 12 * sayfa.k
-            delegate: Vurgulu {
-                id: kutu
+            delegate: AnaAfisKarosu {
                 required property var modelData
                 width: 123 * sayfa.k
                 height: ListView.view.height
-                onTiklandi: ekran.afisAc(kutu.modelData)
-                Item {
-                    anchors.fill: parent
-                    anchors.margins: 6 * sayfa.k
-                    scale: kutu.ustunde ? 1.05 : 1
-                    Behavior on scale { NumberAnimation { duration: 150 } }
-                    Rectangle {
-                        id: govde
-                        anchors.fill: parent
-                        radius: 6
-                        clip: true
-                        color: "#151726"
-                        Image {
-                            id: resim
-                            anchors.fill: parent
-                            source: AgResim.adres(kutu.modelData.resim)
-                            sourceSize.width: 300
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
-                            cache: false
-                            visible: status === Image.Ready
-                        }
-                        AfisYedek {
-                            anchors.fill: parent
-                            visible: resim.status !== Image.Ready
-                            olcek: sayfa.k
-                            kare: 46 * sayfa.k
-                            oynat: 38 * sayfa.k
-                            ustBosluk: 18 * sayfa.k
-                            logoKenar: 10 * sayfa.k
-                            altBosluk: 30 * sayfa.k
-                        }
-                        Rectangle {
-                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                            height: ad.implicitHeight + 26 * sayfa.k
-                            gradient: Gradient {
-                                GradientStop { position: 0; color: "transparent" }
-                                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.9) }
-                            }
-                            Text {
-                                id: ad
-                                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 5 * sayfa.k }
-                                text: kutu.modelData.ad
-                                color: "white"
-                                font.bold: true
-                                font.pixelSize: 13 * sayfa.k
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
-                            }
-                        }
-                        Rectangle {
-                            readonly property string puan: kutu.modelData.puan
-                            visible: puan !== "" && puan !== "0"
-                            anchors { top: parent.top; right: parent.right; margins: 5 * sayfa.k }
-                            width: puanSatir.implicitWidth + 8 * sayfa.k
-                            height: puanSatir.implicitHeight + 4 * sayfa.k
-                            radius: 4
-                            color: "black"
-                            Row {
-                                id: puanSatir
-                                anchors.centerIn: parent
-                                Text { text: "\u2605 "; color: "#FFC107"; font.bold: true; font.pixelSize: 9.5 * sayfa.k; textFormat: Text.PlainText }
-                                Text { text: parent.parent.puan; color: "white"; font.bold: true; font.pixelSize: 9.5 * sayfa.k; textFormat: Text.PlainText }
-                            }
-                        }
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 6
-                        color: "transparent"
-                        border.width: 2
-                        border.color: kutu.ustunde ? "white" : "transparent"
-                    }
-                }
+                afis: modelData
+                k: sayfa.k
+                onBasildi: ekran.afisAc(modelData)
             }
         }
     }
@@ -171,8 +82,8 @@ ArkaPlan {
         height: parent.height
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.85) }
-            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.45) }
+            GradientStop { position: 0; color: Tema.menuSutunBas }
+            GradientStop { position: 1; color: Tema.menuSutunSon }
         }
 
         Image {
@@ -214,8 +125,8 @@ ArkaPlan {
                             radius: 10 * sayfa.k
                             gradient: Gradient {
                                 orientation: Gradient.Horizontal
-                                GradientStop { position: 0; color: "#3A2E8C" }
-                                GradientStop { position: 1; color: "#5B46D8" }
+                                GradientStop { position: 0; color: Tema.secimBas }
+                                GradientStop { position: 1; color: Tema.secimSon }
                             }
                         }
                     }
@@ -226,7 +137,7 @@ ArkaPlan {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: satir.modelData.ikon
-                            color: "white"
+                            color: Tema.metin
                             font.pixelSize: 20 * sayfa.k
                             textFormat: Text.PlainText
                         }
@@ -234,7 +145,7 @@ ArkaPlan {
                             anchors.verticalCenter: parent.verticalCenter
                             width: satir.width - 54 * sayfa.k
                             text: satir.modelData.ad
-                            color: "white"
+                            color: Tema.metin
                             font.pixelSize: 16 * sayfa.k
                             elide: Text.ElideRight
                             maximumLineCount: 1
@@ -258,7 +169,7 @@ ArkaPlan {
             anchors.bottomMargin: sayfa.height * 0.06
             width: parent.width
             text: ekran.bitis
-            color: "#BDBDBD"
+            color: Tema.bitisYazi
             font.pixelSize: 11 * sayfa.k
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -281,32 +192,34 @@ ArkaPlan {
             width: sag.width
             spacing: 12 * sayfa.k
 
-            Baslik { text: (Dil.surum, Dil.dil("Son İzlenen Kanallar")) }
+            Baslik { text: Dil.dil("Son İzlenen Kanallar") + Dil.bos }
             Item {
                 width: parent.width
                 height: ekran.sonKanallar.length === 0 ? bosKanal.implicitHeight : 54 * sayfa.k
                 BosYazi {
                     id: bosKanal
                     visible: ekran.sonKanallar.length === 0
-                    text: (Dil.surum, Dil.dil("Henüz kanal izlenmedi"))
+                    text: Dil.dil("Henüz kanal izlenmedi") + Dil.bos
                 }
                 YatayListe {
                     visible: ekran.sonKanallar.length > 0
                     anchors.fill: parent
                     model: ekran.sonKanallar
                     spacing: 8 * sayfa.k
-                    delegate: Vurgulu {
+                    delegate: TemelDugme {
                         id: karo
                         required property var modelData
+                        objectName: "kanalKarosu"
                         width: 80 * sayfa.k
                         height: ListView.view.height
-                        onTiklandi: ekran.kanalAc(karo.modelData.sid)
-                        Rectangle {
-                            anchors.fill: parent
+                        // The arrow keys stay with the home menu.
+                        focusPolicy: Qt.NoFocus
+                        onBasildi: ekran.kanalAc(karo.modelData.sid)
+                        contentItem: Rectangle {
                             radius: 4
-                            color: Qt.rgba(0, 0, 0, 0.4)
+                            color: Tema.kanalKaroZemin
                             border.width: 2
-                            border.color: karo.ustunde ? "white" : "#777777"
+                            border.color: karo.vurgu ? Tema.cerceve : Tema.kanalKaroCerceve
                             Column {
                                 anchors.centerIn: parent
                                 width: parent.width - 8 * sayfa.k
@@ -319,7 +232,7 @@ ArkaPlan {
                                 Text {
                                     width: parent.width
                                     text: karo.modelData.ad
-                                    color: "white"
+                                    color: Tema.metin
                                     font.bold: true
                                     font.pixelSize: 8.5 * sayfa.k
                                     horizontalAlignment: Text.AlignHCenter
@@ -334,31 +247,29 @@ ArkaPlan {
             }
 
             Item { width: 1; height: 6 * sayfa.k }
-            Baslik { text: (Dil.surum, Dil.dil("Yeni Eklenen Filmler")) }
+            Baslik { text: Dil.dil("Yeni Eklenen Filmler") + Dil.bos }
             AfisSeridi { objectName: "filmSeridi"; liste: ekran.filmler }
 
             Item { width: 1; height: 6 * sayfa.k }
-            Baslik { text: (Dil.surum, Dil.dil("Yeni Eklenen Diziler")) }
+            Baslik { text: Dil.dil("Yeni Eklenen Diziler") + Dil.bos }
             AfisSeridi { objectName: "diziSeridi"; liste: ekran.diziler }
         }
     }
 
-    // The exit confirmation.
-    Dialog {
+    // The exit confirmation; it gives the focus back to the page when it closes.
+    Diyalog {
         id: cikis
         objectName: "cikisSorusu"
         anchors.centerIn: parent
-        modal: true
         closePolicy: Popup.CloseOnEscape
-        padding: 24
-        background: Rectangle { color: "#3A3A3A"; radius: 8 }
         onClosed: ekran.cikisCevap(false)
+        onOpened: evet.forceActiveFocus()
 
         contentItem: Column {
             spacing: 20
             Text {
-                text: (Dil.surum, Dil.dil("Uygulamadan çıkılsın mı?"))
-                color: "white"
+                text: Dil.dil("Uygulamadan çıkılsın mı?") + Dil.bos
+                color: Tema.metin
                 font.pixelSize: 17
                 textFormat: Text.PlainText
             }
@@ -366,19 +277,19 @@ ArkaPlan {
                 anchors.right: parent.right
                 spacing: 12
                 IkinciDugme {
-                    yazi: (Dil.surum, Dil.dil("Hayır"))
-                    basinca: () => ekran.cikisCevap(false)
+                    objectName: "hayirDugmesi"
+                    yazi: Dil.dil("Hayır") + Dil.bos
+                    onBasildi: ekran.cikisCevap(false)
                 }
                 KirmiziDugme {
                     id: evet
                     objectName: "evetDugmesi"
-                    yazi: (Dil.surum, Dil.dil("Evet"))
+                    yazi: Dil.dil("Evet") + Dil.bos
                     boyut: 15
-                    basinca: () => ekran.cikisCevap(true)
+                    onBasildi: ekran.cikisCevap(true)
                 }
             }
         }
-        onOpened: evet.forceActiveFocus()
     }
     Connections {
         target: ekran

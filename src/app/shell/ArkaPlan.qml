@@ -4,7 +4,7 @@ import Velmora
 // The full-window background: black, the background picture covering it, the content on top.
 Rectangle {
     default property alias icerik: kap.data
-    color: "black"
+    color: Tema.sayfa
 
     Image {
         anchors.fill: parent

@@ -7,7 +7,7 @@ import Velmora
 Rectangle {
     id: cubuk
     height: 32
-    color: "#0D0B1F"
+    color: Tema.baslikZemin
 
     component Dugme: Item {
         id: dugme
@@ -24,7 +24,7 @@ Rectangle {
 
         Rectangle {
             anchors.fill: parent
-            color: dugme.kirmizi ? "#E81123" : "#22FFFFFF"
+            color: dugme.kirmizi ? Tema.baslikKapat : Tema.baslikUzeri
             opacity: alan.containsMouse ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 120 } }
         }
@@ -66,7 +66,7 @@ Rectangle {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Velmora Player"
-                    color: "#C7CBEF"
+                    color: Tema.baslikYazi
                     font.pixelSize: 13
                     textFormat: Text.PlainText
                 }
@@ -82,36 +82,36 @@ Rectangle {
 
         Dugme {
             objectName: "kucultDugmesi"
-            etiket: Dil.surum, Dil.dil("Küçült")
+            etiket: Dil.dil("Küçült") + Dil.bos
             onTiklandi: Pencere.kucult()
-            Rectangle { anchors.centerIn: parent; width: 11; height: 1; color: "#EEF0FF" }
+            Rectangle { anchors.centerIn: parent; width: 11; height: 1; color: Tema.baslikSimge }
         }
         Dugme {
             objectName: "buyutDugmesi"
-            etiket: Dil.surum, Pencere.buyuk ? Dil.dil("Önceki boyut") : Dil.dil("Ekranı kapla")
+            etiket: (Pencere.buyuk ? Dil.dil("Önceki boyut") : Dil.dil("Ekranı kapla")) + Dil.bos
             onTiklandi: Pencere.buyutDegistir()
             // One square, or two overlapping squares while maximised.
             Rectangle {
                 visible: !Pencere.buyuk
                 anchors.centerIn: parent
                 width: 10; height: 10
-                color: "transparent"; border.color: "#EEF0FF"; border.width: 1
+                color: Tema.saydam; border.color: Tema.baslikSimge; border.width: 1
             }
             Item {
                 visible: Pencere.buyuk
                 anchors.centerIn: parent
                 width: 10; height: 10
-                Rectangle { x: 2; y: -2; width: 8; height: 8; color: "transparent"; border.color: "#EEF0FF"; border.width: 1 }
-                Rectangle { x: 0; y: 0; width: 8; height: 8; color: "#0D0B1F"; border.color: "#EEF0FF"; border.width: 1 }
+                Rectangle { x: 2; y: -2; width: 8; height: 8; color: Tema.saydam; border.color: Tema.baslikSimge; border.width: 1 }
+                Rectangle { x: 0; y: 0; width: 8; height: 8; color: Tema.baslikZemin; border.color: Tema.baslikSimge; border.width: 1 }
             }
         }
         Dugme {
             objectName: "kapatDugmesi"
-            etiket: Dil.surum, Dil.dil("Kapat")
+            etiket: Dil.dil("Kapat") + Dil.bos
             kirmizi: true
             onTiklandi: Pencere.kapat()
-            Rectangle { anchors.centerIn: parent; width: 14; height: 1; rotation: 45; color: "#EEF0FF"; antialiasing: true }
-            Rectangle { anchors.centerIn: parent; width: 14; height: 1; rotation: -45; color: "#EEF0FF"; antialiasing: true }
+            Rectangle { anchors.centerIn: parent; width: 14; height: 1; rotation: 45; color: Tema.baslikSimge; antialiasing: true }
+            Rectangle { anchors.centerIn: parent; width: 14; height: 1; rotation: -45; color: Tema.baslikSimge; antialiasing: true }
         }
     }
 }

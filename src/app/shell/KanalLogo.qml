@@ -10,7 +10,7 @@ Rectangle {
 
     width: kenar
     height: kenar
-    color: "#111111"
+    color: Tema.logoZemin
     radius: 3
 
     Image {

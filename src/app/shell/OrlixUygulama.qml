@@ -14,12 +14,11 @@ Control {
     palette.base: Tema.yuzey
     palette.text: Tema.yuzeyUstu
     palette.button: Tema.menuZemin
-    palette.buttonText: "white"
+    palette.buttonText: Tema.metin
     palette.highlight: Tema.vurgu
     palette.highlightedText: Tema.birincilUstu
     palette.toolTipBase: Tema.menuZemin
-    palette.toolTipText: "white"
-    ToolTip.delay: Tema.ipucuGecikme
+    palette.toolTipText: Tema.metin
 
     background: Rectangle { color: Tema.sayfa }
 
@@ -52,7 +51,6 @@ Control {
             replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 350 } }
             replaceExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 350 } }
 
-            onDepthChanged: Gezgin.derinlik = depth
             onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
         }
 
@@ -73,7 +71,7 @@ Control {
             width: 420
             height: bildirimYazi.implicitHeight + 24
             radius: 20
-            color: "#F2282828"
+            color: Tema.bildirimZemin
             opacity: Bildirim.gorunur ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
@@ -83,7 +81,7 @@ Control {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 text: Bildirim.metin
-                color: "white"
+                color: Tema.metin
                 font.pixelSize: 15
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -117,45 +115,20 @@ Control {
         }
     }
 
+    // The navigator decides; the stack only shows what it hands over.
     Connections {
         target: Gezgin
-        function onAcIstendi(adres, ozellikler) {
-            const bilesen = kok.bilesen(adres)
-            if (bilesen)
-                gezgin.push(bilesen, ozellikler)
-        }
-        function onDegistirIstendi(adres, ozellikler) {
-            const bilesen = kok.bilesen(adres)
-            if (bilesen)
-                gezgin.replace(null, bilesen, ozellikler)
-        }
-        function onKapatIstendi() { if (gezgin.depth > 1) gezgin.pop() }
-        function onGeriIstendi() {
-            const sayfa = gezgin.currentItem
-            if (gezgin.depth <= 1 || !sayfa)
-                return
-            if (typeof sayfa.kapanabilir === "function" && !sayfa.kapanabilir())
-                return
-            gezgin.pop()
-        }
-    }
-
-    function bilesen(adres) {
-        const b = Qt.createComponent(adres)
-        if (b.status !== Component.Ready) {
-            console.warn("page not loaded:", adres, b.errorString())
-            return null
-        }
-        return b
+        function onEkle(bilesen, ozellikler) { gezgin.push(bilesen, ozellikler) }
+        function onYerineKoy(bilesen, ozellikler) { gezgin.replace(null, bilesen, ozellikler) }
+        function onCikar() { gezgin.pop() }
     }
 
     Component.onCompleted: {
-        Gezgin.derinlik = gezgin.depth
-        Gezgin.hazir = true
+        Gezgin.bagla(gezgin)
         Bildirim.evSahibi = true
     }
     Component.onDestruction: {
-        Gezgin.hazir = false
+        Gezgin.bagla(null)
         Bildirim.evSahibi = false
     }
 }

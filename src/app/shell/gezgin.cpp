@@ -1,7 +1,14 @@
 #include "gezgin.h"
 
+#include "ekran.h"
+
 #include <QFile>
+#include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+
+Q_LOGGING_CATEGORY(lcGezgin, "velmora.gezgin")
 
 Gezgin &Gezgin::ortak()
 {
@@ -30,43 +37,83 @@ bool Gezgin::varMi(const QString &yol)
     return QFile::exists(QStringLiteral(":/qt/qml/Velmora/") + yol);
 }
 
-void Gezgin::ac(const QUrl &adres, const QVariantMap &ozellikler)
+void Gezgin::bagla(QQuickItem *yigin)
 {
-    emit acIstendi(adres, ozellikler);
+    if (_yigin)
+        disconnect(_yigin, nullptr, this, nullptr);
+    _yigin = yigin;
+    // Components belong to the engine of the stack they were made for.
+    qDeleteAll(_bilesenler);
+    _bilesenler.clear();
+    if (_yigin) {
+        connect(_yigin, SIGNAL(depthChanged()), this, SLOT(_derinlikOku()));
+        connect(_yigin, &QObject::destroyed, this, [this] { bagla(nullptr); });
+    }
+    _derinlikOku();
+    emit hazirChanged();
 }
 
-void Gezgin::degistir(const QUrl &adres, const QVariantMap &ozellikler)
+void Gezgin::_derinlikOku()
 {
-    emit degistirIstendi(adres, ozellikler);
-}
-
-void Gezgin::geri()
-{
-    if (_hazir)
-        emit geriIstendi();
-}
-
-void Gezgin::kapat()
-{
-    if (_hazir)
-        emit kapatIstendi();
-}
-
-void Gezgin::setDerinlik(int d)
-{
+    const int d = _yigin ? _yigin->property("depth").toInt() : 0;
     if (d == _derinlik)
         return;
     const bool azaldi = d < _derinlik;
     _derinlik = d;
     emit derinlikChanged();
-    if (azaldi)
+    if (azaldi && d > 0)
         emit sayfaKapandi();
 }
 
-void Gezgin::setHazir(bool h)
+QQmlComponent *Gezgin::_bilesen(const QUrl &adres)
 {
-    if (h == _hazir)
+    if (QQmlComponent *b = _bilesenler.value(adres))
+        return b;
+    QQmlEngine *motor = qmlEngine(_yigin);
+    if (!motor)
+        return nullptr;
+    auto *b = new QQmlComponent(motor, adres, QQmlComponent::PreferSynchronous, this);
+    if (b->status() != QQmlComponent::Ready) {
+        qCWarning(lcGezgin) << "page not loaded:" << adres << b->errorString();
+        delete b;
+        return nullptr;
+    }
+    _bilesenler.insert(adres, b);
+    return b;
+}
+
+QQuickItem *Gezgin::_ustSayfa() const
+{
+    return _yigin ? _yigin->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+void Gezgin::ac(const QUrl &adres, const QVariantMap &ozellikler)
+{
+    emit acIstendi(adres, ozellikler);
+    if (QQmlComponent *b = _yigin ? _bilesen(adres) : nullptr)
+        emit ekle(b, ozellikler);
+}
+
+void Gezgin::degistir(const QUrl &adres, const QVariantMap &ozellikler)
+{
+    emit degistirIstendi(adres, ozellikler);
+    if (QQmlComponent *b = _yigin ? _bilesen(adres) : nullptr)
+        emit yerineKoy(b, ozellikler);
+}
+
+void Gezgin::geri()
+{
+    QQuickItem *sayfa = _derinlik > 1 ? _ustSayfa() : nullptr;
+    if (!sayfa)
         return;
-    _hazir = h;
-    emit hazirChanged();
+    if (Ekran *ekran = sayfa->findChild<Ekran *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!ekran->kapanabilir())
+            return;
+    emit cikar();
+}
+
+void Gezgin::kapat()
+{
+    if (_yigin && _derinlik > 1)
+        emit cikar();
 }

@@ -1,25 +1,31 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlComponent;
 class QQmlEngine;
 class QJSEngine;
+class QQuickItem;
 
 // The application's one navigator, reachable from C++ screens. Screens ask for pages by the URL
-// of their QML view; the root view owns the page stack and performs the requests. Until the root
-// view is attached, requests are dropped.
+// of their QML view; the navigator makes the page's component, decides whether the top page may
+// close, and hands the root view's page stack (a StackView) what to show. Until the root view has
+// handed over its stack, requests are dropped.
 class Gezgin : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // Pages on the stack (the first page counts); kept up to date by the root view.
-    Q_PROPERTY(int derinlik READ derinlik WRITE setDerinlik NOTIFY derinlikChanged)
-    Q_PROPERTY(bool hazir READ hazir WRITE setHazir NOTIFY hazirChanged)
+    // Pages on the stack (the first page counts), as the stack reports it.
+    Q_PROPERTY(int derinlik READ derinlik NOTIFY derinlikChanged)
+    // The root view's stack is attached.
+    Q_PROPERTY(bool hazir READ hazir NOTIFY hazirChanged)
 public:
     static Gezgin &ortak();
     static Gezgin *create(QQmlEngine *, QJSEngine *);
@@ -29,34 +35,46 @@ public:
     // Whether the module holds that view.
     static bool varMi(const QString &yol);
 
+    // The root view hands over its page stack once built, and null before it goes away.
+    Q_INVOKABLE void bagla(QQuickItem *yigin);
+
     // Pushes a page. When it is removed again, sayfaKapandi() tells the page below.
     Q_INVOKABLE void ac(const QUrl &adres, const QVariantMap &ozellikler = {});
-    // Replaces the top page (cross-fade), so nothing returns to it.
+    // Replaces every page by this one (cross-fade), so nothing returns to them.
     Q_INVOKABLE void degistir(const QUrl &adres, const QVariantMap &ozellikler = {});
-    // Asks the top page to close. A page refuses by defining `function kapanabilir()` that
-    // answers false (it may do something else instead, such as leaving its full view).
+    // Asks the top page to close: its screen (an Ekran among the page's own children) may refuse.
     // The first page stays.
     Q_INVOKABLE void geri();
     // Removes the top page without asking it (the first page stays).
     Q_INVOKABLE void kapat();
 
     int derinlik() const { return _derinlik; }
-    void setDerinlik(int d);
-    bool hazir() const { return _hazir; }
-    void setHazir(bool h);
+    bool hazir() const { return !_yigin.isNull(); }
 
 signals:
+    // The requests as asked (also without a stack).
     void acIstendi(const QUrl &adres, const QVariantMap &ozellikler);
     void degistirIstendi(const QUrl &adres, const QVariantMap &ozellikler);
-    void geriIstendi();
-    void kapatIstendi();
+    // For the root view: push the component with these initial properties, replace the whole
+    // stack by it, take the top page off.
+    void ekle(QQmlComponent *bilesen, const QVariantMap &ozellikler);
+    void yerineKoy(QQmlComponent *bilesen, const QVariantMap &ozellikler);
+    void cikar();
     // A page was removed from the stack; the page below it is shown again.
     void sayfaKapandi();
     void derinlikChanged();
     void hazirChanged();
 
+private slots:
+    void _derinlikOku();
+
 private:
     explicit Gezgin(QObject *parent = nullptr);
+    // The component of a view, made once per URL; null (and a warning) when it does not load.
+    QQmlComponent *_bilesen(const QUrl &adres);
+    QQuickItem *_ustSayfa() const;
+
+    QPointer<QQuickItem> _yigin;
+    QHash<QUrl, QQmlComponent *> _bilesenler;
     int _derinlik = 0;
-    bool _hazir = false;
 };

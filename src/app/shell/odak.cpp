@@ -35,12 +35,13 @@ bool gorunurMu(QQuickItem *oge)
 }
 
 // The centre of `oge` clipped to what its clipping ancestors show, in scene coordinates; false
-// when nothing of it is shown.
+// when nothing of it is shown. A scrolling view's clip does not count: what it hides can be
+// scrolled into view (the focused card does that itself).
 bool gorunenMerkez(QQuickItem *oge, QPointF *merkez)
 {
     QRectF alan = oge->mapRectToScene(QRectF(0, 0, oge->width(), oge->height()));
     for (QQuickItem *p = oge->parentItem(); p; p = p->parentItem()) {
-        if (p->clip())
+        if (p->clip() && !p->inherits("QQuickFlickable"))
             alan &= p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
     }
     if (alan.isEmpty())
@@ -124,4 +125,15 @@ void Odak::gorunureGetir(QQuickItem *oge, int sure)
             anim->start(QAbstractAnimation::DeleteWhenStopped);
         }
     }
+}
+
+QQuickItem *Odak::odaktaki(QQuickItem *oge)
+{
+    return oge && oge->window() ? oge->window()->activeFocusItem() : nullptr;
+}
+
+void Odak::geriVer(QQuickItem *oge)
+{
+    if (oge && oge->window() && oge->isVisible())
+        oge->forceActiveFocus(Qt::PopupFocusReason);
 }

@@ -8,7 +8,8 @@ class QQmlEngine;
 class QJSEngine;
 
 // Keyboard focus helpers for the shared controls: moving the focus with the arrow keys to the
-// nearest focusable control in that direction, and scrolling a focused control into view.
+// nearest focusable control in that direction, scrolling a focused control into view, and giving
+// the focus back after a dialog or pop-up.
 class Odak : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,11 @@ public:
     // Scrolls every scrolling ancestor of `oge` so that it is centred (where the content allows),
     // animated over `sure` ms.
     Q_INVOKABLE static void gorunureGetir(QQuickItem *oge, int sure = 120);
+
+    // The item that has the keyboard focus in the window of `oge` (null when none).
+    Q_INVOKABLE static QQuickItem *odaktaki(QQuickItem *oge);
+    // Gives `oge` the keyboard focus back, when it still exists and is shown in a window.
+    Q_INVOKABLE static void geriVer(QQuickItem *oge);
 
 private:
     explicit Odak(QObject *parent = nullptr);

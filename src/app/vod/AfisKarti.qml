@@ -3,41 +3,25 @@ import QtQuick.Controls
 import Velmora
 
 // A 2:3 poster card: picture (or the placeholder), name strip, rating and label badges and the
-// watch progress bar. Highlighted by keyboard focus or pointer (the last event wins); on focus it
-// scrolls its scrolling ancestors to bring itself into view, centred.
-AbstractButton {
+// watch progress bar. Highlighted by keyboard focus or pointer; on focus it scrolls its scrolling
+// ancestors to bring itself into view, centred. Listen to `basildi`.
+TemelDugme {
     id: kart
     property var afis: ({})
-    property var basinca: null
     property real olcek: 1
     property real ilerleme: 0
     property string etiket: ""
-    property bool vurgu: false
 
     readonly property string _resim: afis && afis.resim ? String(afis.resim) : ""
     readonly property string _puan: afis && afis.puan !== undefined && afis.puan !== null ? String(afis.puan) : ""
 
     implicitWidth: 150 * olcek
     implicitHeight: width * 1.5
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
-    padding: 0
     z: vurgu ? 1 : 0
     scale: vurgu ? 1.05 : 1
     Behavior on scale { NumberAnimation { duration: 140 } }
 
-    onHoveredChanged: vurgu = hovered
-    onActiveFocusChanged: {
-        vurgu = activeFocus
-        if (activeFocus)
-            Odak.gorunureGetir(kart, 120)
-    }
-    onClicked: if (basinca) basinca()
-    Keys.onReturnPressed: kart.clicked()
-    Keys.onEnterPressed: kart.clicked()
-    Keys.onPressed: (olay) => { olay.accepted = Odak.git(kart, olay.key) }
-
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    onActiveFocusChanged: if (activeFocus) Odak.gorunureGetir(kart, 120)
 
     Accessible.name: afis && afis.ad ? String(afis.ad) : ""
 
@@ -50,7 +34,7 @@ AbstractButton {
                 anchors.fill: parent
                 anchors.margins: -(index + 1) * 2.5
                 radius: 5 + (index + 1) * 2.5
-                color: "black"
+                color: Tema.golge
                 opacity: kart.vurgu ? 0.16 : 0
                 Behavior on opacity { NumberAnimation { duration: 140 } }
             }
@@ -62,8 +46,8 @@ AbstractButton {
         radius: 5
         clip: true
         gradient: Gradient {
-            GradientStop { position: 0; color: "#1E2233" }
-            GradientStop { position: 1; color: "#0E101A" }
+            GradientStop { position: 0; color: Tema.afisZeminBas }
+            GradientStop { position: 1; color: Tema.afisZeminSon }
         }
 
         Image {
@@ -89,8 +73,8 @@ AbstractButton {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: adYazi.implicitHeight + 24 * kart.olcek + adYazi.anchors.bottomMargin
             gradient: Gradient {
-                GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.92) }
+                GradientStop { position: 0; color: Tema.saydam }
+                GradientStop { position: 1; color: Tema.seritSon }
             }
             Text {
                 id: adYazi
@@ -98,7 +82,7 @@ AbstractButton {
                           leftMargin: 6 * kart.olcek; rightMargin: 6 * kart.olcek
                           bottomMargin: (kart.ilerleme > 0 ? 9 : 6) * kart.olcek }
                 text: kart.afis && kart.afis.ad ? String(kart.afis.ad) : ""
-                color: "white"
+                color: Tema.metin
                 font.bold: true
                 font.pixelSize: 13 * kart.olcek
                 horizontalAlignment: Text.AlignHCenter
@@ -116,20 +100,20 @@ AbstractButton {
             width: puanYazi.implicitWidth + 10 * kart.olcek
             height: puanYazi.implicitHeight + 4 * kart.olcek
             radius: 4 * kart.olcek
-            color: "black"
+            color: Tema.rozetZemin
             Row {
                 id: puanYazi
                 anchors.centerIn: parent
                 Text {
                     text: "\u2605 "
-                    color: "#FFC107"
+                    color: Tema.yildiz
                     font.bold: true
                     font.pixelSize: 10 * kart.olcek
                     textFormat: Text.PlainText
                 }
                 Text {
                     text: kart._puan
-                    color: "white"
+                    color: Tema.metin
                     font.bold: true
                     font.pixelSize: 10 * kart.olcek
                     textFormat: Text.PlainText
@@ -149,7 +133,7 @@ AbstractButton {
                 id: etiketYazi
                 anchors.centerIn: parent
                 text: kart.etiket
-                color: "white"
+                color: Tema.metin
                 font.bold: true
                 font.pixelSize: 10 * kart.olcek
                 textFormat: Text.PlainText
@@ -161,7 +145,7 @@ AbstractButton {
             visible: kart.ilerleme > 0
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 4 * kart.olcek
-            color: Qt.rgba(1, 1, 1, 0.25)
+            color: Tema.ilerlemeZemin
             Rectangle {
                 width: parent.width * Math.min(1, Math.max(0, kart.ilerleme))
                 height: parent.height
@@ -172,9 +156,9 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: 5
-            color: "transparent"
+            color: Tema.saydam
             border.width: 2
-            border.color: kart.vurgu ? "white" : Qt.rgba(1, 1, 1, 0.13)
+            border.color: kart.vurgu ? Tema.cerceve : Tema.kartCerceve
         }
     }
 }

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The base of the shared controls. Highlighted (`vurgu`) by the keyboard focus or the pointer,
+// the last of these events winning; a click, Enter or Space emits `basildi`; the arrow keys move
+// the focus to the nearest control in that direction; hand pointer; the tooltip `ipucu` appears
+// after the theme's delay. A control that must not take the focus sets `focusPolicy: Qt.NoFocus`
+// (its highlight then follows the pointer alone).
+AbstractButton {
+    id: dugme
+    property bool vurgu: false
+    // Take the keyboard focus when first shown.
+    property bool otoOdak: false
+    // Shown while the pointer rests over the control; empty = none.
+    property string ipucu: ""
+
+    signal basildi()
+
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    padding: 0
+
+    onHoveredChanged: vurgu = hovered
+    onActiveFocusChanged: vurgu = activeFocus
+    onClicked: basildi()
+    Keys.onReturnPressed: dugme.clicked()
+    Keys.onEnterPressed: dugme.clicked()
+    Keys.onPressed: (olay) => { olay.accepted = Odak.git(dugme, olay.key) }
+    Component.onCompleted: if (otoOdak) forceActiveFocus()
+
+    ToolTip.visible: hovered && ipucu !== ""
+    ToolTip.delay: Tema.ipucuGecikme
+    ToolTip.text: ipucu
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}
