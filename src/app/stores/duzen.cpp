@@ -507,53 +507,58 @@ QList<Kanal> Duzen::_favoriVeyaSon(const QStringList &sidler, const QList<Kanal>
 QList<Kanal> Duzen::_tumu(const QList<Kanal> &liste) const
 {
     const qsizetype n = liste.size();
-    const SiraliKume *tumGizli = _gizli.bul(tumId);
-    // Every removed sid in one set: most channels are decided by this single lookup; the few
-    // found in it are checked against their own category and Tümü.
-    QSet<QByteArray> herhangi;
+    // The removed sids per list as UTF-8, and every one of them in the pre-check: most channels
+    // are decided by the pre-check alone; the few it lets through are looked up in their own
+    // category's set and in Tümü's.
+    QHash<QByteArray, QSet<QByteArray>> silinen;
     OnSuzgec suzgec;
     for (const QString &k : _gizli.anahtarlar()) {
+        QSet<QByteArray> &kume = silinen[k.toUtf8()];
         for (const QString &s : _gizli.bul(k)->liste()) {
             const QByteArray a = s.toUtf8();
-            herhangi.insert(a);
+            kume.insert(a);
             suzgec.ekle(a);
         }
     }
-    std::vector<qsizetype> kalan;
-    kalan.reserve(size_t(n));
+    const QSet<QByteArray> *tumSilinen = nullptr;
+    if (const auto it = silinen.constFind(tumId.toUtf8()); it != silinen.cend())
+        tumSilinen = &*it;
+
+    // Built only from the first channel left out; until then the answer is the given list.
+    QList<Kanal> sonuc;
+    bool eksik = false;
     // Channels come grouped by category: look each category up once per run.
     QByteArrayView oncekiKat;
     bool ilk = true, katGizlendi = false;
-    const SiraliKume *katSilinen = nullptr;
+    const QSet<QByteArray> *katSilinen = nullptr;
     for (qsizetype i = 0; i < n; ++i) {
         const Kanal &k = liste[i];
         const QByteArrayView kat = k.kategoriIdBayt();
         if (ilk || !esit(oncekiKat, kat)) {
             ilk = false;
             oncekiKat = kat;
-            const QString katMetni = k.kategoriId();
-            katGizlendi = _katGizli.contains(katMetni);
-            katSilinen = _gizli.bul(katMetni);
+            katGizlendi = _katGizli.contains(k.kategoriId());
+            const auto it = silinen.constFind(bayt(kat));
+            katSilinen = it == silinen.cend() ? nullptr : &*it;
         }
-        if (katGizlendi)
-            continue;
-        if (!herhangi.isEmpty()) {
+        bool birak = katGizlendi;
+        if (!birak && (katSilinen || tumSilinen)) {
             const QByteArrayView sid = k.sidBayt();
-            if (suzgec.belki(sid) && herhangi.contains(bayt(sid))) {
-                const QString s = k.sid();
-                if ((katSilinen && katSilinen->contains(s)) || (tumGizli && tumGizli->contains(s)))
-                    continue;
+            if (suzgec.belki(sid)) {
+                const QByteArray a = bayt(sid);
+                birak = (katSilinen && katSilinen->contains(a)) || (tumSilinen && tumSilinen->contains(a));
             }
         }
-        kalan.push_back(i);
+        if (birak && !eksik) {
+            eksik = true;
+            sonuc.reserve(n);
+            for (qsizetype j = 0; j < i; ++j)
+                sonuc.append(liste[j]);
+        } else if (!birak && eksik) {
+            sonuc.append(k);
+        }
     }
-    if (qsizetype(kalan.size()) == n)
-        return liste;
-    QList<Kanal> sonuc;
-    sonuc.reserve(qsizetype(kalan.size()));
-    for (const qsizetype i : kalan)
-        sonuc.append(liste[i]);
-    return sonuc;
+    return eksik ? sonuc : liste;
 }
 
 // The channels of one server category not removed from it, in its own order.
