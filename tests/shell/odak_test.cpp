@@ -58,6 +58,59 @@ TEST(OdakQml, HomeScreenTakesKeysAgainAfterTheExitQuestion)
     }
 }
 
+// The shared dialog and pop-up menu give the focus back to what had it, whether dismissed or
+// answered.
+TEST(OdakQml, DialogAndMenuGiveTheFocusBack)
+{
+    const struct
+    {
+        const char *acilir, *kapatma;
+        int tus;
+    } durumlar[] = {
+        {"diyalog", "Escape", Qt::Key_Escape}, {"diyalog", "answer", Qt::Key_Return},
+        {"menu", "Escape", Qt::Key_Escape},    {"menu", "choice", Qt::Key_Return},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(std::string(d.acilir) + " " + d.kapatma);
+        QmlPencere p;
+        QQuickItem *kok = p.kur(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Velmora
+            Item {
+                width: 400; height: 300
+                Row {
+                    KirmiziDugme { objectName: "bir"; yazi: "Bir" }
+                    KirmiziDugme { objectName: "iki"; yazi: "İki" }
+                }
+                Diyalog {
+                    id: diyalog
+                    objectName: "diyalog"
+                    closePolicy: Popup.CloseOnEscape
+                    contentItem: KirmiziDugme { id: tamam; yazi: "Tamam"; onBasildi: diyalog.close() }
+                    onOpened: tamam.forceActiveFocus()
+                }
+                AcilirMenu {
+                    objectName: "menu"
+                    MenuItem { text: "Seç" }
+                }
+            })", QSize(400, 300));
+        ASSERT_TRUE(kok);
+        QQuickItem *iki = p.bul("iki");
+        iki->forceActiveFocus();
+        QObject *acilir = kok->findChild<QObject *>(S(d.acilir));
+        ASSERT_TRUE(acilir);
+        QMetaObject::invokeMethod(acilir, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return acilir->property("opened").toBool(); }));
+        if (QString::fromLatin1(d.acilir) == S("menu"))
+            p.tus(Qt::Key_Down);
+        EXPECT_FALSE(iki->hasActiveFocus());
+        p.tus(d.tus);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !acilir->property("visible").toBool(); }));
+        EXPECT_TRUE(iki->hasActiveFocus());
+    }
+}
+
 // A card wholly below the visible part of a grid is reached with Arrow Down, and the grid
 // scrolls it to the centre.
 TEST(OdakQml, ArrowDownReachesACardOutOfSightAndCentresIt)
