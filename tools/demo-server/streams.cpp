@@ -186,6 +186,9 @@ public:
                      [this](const QString &sid, const QString &dosya, const QHttpServerRequest &, QHttpServerResponder &&yanitci) {
                          _parca(sid, dosya, yanitci.socket());
                      });
+        sunucu.route(QStringLiteral("/_demo/stream-requests"), [this] {
+            return QHttpServerResponse(QByteArray::number(_istekSayisi) + '\n');
+        });
         sunucu.route(QStringLiteral("/_demo/stream-fault"), [this](const QHttpServerRequest &istek) {
             const QUrlQuery q = istek.query();
             if (q.hasQueryItem(QStringLiteral("clear"))) {
@@ -227,6 +230,7 @@ private:
     {
         if (!soket)
             return;
+        ++_istekSayisi;
         const Arizalar ariza = _arizaTopla(istek);
         const QByteArray aralik = istek.value("Range");
         QPointer<QTcpSocket> s(soket);
@@ -396,6 +400,7 @@ private:
 
     const Katalog &_katalog;
     QList<Ariza> _arizalar;
+    qint64 _istekSayisi = 0; // requests of /live, /movie and /series so far
     FilmDeposu _film;
     QTemporaryDir _gecici;
     QHash<int, HlsKanal> _hls;

@@ -19,6 +19,7 @@ class AkisSunucusu;
 //   drop=N     after N seconds the connection is closed
 //   status=N   answer with HTTP status N (404, 500, ...)
 //   delay=MS   the first byte comes after MS milliseconds
+// /_demo/stream-requests answers how many stream requests (live, movie, series) came so far.
 class Akislar
 {
 public:

@@ -1,0 +1,397 @@
+#include "radyo_ekran.h"
+
+#include "ayar.h"
+#include "gezgin.h"
+#include "oynatici.h"
+#include "radyo_izi.h"
+#include "saat.h"
+#include "veri.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <functional>
+
+#include <qcorotask.h>
+
+using namespace std::chrono_literals;
+
+Q_LOGGING_CATEGORY(lcRadyo, "velmora.radio")
+
+namespace {
+
+// A drop this soon after opening is looked at again before it counts as an attempt.
+constexpr auto yeniAcilis = 3s;
+// Playing this long without a break starts the schedule again from its first step.
+constexpr auto saglamCalma = 20s;
+
+QString baglantiKoptu()
+{
+    return QStringLiteral("Bağlantı koptu, yeniden bağlanıyor…");
+}
+
+// The 20-second check after playing started; it needs the screen and the same stretch of playing.
+QCoro::Task<> saglamlikDenetle(Saat &saat, QPointer<RadyoEkran> ekran, std::function<void()> is)
+{
+    const std::chrono::milliseconds sure = saglamCalma;
+    co_await saat.bekle(sure);
+    if (ekran)
+        is();
+}
+
+} // namespace
+
+RadyoEkran::RadyoEkran(QObject *parent)
+    : RadyoEkran(Veri::ortak(), Ayar::ortak(), Saat::gercek(), parent)
+{
+}
+
+RadyoEkran::RadyoEkran(const Veri &veri, Ayar &ayar, Saat &saat, QObject *parent)
+    : QObject(parent)
+    , _veri(veri)
+    , _ayar(ayar)
+    , _saat(saat)
+    , _listeler(veri)
+    , _oynatici(std::make_unique<Oynatici>(OynaticiAyar::radyo()))
+    , _yenidenZamanlayici(saat)
+{
+    _sonAcilis = _saat.simdi();
+    _kur();
+    // The highlight starts on the station played last, when "Tümü" still holds it.
+    if (!_ayar.sonRadyo.isEmpty())
+        _istIndeks = qMax(0, RadyoListesi::sira(_listeler.istasyonlar(0), _ayar.sonRadyo));
+}
+
+RadyoEkran::~RadyoEkran()
+{
+    _yenidenZamanlayici.iptal();
+    // The player's events stop with it; queued ones addressed to this screen are dropped by Qt.
+    _oynatici->disconnect(this);
+    _oynatici.reset();
+}
+
+void RadyoEkran::_kur()
+{
+    Oynatici *o = _oynatici.get();
+    o->sesAyarla(_ayar.radyoSes);
+    // libavformat reconnects by itself first (up to 5 s between tries); what it gives up on
+    // reaches _koptu. These differ from the live screen's values on purpose.
+    o->ozellikYaz(QStringLiteral("stream-lavf-o"),
+                  QStringLiteral("reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5"));
+    o->ozellikYaz(QStringLiteral("network-timeout"), QStringLiteral("15"));
+
+    // Queued: one drop brings several events in one batch (playing ends, then the end or the
+    // error); by the time they are handled the player's state shows all of them.
+    connect(o, &Oynatici::hata, this, [this](const QString &metin) {
+        qCInfo(lcRadyo).noquote() << "stream failed:" << metin;
+        _koptu();
+    }, Qt::QueuedConnection);
+    connect(o, &Oynatici::bittiDegisti, this, [this](bool bitti) {
+        if (bitti)
+            _koptu();
+    }, Qt::QueuedConnection);
+    connect(o, &Oynatici::oynuyorDegisti, this, &RadyoEkran::_caliyorDegisti, Qt::QueuedConnection);
+    connect(o, &Oynatici::tamponlaniyorDegisti, this, &RadyoEkran::calmaDegisti, Qt::QueuedConnection);
+}
+
+QVariantList RadyoEkran::kategoriler() const
+{
+    QVariantList l;
+    for (const Kategori &k : _listeler.kategoriler())
+        l.append(QVariant::fromValue(k));
+    return l;
+}
+
+QList<Kanal> RadyoEkran::_liste() const
+{
+    return _listeler.istasyonlar(_katIndeks);
+}
+
+QVariantList RadyoEkran::istasyonlar() const
+{
+    QVariantList l;
+    for (const Kanal &k : _liste())
+        l.append(QVariant::fromValue(k));
+    return l;
+}
+
+QVariant RadyoEkran::calanDegeri() const
+{
+    return _calan ? QVariant::fromValue(*_calan) : QVariant();
+}
+
+bool RadyoEkran::halka() const
+{
+    return _durumMesaji.isEmpty() && _calan && _oynatici->tamponlaniyor();
+}
+
+QString RadyoEkran::durumYazisi() const
+{
+    if (!_calan)
+        return QStringLiteral("Enter ya da tıklayarak çalın");
+    if (caliyor())
+        return QStringLiteral("Çalıyor");
+    if (_kullaniciDurdurdu)
+        return QStringLiteral("Duraklatıldı");
+    return QStringLiteral("Bağlanıyor…");
+}
+
+double RadyoEkran::ses() const
+{
+    return _ayar.radyoSes;
+}
+
+bool RadyoEkran::_tus(int tus)
+{
+    const bool radyoVar = _listeler.toplam() > 0;
+    switch (tus) {
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+        Gezgin::ortak().geri();
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        _ses(+5);
+        return true;
+    case Qt::Key_Minus:
+        _ses(-5);
+        return true;
+    case Qt::Key_M:
+        _sessizDegis();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        if (!radyoVar)
+            return true;
+        const int adim = tus == Qt::Key_Down ? 1 : -1;
+        if (_katOdakta) {
+            const int n = int(_listeler.kategoriler().size());
+            _katIndeks = (_katIndeks + adim + n) % n;
+            _istIndeks = 0;
+            emit listeDegisti();
+        } else {
+            const int n = int(_liste().size());
+            if (n > 0)
+                _istIndeks = (_istIndeks + adim + n) % n;
+        }
+        _secimDegisti();
+        _kaydir();
+        return true;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (radyoVar && _katOdakta != (tus == Qt::Key_Left)) {
+            _katOdakta = tus == Qt::Key_Left;
+            _secimDegisti();
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!radyoVar)
+            return true;
+        if (_katOdakta) {
+            _katOdakta = false;
+            _secimDegisti();
+        } else if (const QList<Kanal> liste = _liste(); !liste.isEmpty()) {
+            _cal(liste[qBound(0, _istIndeks, int(liste.size()) - 1)]);
+        }
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaPause:
+    case Qt::Key_MediaTogglePlayPause:
+        if (radyoVar)
+            _duraklat();
+        return true;
+    case Qt::Key_PageDown:
+    case Qt::Key_MediaNext:
+        if (radyoVar)
+            _komsu(+1);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_MediaPrevious:
+        if (radyoVar)
+            _komsu(-1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RadyoEkran::katTikla(int i)
+{
+    if (i < 0 || i >= _listeler.kategoriler().size())
+        return;
+    const bool yeniKat = i != _katIndeks;
+    _katIndeks = i;
+    _istIndeks = 0;
+    _katOdakta = false;
+    if (yeniKat)
+        emit listeDegisti();
+    _secimDegisti();
+}
+
+void RadyoEkran::istTikla(int i)
+{
+    const QList<Kanal> liste = _liste();
+    if (i < 0 || i >= liste.size())
+        return;
+    _istIndeks = i;
+    _katOdakta = false;
+    _secimDegisti();
+    _cal(liste[i]);
+}
+
+void RadyoEkran::_cal(const Kanal &istasyon, bool yeniden)
+{
+    _yenidenZamanlayici.iptal();
+    _kullaniciDurdurdu = false;
+    if (!yeniden)
+        _plan.sifirla();
+    _calan = istasyon;
+    _durumMesaji.clear();
+    emit calmaDegisti();
+
+    _ayar.sonRadyo = istasyon.sid();
+    _ayar.kaydet();
+
+    _sonAcilis = _saat.simdi();
+    const std::optional<Xtream> &istemci = _veri.istemci();
+    if (!istemci)
+        return;
+    // Radio is always MPEG-TS, whatever the live format setting says.
+    const QString adres = istemci->yayinAdresi(istasyon);
+    _oynatici->ac(adres);
+}
+
+void RadyoEkran::_duraklat()
+{
+    if (!_calan) {
+        const QList<Kanal> liste = _liste();
+        if (!liste.isEmpty())
+            _cal(liste[qBound(0, _istIndeks, int(liste.size()) - 1)]);
+        return;
+    }
+    if (_oynatici->oynuyor()) {
+        _kullaniciDurdurdu = true;
+        _caliyor = false;
+        ++_calmaNo;
+        _yenidenZamanlayici.iptal();
+        _oynatici->durdur();
+        emit calmaDegisti();
+        return;
+    }
+    const Kanal istasyon = *_calan;
+    _cal(istasyon);
+}
+
+void RadyoEkran::_komsu(int delta)
+{
+    const QList<Kanal> liste = _liste();
+    const int n = int(liste.size());
+    if (n == 0)
+        return;
+    int taban = _calan ? RadyoListesi::sira(liste, _calan->sid()) : -1;
+    if (taban < 0)
+        taban = _istIndeks;
+    _istIndeks = ((taban + delta) % n + n) % n;
+    _secimDegisti();
+    _kaydir();
+    _cal(liste[_istIndeks]);
+}
+
+void RadyoEkran::_sesUygula()
+{
+    _oynatici->sesAyarla(_sessizMod ? 0 : _ayar.radyoSes);
+}
+
+void RadyoEkran::_ses(double delta)
+{
+    _ayar.radyoSes = qBound(0.0, _ayar.radyoSes + delta, 100.0);
+    _ayar.kaydet();
+    _sesUygula();
+    emit sesDegisti();
+}
+
+void RadyoEkran::_sessizDegis()
+{
+    _sessizMod = !_sessizMod;
+    _sesUygula();
+    emit sesDegisti();
+}
+
+void RadyoEkran::sesSurukle(double deger)
+{
+    _ayar.radyoSes = qBound(0.0, deger, 100.0);
+    _sessizMod = false;
+    _sesUygula();
+    emit sesDegisti();
+}
+
+void RadyoEkran::sesBirak()
+{
+    _ayar.kaydet();
+}
+
+double RadyoEkran::kaydirma(int indeks, double ust, double gorunen, double icerik)
+{
+    const double tepe = indeks * satirYuksekligi;
+    if (tepe < ust)
+        return tepe;
+    if (tepe + satirYuksekligi > ust + gorunen)
+        return qBound(0.0, tepe + satirYuksekligi - gorunen, qMax(0.0, icerik - gorunen));
+    return ust;
+}
+
+void RadyoEkran::_caliyorDegisti(bool)
+{
+    // The player's state now, not the queued value: a later change may have overtaken it.
+    const bool caliyor = _oynatici->oynuyor();
+    if (caliyor == _caliyor) {
+        if (!caliyor)
+            _koptu();
+        return;
+    }
+    _caliyor = caliyor;
+    if (caliyor) {
+        _durumMesaji.clear();
+        radyoCaliyorIzi();
+        const quint64 no = ++_calmaNo;
+        saglamlikDenetle(_saat, this, [this, no] {
+            if (_calmaNo == no && _oynatici->oynuyor())
+                _plan.sifirla();
+        });
+    } else {
+        ++_calmaNo;
+        _koptu();
+    }
+    emit calmaDegisti();
+}
+
+void RadyoEkran::_koptu()
+{
+    if (!_calan || _kullaniciDurdurdu || _yenidenZamanlayici.bekliyor())
+        return;
+    const QString sid = _calan->sid();
+
+    if (_saat.simdi() - _sonAcilis < yeniAcilis && !_oynatici->bitti()) {
+        // Too soon to tell: look again in 3 seconds.
+        _yenidenZamanlayici.kur(yeniAcilis, [this, sid] {
+            if (!_oynatici->oynuyor() && !_kullaniciDurdurdu && _calan && _calan->sid() == sid)
+                _koptu();
+        });
+        return;
+    }
+
+    const auto bekleme = _plan.sonraki();
+    qCInfo(lcRadyo).noquote() << "reconnect attempt" << _plan.deneme() << "in" << bekleme.count() << "ms";
+    if (_plan.haberVer()) {
+        _durumMesaji = baglantiKoptu();
+        emit calmaDegisti();
+    }
+    const Kanal istasyon = *_calan;
+    _yenidenZamanlayici.kur(bekleme, [this, istasyon] {
+        if (!_kullaniciDurdurdu && _calan && _calan->sid() == istasyon.sid() && !_oynatici->oynuyor())
+            _cal(istasyon, true);
+    });
+}

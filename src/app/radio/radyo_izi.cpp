@@ -1,0 +1,8 @@
+#include "radyo_izi.h"
+
+#include "iz.h"
+
+void radyoCaliyorIzi()
+{
+    Iz::yaz(QStringLiteral("radio-playing"));
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// What the radio screen's tests share: a demo server for the program run, a settings store in the
+// test's own temp folder, the catalogue loaded from the server, and the hand-moved clock.
+#include "ayar.h"
+#include "demo_sunucu.h"
+#include "elle_saat.h"
+#include "../stores/gecici_depo.h"
+#include "oynatici.h"
+#include "radyo_ekran.h"
+#include "veri.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+inline QString S(const char *s) { return QString::fromUtf8(s); }
+
+class RadyoTesti : public ::testing::Test, protected GeciciDepo
+{
+public:
+    // Extra arguments of the demo server; one server per test program run.
+    static void sunucuAc(const QStringList &argumanlar = {})
+    {
+        // No sound device is needed for what the tests look at.
+        qputenv("VELMORA_AO", "null");
+        if (!_sunucu)
+            _sunucu = new DemoSunucu(argumanlar);
+    }
+    static void TearDownTestSuite()
+    {
+        delete _sunucu;
+        _sunucu = nullptr;
+    }
+
+protected:
+    void SetUp() override
+    {
+        sunucuAc();
+        ASSERT_TRUE(_sunucu->calisiyor());
+        Ayar::ortak().yetiskin = false;
+        ayar.yukle(depo);
+    }
+    void TearDown() override { Ayar::ortak().yetiskin = false; }
+
+    // The catalogue of the demo server's account, loaded as the splash loads it.
+    void katalogYukle()
+    {
+        const QVariantMap hesap{{S("domain"), _sunucu->adres()}, {S("username"), _sunucu->kullanici()},
+                                {S("password"), _sunucu->sifre()}};
+        const auto hata = QCoro::waitFor(veri.yukle(hesap));
+        ASSERT_FALSE(hata.has_value());
+    }
+    // A client of the demo server's account, for catalogues a test fills itself.
+    static Xtream istemci() { return Xtream(_sunucu->adres(), _sunucu->kullanici(), _sunucu->sifre()); }
+
+    std::unique_ptr<RadyoEkran> ekranAc() { return std::make_unique<RadyoEkran>(veri, ayar, saat); }
+
+    // A GET of one of the demo server's control or counter routes; the body.
+    static QByteArray kontrol(const QString &yol)
+    {
+        static auto *ag = new QNetworkAccessManager; // outlives the application object
+        std::unique_ptr<QNetworkReply> r(ag->get(QNetworkRequest(QUrl(_sunucu->adres() + yol))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return r->isFinished(); }, 10000)) << yol.toStdString();
+        EXPECT_EQ(r->error(), QNetworkReply::NoError) << yol.toStdString();
+        return r->readAll();
+    }
+    static int akisIstekleri() { return kontrol(S("_demo/stream-requests")).trimmed().toInt(); }
+    static void akisArizasi(const QString &sorgu) { kontrol(S("_demo/stream-fault?") + sorgu); }
+
+    // What the store holds under "ayar", as a fresh start would read it.
+    QJsonObject kayitliAyar() { return QJsonDocument::fromJson(kayitli(S("ayar")).toUtf8()).object(); }
+
+    static bool bekle(const std::function<bool()> &kosul, int ms = 15000) { return QTest::qWaitFor(kosul, ms); }
+
+    static inline DemoSunucu *_sunucu = nullptr;
+    Ayar ayar;
+    Veri veri;
+    ElleSaat saat;
+};
