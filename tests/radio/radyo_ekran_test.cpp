@@ -6,26 +6,14 @@
 
 namespace {
 
-Kanal istasyon(const char *sid, const char *kategori)
-{
-    return Kanal(S(sid), S("İstasyon ") + S(sid), {}, S(kategori), {}, true);
-}
-
-// A catalogue with a radio-only category, a mixed one, an adult one, a TV-only one and stations
-// whose category the server does not list.
+// The sample catalogue without a server client: nothing here opens a stream.
 class RadyoListeTesti : public RadyoTesti
 {
 protected:
     void SetUp() override
     {
         RadyoTesti::SetUp();
-        veri.kur(istemci(),
-                 {{S("1"), S("Pop")}, {S("2"), S("Haber")}, {S("3"), S("Yetişkin 18+")}, {S("4"), S("Spor TV")},
-                  {S("5"), S("Caz")}},
-                 {istasyon("201", "1"), Kanal(S("7"), S("Haber TV"), {}, S("2")), istasyon("202", "2"),
-                  istasyon("203", "3"), istasyon("204", "99"), istasyon("205", "1"), Kanal(S("8"), S("Spor"), {}, S("4")),
-                  istasyon("206", "5"), istasyon("207", "")},
-                 {}, {}, {});
+        ornekKatalog(veri, std::nullopt);
     }
 
     static QStringList katIdleri(const RadyoEkran &e)
@@ -134,40 +122,6 @@ TEST_F(RadyoListeTesti, TuslarVeTiklamalar)
     EXPECT_EQ(e->calan()->sid(), S("204"));
     EXPECT_EQ(kayitliAyar().value(S("sonRadyo")).toString(), S("204"));
     Gezgin::ortak().setHazir(false);
-}
-
-TEST_F(RadyoListeTesti, KomsuIstasyonlarSararak)
-{
-    auto e = ekranAc();
-    struct Adim
-    {
-        int delta;
-        const char *calan;
-        int istIndeks;
-    };
-    // No station yet: the base is the highlighted row (0).
-    const Adim adimlar[] = {{-1, "207", 5}, {+1, "201", 0}, {+1, "202", 1}, {-1, "201", 0}};
-    for (const Adim &a : adimlar) {
-        SCOPED_TRACE(a.calan);
-        e->_komsu(a.delta);
-        ASSERT_TRUE(e->calan().has_value());
-        EXPECT_EQ(e->calan()->sid(), S(a.calan));
-        EXPECT_EQ(e->istIndeks(), a.istIndeks);
-    }
-
-    // The playing station is not in the chosen category: the base is the highlighted row.
-    e->katTikla(1); // Pop: 201, 205
-    e->_tus(Qt::Key_Down);
-    e->katTikla(3); // Caz: 206 only
-    ASSERT_EQ(sidler(e->_liste()), QStringList{S("206")});
-    e->_komsu(+1);
-    EXPECT_EQ(e->calan()->sid(), S("206"));
-    // A one-station list plays the same station again, opened afresh.
-    const int oncesi = akisIstekleri();
-    e->_komsu(+1);
-    EXPECT_EQ(e->calan()->sid(), S("206"));
-    EXPECT_EQ(e->istIndeks(), 0);
-    EXPECT_TRUE(bekle([&] { return akisIstekleri() > oncesi; })) << "the stream was opened again";
 }
 
 TEST_F(RadyoListeTesti, SonRadyoVurgusu)

@@ -20,10 +20,27 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace std::chrono_literals;
 
 inline QString S(const char *s) { return QString::fromUtf8(s); }
+
+// A catalogue with a radio-only category, a mixed one, an adult one, a TV-only one and stations
+// whose category the server does not list. The station sids are radio sids of the demo server.
+inline void ornekKatalog(Veri &veri, std::optional<Xtream> istemci)
+{
+    const auto istasyon = [](const char *sid, const char *kategori) {
+        return Kanal(S(sid), S("İstasyon ") + S(sid), {}, S(kategori), {}, true);
+    };
+    veri.kur(std::move(istemci),
+             {{S("1"), S("Pop")}, {S("2"), S("Haber")}, {S("3"), S("Yetişkin 18+")}, {S("4"), S("Spor TV")},
+              {S("5"), S("Caz")}},
+             {istasyon("201", "1"), Kanal(S("7"), S("Haber TV"), {}, S("2")), istasyon("202", "2"),
+              istasyon("203", "3"), istasyon("204", "99"), istasyon("205", "1"), Kanal(S("8"), S("Spor"), {}, S("4")),
+              istasyon("206", "5"), istasyon("207", "")},
+             {}, {}, {});
+}
 
 class RadyoTesti : public ::testing::Test, protected GeciciDepo
 {

@@ -1,5 +1,6 @@
 // The radio screen playing the demo server's stations through real libmpv: its player set-up, the
-// reconnect schedule on the hand-moved clock, and a stop by the user.
+// reconnect schedule on the hand-moved clock, a stop by the user and the neighbour keys.
+#include "liste_yardim.h"
 #include "radyo_ortak.h"
 
 namespace {
@@ -181,5 +182,51 @@ TEST_F(RadyoCalmaTesti, KullaniciDurdurunceYenidenBaglanilmaz)
     EXPECT_TRUE(caliyor(*e));
     EXPECT_EQ(e->durumYazisi(), S("Çalıyor"));
 }
+
+// The sample catalogue with the demo server's client: the neighbour keys open real streams.
+class RadyoKomsuTesti : public RadyoTesti
+{
+protected:
+    void SetUp() override
+    {
+        RadyoTesti::SetUp();
+        ornekKatalog(veri, istemci());
+    }
+};
+
+TEST_F(RadyoKomsuTesti, KomsuIstasyonlarSararak)
+{
+    auto e = ekranAc();
+    struct Adim
+    {
+        int delta;
+        const char *calan;
+        int istIndeks;
+    };
+    // No station yet: the base is the highlighted row (0).
+    const Adim adimlar[] = {{-1, "207", 5}, {+1, "201", 0}, {+1, "202", 1}, {-1, "201", 0}};
+    for (const Adim &a : adimlar) {
+        SCOPED_TRACE(a.calan);
+        e->_komsu(a.delta);
+        ASSERT_TRUE(e->calan().has_value());
+        EXPECT_EQ(e->calan()->sid(), S(a.calan));
+        EXPECT_EQ(e->istIndeks(), a.istIndeks);
+    }
+
+    // The playing station is not in the chosen category: the base is the highlighted row.
+    e->katTikla(1); // Pop: 201, 205
+    e->_tus(Qt::Key_Down);
+    e->katTikla(3); // Caz: 206 only
+    ASSERT_EQ(sidler(e->_liste()), QStringList{S("206")});
+    e->_komsu(+1);
+    EXPECT_EQ(e->calan()->sid(), S("206"));
+    // A one-station list plays the same station again, opened afresh.
+    const int oncesi = akisIstekleri();
+    e->_komsu(+1);
+    EXPECT_EQ(e->calan()->sid(), S("206"));
+    EXPECT_EQ(e->istIndeks(), 0);
+    EXPECT_TRUE(bekle([&] { return akisIstekleri() > oncesi; })) << "the stream was opened again";
+}
+
 
 } // namespace
