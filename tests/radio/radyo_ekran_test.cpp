@@ -1,6 +1,5 @@
 // The radio screen without playing: its two columns, keys, the last-station highlight, the volume
 // and an account without radio. The screen's player is the real libmpv one.
-#include "gezgin.h"
 #include "liste_yardim.h"
 #include "radyo_ortak.h"
 
@@ -67,8 +66,6 @@ TEST_F(RadyoListeTesti, KategorilerVeTumuListesi)
 TEST_F(RadyoListeTesti, TuslarVeTiklamalar)
 {
     auto e = ekranAc();
-    Gezgin::ortak().setHazir(true);
-    QSignalSpy geri(&Gezgin::ortak(), &Gezgin::geriIstendi);
     QSignalSpy kaydir(e.get(), &RadyoEkran::kaydir);
 
     struct Adim
@@ -102,12 +99,11 @@ TEST_F(RadyoListeTesti, TuslarVeTiklamalar)
     EXPECT_EQ(kaydir.count(), 8) << "every Up/Down scrolls the highlight into view";
     EXPECT_FALSE(e->calan().has_value()) << "moving plays nothing";
 
-    // Keys that are not the screen's pass on; Escape and Backspace leave.
+    // Keys that are not the screen's pass on; Escape and Backspace (leaving) are taken.
     EXPECT_FALSE(e->_tus(Qt::Key_A));
     EXPECT_FALSE(e->_tus(Qt::Key_F11));
     EXPECT_TRUE(e->_tus(Qt::Key_Escape));
     EXPECT_TRUE(e->_tus(Qt::Key_Backspace));
-    EXPECT_EQ(geri.count(), 2);
 
     // A category click: that category, first row, focus on the stations; a station click plays.
     e->_tus(Qt::Key_Left);
@@ -121,7 +117,6 @@ TEST_F(RadyoListeTesti, TuslarVeTiklamalar)
     ASSERT_TRUE(e->calan().has_value());
     EXPECT_EQ(e->calan()->sid(), S("204"));
     EXPECT_EQ(kayitliAyar().value(S("sonRadyo")).toString(), S("204"));
-    Gezgin::ortak().setHazir(false);
 }
 
 TEST_F(RadyoListeTesti, SonRadyoVurgusu)

@@ -47,7 +47,7 @@ RadyoEkran::RadyoEkran(QObject *parent)
 }
 
 RadyoEkran::RadyoEkran(const Veri &veri, Ayar &ayar, Saat &saat, QObject *parent)
-    : QObject(parent)
+    : Ekran(parent)
     , _veri(veri)
     , _ayar(ayar)
     , _saat(saat)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "baglanti_plani.h"
+#include "ekran.h"
 #include "kayitlar.h"
 #include "radyo_listesi.h"
 #include "zamanlayici.h"
@@ -24,7 +25,7 @@ class Veri;
 // player, which lives and dies with the screen. A dropped station is opened again on a growing
 // schedule until it plays, the user stops it or chooses another one. The last station and the
 // volume are kept in the settings.
-class RadyoEkran : public QObject
+class RadyoEkran : public Ekran
 {
     Q_OBJECT
     QML_ELEMENT
