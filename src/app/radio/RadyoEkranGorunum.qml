@@ -37,7 +37,7 @@ ArkaPlan {
         color: Qt.rgba(0, 0, 0, 0.55)
         radius: 8 * sayfa.s
         border.width: 1.5
-        border.color: odakta ? Qt.rgba(1, 1, 1, 0.4) : "transparent"
+        border.color: odakta ? Qt.rgba(1, 1, 1, 0.4) : Tema.saydam
         clip: true
     }
 
@@ -78,41 +78,30 @@ ArkaPlan {
         }
     }
 
-    // A round button of the now-playing panel; a click gives the keys back to the screen.
-    component PanelDugmesi: AbstractButton {
+    // A round button of the now-playing panel; after a press the keys go back to the screen.
+    component PanelDugmesi: TemelDugme {
         id: dugme
         property string simge
-        property string ipucu
         property real cap: 48 * sayfa.s
         property bool ana: false
-        signal calistir()
 
         focusPolicy: Qt.NoFocus
-        hoverEnabled: true
         implicitWidth: cap
         implicitHeight: cap
-        onClicked: {
-            dugme.calistir()
-            sayfa.forceActiveFocus()
-        }
-        ToolTip.visible: hovered
-        ToolTip.delay: Tema.ipucuGecikme
-        ToolTip.text: dugme.ipucu
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
 
         background: Rectangle {
             radius: width / 2
-            color: dugme.ana ? (dugme.hovered ? Qt.lighter(Tema.vurgu, 1.15) : Tema.vurgu)
-                             : (dugme.hovered ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(1, 1, 1, 0.08))
+            color: dugme.ana ? (dugme.vurgu ? Qt.lighter(Tema.vurgu, 1.15) : Tema.vurgu)
+                             : (dugme.vurgu ? Tema.dugmeZeminVurgu : Tema.alanZemin)
             border.width: dugme.ana ? 0 : 1
-            border.color: Qt.rgba(1, 1, 1, 0.18)
+            border.color: Tema.solukCerceve
         }
         contentItem: Item {
             RadyoSimge {
                 anchors.centerIn: parent
                 ad: dugme.simge
                 boy: dugme.cap * (dugme.ana ? 0.42 : 0.4)
-                renk: dugme.ana ? Tema.birincilUstu : "white"
+                renk: dugme.ana ? Tema.birincilUstu : Tema.metin
             }
         }
     }
@@ -167,7 +156,7 @@ ArkaPlan {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Dil.dil("Radyo") + Dil.bos
-                color: "white"
+                color: Tema.metin
                 font.bold: true
                 font.pixelSize: 26 * sayfa.s
                 textFormat: Text.PlainText
@@ -177,7 +166,7 @@ ArkaPlan {
             objectName: "istasyonSayisi"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             text: Dil.dil("{0} istasyon", [ekran.toplam]) + Dil.bos
-            color: "#BDBDBD"
+            color: Tema.solukYazi
             font.pixelSize: 15 * sayfa.s
             textFormat: Text.PlainText
         }
@@ -188,7 +177,7 @@ ArkaPlan {
         visible: ekran.toplam === 0
         anchors { left: parent.left; right: parent.right; top: baslik.bottom; bottom: parent.bottom }
         text: Dil.dil("Bu hesapta radyo istasyonu yok") + Dil.bos
-        color: "#BDBDBD"
+        color: Tema.solukYazi
         font.pixelSize: 20 * sayfa.s
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -235,7 +224,7 @@ ArkaPlan {
                                   leftMargin: 14 * sayfa.s; rightMargin: 10 * sayfa.s }
                         // "Tümü" is the screen's own text; the others are the server's names.
                         text: katSatir.index === 0 ? Dil.dil(katSatir.modelData.ad) + Dil.bos : katSatir.modelData.ad
-                        color: "white"
+                        color: Tema.metin
                         font.pixelSize: 15 * sayfa.s
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -284,7 +273,7 @@ ArkaPlan {
                         anchors { left: logo.right; right: durum.left; verticalCenter: parent.verticalCenter
                                   leftMargin: 12 * sayfa.s; rightMargin: 8 * sayfa.s }
                         text: istSatir.modelData.ad
-                        color: "white"
+                        color: Tema.metin
                         font.pixelSize: 15 * sayfa.s
                         font.bold: istSatir.calan
                         elide: Text.ElideRight
@@ -318,7 +307,7 @@ ArkaPlan {
                 anchors.fill: parent
                 anchors.margins: 16 * sayfa.s
                 text: Dil.dil("Bu kategoride istasyon yok") + Dil.bos
-                color: "#9E9E9E"
+                color: Tema.solukYazi
                 font.pixelSize: 15 * sayfa.s
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -349,7 +338,7 @@ ArkaPlan {
                     objectName: "calanAdi"
                     width: parent.width
                     text: ekran.calan ? ekran.calan.ad : Dil.dil("Bir istasyon seçin") + Dil.bos
-                    color: "white"
+                    color: Tema.metin
                     font.bold: true
                     font.pixelSize: 26 * sayfa.s
                     horizontalAlignment: Text.AlignHCenter
@@ -366,7 +355,7 @@ ArkaPlan {
                         visible: ekran.durumMesaji !== "" || !ekran.halka
                         anchors.fill: parent
                         text: (ekran.durumMesaji !== "" ? Dil.dil(ekran.durumMesaji) : Dil.dil(ekran.durumYazisi)) + Dil.bos
-                        color: ekran.durumMesaji !== "" ? "#00E5FF" : "#9E9E9E"
+                        color: ekran.durumMesaji !== "" ? "#00E5FF" : Tema.solukYazi
                         font.pixelSize: 15 * sayfa.s
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -389,7 +378,7 @@ ArkaPlan {
                         anchors.verticalCenter: parent.verticalCenter
                         simge: "onceki"
                         ipucu: Dil.dil("Önceki (PgUp)") + Dil.bos
-                        onCalistir: ekran._komsu(-1)
+                        onBasildi: { ekran._komsu(-1); sayfa.forceActiveFocus() }
                     }
                     PanelDugmesi {
                         objectName: "oynatDugmesi"
@@ -398,13 +387,13 @@ ArkaPlan {
                         cap: 72 * sayfa.s
                         simge: ekran.caliyor ? "dur" : "oynat"
                         ipucu: Dil.dil("Oynat / Duraklat (Space)") + Dil.bos
-                        onCalistir: ekran._duraklat()
+                        onBasildi: { ekran._duraklat(); sayfa.forceActiveFocus() }
                     }
                     PanelDugmesi {
                         anchors.verticalCenter: parent.verticalCenter
                         simge: "sonraki"
                         ipucu: Dil.dil("Sonraki (PgDn)") + Dil.bos
-                        onCalistir: ekran._komsu(1)
+                        onBasildi: { ekran._komsu(1); sayfa.forceActiveFocus() }
                     }
                 }
                 Row {
@@ -415,7 +404,7 @@ ArkaPlan {
                         cap: 40 * sayfa.s
                         simge: ekran.sessizMod || ekran.ses === 0 ? "sessiz" : "ses"
                         ipucu: Dil.dil("Sessiz (M)") + Dil.bos
-                        onCalistir: ekran._sessizDegis()
+                        onBasildi: { ekran._sessizDegis(); sayfa.forceActiveFocus() }
                     }
                     Slider {
                         id: sesCubugu
@@ -444,7 +433,7 @@ ArkaPlan {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 34 * sayfa.s
                         text: Math.round(ekran.ses)
-                        color: "white"
+                        color: Tema.metin
                         font.pixelSize: 15 * sayfa.s
                         textFormat: Text.PlainText
                     }
