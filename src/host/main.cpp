@@ -11,8 +11,20 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#ifdef _WIN32
+#include "argumanlar.h"
+#include "konsol.h"
+#include "qt_pencere.h"
+
+#include <windows.h>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef _WIN32
+    Win32::konsolaBaglan();
+    Win32::ComOturumu com;
+#endif
     Iz::yaz(QStringLiteral("process"));
     // libmpv draws with OpenGL; the scene graph must use it too (Windows defaults to Direct3D).
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
@@ -27,8 +39,16 @@ int main(int argc, char *argv[])
     pencere->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     PencereHizmeti hizmet(pencere);
 
+#ifdef _WIN32
+    Win32::pencereHazirla(pencere);
+    // argv is in the ANSI code page there; the UTF-16 command line holds every character.
+    QStringList argumanlar{QGuiApplication::applicationFilePath()};
+    for (const std::string &a : Win32::komutSatiri(GetCommandLineW()))
+        argumanlar << QString::fromStdString(a);
+#else
     // Qt decodes argv with the local 8-bit codec; on Linux that is UTF-8.
     QStringList argumanlar = QGuiApplication::arguments();
+#endif
     auto giris = Uygulama::main(hizmet, argumanlar);
 
     return QGuiApplication::exec();

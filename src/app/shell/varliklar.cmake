@@ -1,17 +1,18 @@
-# The font family "Orlix": DejaVu Sans from the Debian package fonts-dejavu-core, copied into the
-# build at configure time together with its licence and compiled into the application's resources.
-set(ORLIX_YAZI_KAYNAK /usr/share/fonts/truetype/dejavu)
+# The font family "Orlix": DejaVu Sans (free licence, LICENSE.txt beside it), kept in the tree under
+# shell/yazi/ so every platform builds with the same font; copied into the build under the Orlix
+# names together with its licence and compiled into the application's resources.
+set(ORLIX_YAZI_KAYNAK ${CMAKE_CURRENT_SOURCE_DIR}/shell/yazi)
 set(ORLIX_YAZI_HEDEF ${CMAKE_CURRENT_BINARY_DIR}/varlik/assets/font)
-if(EXISTS ${ORLIX_YAZI_KAYNAK}/DejaVuSans.ttf)
-  configure_file(${ORLIX_YAZI_KAYNAK}/DejaVuSans.ttf ${ORLIX_YAZI_HEDEF}/Orlix-Regular.ttf COPYONLY)
-  configure_file(${ORLIX_YAZI_KAYNAK}/DejaVuSans-Bold.ttf ${ORLIX_YAZI_HEDEF}/Orlix-Bold.ttf COPYONLY)
-  if(EXISTS /usr/share/doc/fonts-dejavu-core/copyright)
-    configure_file(/usr/share/doc/fonts-dejavu-core/copyright ${ORLIX_YAZI_HEDEF}/LICENSE.txt COPYONLY)
+foreach(dosya DejaVuSans.ttf DejaVuSans-Bold.ttf LICENSE.txt)
+  if(NOT EXISTS ${ORLIX_YAZI_KAYNAK}/${dosya})
+    message(FATAL_ERROR "The interface font is incomplete: ${ORLIX_YAZI_KAYNAK}/${dosya} is missing "
+                        "(DejaVu Sans with its licence belongs in the source tree).")
   endif()
-  qt_add_resources(app orlix_yazi
-    PREFIX /qt/qml/Velmora
-    BASE ${CMAKE_CURRENT_BINARY_DIR}/varlik
-    FILES ${ORLIX_YAZI_HEDEF}/Orlix-Regular.ttf ${ORLIX_YAZI_HEDEF}/Orlix-Bold.ttf)
-else()
-  message(WARNING "fonts-dejavu-core is missing: the interface falls back to the system font")
-endif()
+endforeach()
+configure_file(${ORLIX_YAZI_KAYNAK}/DejaVuSans.ttf ${ORLIX_YAZI_HEDEF}/Orlix-Regular.ttf COPYONLY)
+configure_file(${ORLIX_YAZI_KAYNAK}/DejaVuSans-Bold.ttf ${ORLIX_YAZI_HEDEF}/Orlix-Bold.ttf COPYONLY)
+configure_file(${ORLIX_YAZI_KAYNAK}/LICENSE.txt ${ORLIX_YAZI_HEDEF}/LICENSE.txt COPYONLY)
+qt_add_resources(app orlix_yazi
+  PREFIX /qt/qml/Velmora
+  BASE ${CMAKE_CURRENT_BINARY_DIR}/varlik
+  FILES ${ORLIX_YAZI_HEDEF}/Orlix-Regular.ttf ${ORLIX_YAZI_HEDEF}/Orlix-Bold.ttf ${ORLIX_YAZI_HEDEF}/LICENSE.txt)
