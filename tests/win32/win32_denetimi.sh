@@ -10,6 +10,7 @@ set -uo pipefail
 mod=$1
 CIKTI=$2/win32-denetim
 PROGRAM=$CIKTI/velmora_win32_denetim.exe
+ONEK=$2/win32-wine-onek
 ARGUMAN='Çağrı ünlü ✓ 日本'
 
 derle() {
@@ -46,10 +47,13 @@ calistir() {
   wine=$(command -v wine || command -v wine64) || { echo "wine is not installed"; exit 77; }
   local wineserver
   wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-  [ -f "$PROGRAM" ] || { echo "$PROGRAM is missing: the compile check did not build it"; exit 1; }
+  if [ ! -f "$PROGRAM" ]; then
+    command -v x86_64-w64-mingw32-g++ >/dev/null || { echo "mingw-w64 is not installed"; exit 77; }
+    echo "$PROGRAM is missing: the compile check did not build it"; exit 1
+  fi
   # A prefix of its own, made on first use and marked once complete, so a run cut short leaves no
   # half-made prefix in use. Console programs only: no display.
-  local onek=$CIKTI/wine-onek
+  local onek=$ONEK
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
   unset DISPLAY WAYLAND_DISPLAY
   if [ ! -f "$onek/.hazir" ]; then
