@@ -55,6 +55,7 @@ const char16_t *const anahtarlar[] = {
     u"Bu kategoride kanal yok",
     u"Bugün",
     u"Bulgarca",
+    u"Bölüm",
     u"Bölümler yüklenemedi",
     u"Canlı yayın biçimi",
     u"Cuma",

@@ -54,6 +54,7 @@ const Ceviri tablo[] = {
     {"Bu kategoride kanal yok", "No channels in this category", "Aucune chaîne dans cette catégorie", "Keine Sender in dieser Kategorie"},
     {"Bugün", "Today", "Aujourd'hui", "Heute"},
     {"Bulgarca", "Bulgarian", "Bulgare", "Bulgarisch"},
+    {"Bölüm", "Episode", "Épisode", "Folge"},
     {"Bölümler yüklenemedi", "Could not load the episodes", "Impossible de charger les épisodes", "Folgen konnten nicht geladen werden"},
     {"Canlı yayın biçimi", "Live stream format", "Format du direct", "Livestream-Format"},
     {"Cuma", "Friday", "Vendredi", "Freitag"},

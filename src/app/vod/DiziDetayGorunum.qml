@@ -1,0 +1,233 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The series page: the detail frame with the primary button, season tabs and episode rows.
+Iskelet {
+    id: sayfa
+    objectName: "diziDetay"
+    property var afis
+    ekran: DiziDetay {
+        id: dizi
+        afis: sayfa.afis
+    }
+
+    dugmeler: dizi.dugmeYazi !== "" ? dugmeBileseni : null
+    alt: dizi.altVar ? altBileseni : null
+
+    Component {
+        id: dugmeBileseni
+        Flow {
+            KirmiziDugme {
+                objectName: "izleDugmesi"
+                yazi: dizi.dugmeYazi
+                boyut: 17
+                otoOdak: true
+                onBasildi: dizi.dugmeBas()
+            }
+        }
+    }
+
+    Component {
+        id: altBileseni
+        Item {
+            ListView {
+                id: sekmeler
+                objectName: "sekmeler"
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 38 * sayfa.s
+                orientation: ListView.Horizontal
+                spacing: 8 * sayfa.s
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: dizi.sezonlar
+                delegate: Sekme {
+                    required property var modelData
+                    yazi: modelData.yazi
+                    seciliMi: modelData.seciliMi
+                    olcek: sayfa.s
+                    onBasildi: dizi.sezonSec(modelData.no)
+                }
+            }
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; top: sekmeler.bottom; bottom: parent.bottom
+                          topMargin: 10 * sayfa.s }
+                radius: 6
+                color: Qt.rgba(0, 0, 0, 0.45)
+                ListView {
+                    id: bolumler
+                    objectName: "bolumler"
+                    anchors { fill: parent; margins: 6 * sayfa.s }
+                    clip: true
+                    spacing: 4 * sayfa.s
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: dizi.bolumler
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                    delegate: BolumSatir {
+                        required property var modelData
+                        required property int index
+                        width: ListView.view.width - 14 * sayfa.s
+                        satir: modelData
+                        olcek: sayfa.s
+                        onBasildi: dizi.bolumBas(index)
+                    }
+                }
+            }
+        }
+    }
+
+    // A season tab.
+    component Sekme: TemelDugme {
+        id: sekme
+        property string yazi
+        property bool seciliMi: false
+        property real olcek: 1
+        height: ListView.view ? ListView.view.height : 38 * olcek
+        leftPadding: 16 * olcek
+        rightPadding: 16 * olcek
+        contentItem: Text {
+            text: sekme.yazi
+            color: "white"
+            font.bold: true
+            font.pixelSize: 14.5 * sekme.olcek
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+        }
+        background: Rectangle {
+            radius: 19 * sekme.olcek
+            color: sekme.seciliMi ? "transparent" : Qt.rgba(1, 1, 1, 0.2)
+            gradient: sekme.seciliMi ? secim : null
+            border.width: 2
+            border.color: sekme.vurgu ? "white" : "transparent"
+            Gradient {
+                id: secim
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Tema.secimBas }
+                GradientStop { position: 1; color: Tema.secimSon }
+            }
+        }
+    }
+
+    // An episode row.
+    component BolumSatir: TemelDugme {
+        id: satirDugme
+        property var satir: ({})
+        property real olcek: 1
+        padding: 6 * olcek
+        onActiveFocusChanged: if (activeFocus) Odak.gorunureGetir(satirDugme, 120)
+
+        background: Rectangle {
+            radius: 5
+            opacity: satirDugme.vurgu ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Tema.secimBas }
+                GradientStop { position: 1; color: Tema.secimSon }
+            }
+        }
+        contentItem: Row {
+            spacing: 14 * satirDugme.olcek
+            Rectangle {
+                id: kucukResim
+                width: 128 * satirDugme.olcek
+                height: 72 * satirDugme.olcek
+                radius: 4
+                color: "#10121C"
+                clip: true
+                Image {
+                    anchors.fill: parent
+                    source: AgResim.adres(satirDugme.satir.resim)
+                    sourceSize.width: 260
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                    cache: false
+                    visible: status === Image.Ready
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: "\u25B6"
+                    color: satirDugme.vurgu ? "white" : Tema.vurgu
+                    font.pixelSize: 26 * satirDugme.olcek
+                    textFormat: Text.PlainText
+                    Rectangle {
+                        anchors.centerIn: parent
+                        anchors.horizontalCenterOffset: -2 * satirDugme.olcek
+                        width: 34 * satirDugme.olcek
+                        height: width
+                        radius: width / 2
+                        color: "transparent"
+                        border.width: 2
+                        border.color: parent.color
+                    }
+                }
+                Rectangle {
+                    visible: satirDugme.satir.ilerleme > 0
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 3 * satirDugme.olcek
+                    color: Qt.rgba(1, 1, 1, 0.25)
+                    Rectangle {
+                        width: parent.width * Math.min(1, satirDugme.satir.ilerleme)
+                        height: parent.height
+                        color: Tema.vurgu
+                    }
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: satirDugme.availableWidth - kucukResim.width - 14 * satirDugme.olcek
+                spacing: 3 * satirDugme.olcek
+                Row {
+                    width: parent.width
+                    Text {
+                        id: bolumAdi
+                        width: Math.min(implicitWidth, parent.width - ek.implicitWidth)
+                        text: satirDugme.satir.baslik
+                        color: "white"
+                        font.bold: true
+                        font.pixelSize: 15.5 * satirDugme.olcek
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                    }
+                    Row {
+                        id: ek
+                        anchors.baseline: bolumAdi.baseline
+                        Text {
+                            visible: satirDugme.satir.sure !== ""
+                            text: "   " + satirDugme.satir.sure
+                            color: "#9E9E9E"
+                            font.pixelSize: 13 * satirDugme.olcek
+                            textFormat: Text.PlainText
+                        }
+                        Text {
+                            objectName: "izlendi"
+                            visible: satirDugme.satir.ilerleme >= 1
+                            text: (Dil.surum, Dil.dil("   ✓ izlendi"))
+                            color: "#66BB6A"
+                            font.pixelSize: 13 * satirDugme.olcek
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+                Text {
+                    visible: text !== ""
+                    width: parent.width
+                    text: satirDugme.satir.ozet
+                    color: "#9E9E9E"
+                    font.pixelSize: 13 * satirDugme.olcek
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        sayfa.forceActiveFocus()
+        dizi.baslat()
+    }
+}

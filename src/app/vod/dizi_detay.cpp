@@ -1,0 +1,243 @@
+#include "dizi_detay.h"
+
+#include "dil.h"
+#include "gezgin.h"
+#include "izleme.h"
+#include "sure_yaz.h"
+#include "veri.h"
+#include "vod_izi.h"
+
+namespace {
+
+const QString bolumHatasi = QStringLiteral("Bölümler yüklenemedi");
+
+QString anahtar(const Bolum &b)
+{
+    return QStringLiteral("b") + b.id;
+}
+
+QString etiket(const Bolum &b)
+{
+    return QStringLiteral("S%1 B%2").arg(b.sezon).arg(b.no);
+}
+
+} // namespace
+
+DiziDetay::DiziDetay(QObject *parent)
+    : DetaySayfasi(parent)
+{
+    connect(&Gezgin::ortak(), &Gezgin::sayfaKapandi, this, &DiziDetay::_geriDonuldu);
+}
+
+bool DiziDetay::tekrarVar() const
+{
+    return _hata == bolumHatasi;
+}
+
+QCoro::Task<> DiziDetay::_yukle()
+{
+    const int n = ++_nesil;
+    _yukleniyor = true;
+    _hata.clear();
+    emit degisti();
+    QPointer<DiziDetay> ben(this);
+    Sonuc<DiziBilgi> sonuc(IcerikHatasi(IcerikHatasi::Tur::Ag, bolumHatasi));
+    if (const std::optional<Xtream> &istemci = _veri->istemci()) {
+        const Xtream x = *istemci;
+        auto istek = x.diziBilgi(_afis.id());
+        sonuc = co_await std::move(istek);
+    }
+    if (!ben || _nesil != n)
+        co_return;
+    if (sonuc) {
+        _dizi = *sonuc;
+        _bilgi = _dizi->bilgi;
+        const std::optional<Bolum> son = _sonBolum(*_dizi);
+        if (son)
+            _seciliSezon = son->sezon;
+        else if (!_dizi->sezonlar.isEmpty())
+            _seciliSezon = _dizi->sezonlar.firstKey();
+        else
+            _seciliSezon.reset();
+        if (_dizi->sezonlar.isEmpty())
+            _hata = QStringLiteral("Bu dizide bölüm yok");
+    } else {
+        _hata = bolumHatasi;
+    }
+    _yukleniyor = false;
+    emit degisti();
+    vodIzi(QStringLiteral("series-page ") + dugmeYazi());
+}
+
+std::optional<Bolum> DiziDetay::_sonBolum(const DiziBilgi &bilgi) const
+{
+    const std::string id = _afis.id().toStdString();
+    for (const Izleme::Girdi &g : Izleme::ortak().devamGirdileri(QStringLiteral("dizi"))) {
+        const auto gid = g.find("id");
+        if (gid == g.end())
+            continue;
+        const bool ayni = gid->is_string() ? gid->get<std::string>() == id
+                                           : gid->is_number_integer() && std::to_string(gid->get<qint64>()) == id;
+        if (!ayni)
+            continue;
+        const auto b = g.find("bolum");
+        QString bolum;
+        if (b != g.end() && b->is_string())
+            bolum = QString::fromStdString(b->get<std::string>());
+        else if (b != g.end() && b->is_number_integer())
+            bolum = QString::number(b->get<qint64>());
+        for (const QList<Bolum> &sezon : bilgi.sezonlar)
+            for (const Bolum &e : sezon)
+                if (e.id == bolum)
+                    return e;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString DiziDetay::_bolumAd(const Bolum &bolum) const
+{
+    if (!bolum.ad.isEmpty() && bolum.ad != _afis.ad())
+        return bolum.ad;
+    return dil(QStringLiteral("{0}. Bölüm"), {bolum.no});
+}
+
+std::optional<DiziDetay::Birincil> DiziDetay::birincil() const
+{
+    if (!_dizi || _dizi->sezonlar.isEmpty())
+        return std::nullopt;
+    const std::optional<Bolum> son = _sonBolum(*_dizi);
+    if (!son) {
+        const QList<Bolum> &ilk = _dizi->sezonlar.first();
+        if (ilk.isEmpty())
+            return std::nullopt;
+        const Bolum &b = ilk.first();
+        return Birincil{dil(QStringLiteral("▶  İzle: S{0} B{1}"), {b.sezon, b.no}), b, std::nullopt};
+    }
+    const Izleme &iz = Izleme::ortak();
+    const std::optional<qint64> p = iz.konum(anahtar(*son));
+    const QList<Bolum> sezon = _dizi->sezonlar.value(son->sezon);
+    const qsizetype i = sezon.indexOf(*son);
+    if (iz.bitti(anahtar(*son)) && i + 1 < sezon.size()) {
+        const Bolum &sonraki = sezon.at(i + 1);
+        return Birincil{dil(QStringLiteral("▶  Sıradaki: S{0} B{1}"), {sonraki.sezon, sonraki.no}), sonraki,
+                        iz.konum(anahtar(sonraki))};
+    }
+    const QString sure = p ? QStringLiteral("  ") + sureYaz(*p) : QString();
+    return Birincil{dil(QStringLiteral("▶  Devam et: S{0} B{1}{2}"), {son->sezon, son->no, sure}), *son, p};
+}
+
+QString DiziDetay::dugmeYazi() const
+{
+    const auto b = birincil();
+    return b ? b->yazi : QString();
+}
+
+OynatmaIstegi DiziDetay::istek(const Bolum &bolum, std::optional<qint64> konum) const
+{
+    OynatmaIstegi i;
+    const QList<Bolum> sezon = _dizi ? _dizi->sezonlar.value(bolum.sezon) : QList<Bolum>{bolum};
+    const std::optional<Xtream> &istemci = _veri->istemci();
+    for (const Bolum &e : sezon) {
+        Parca p;
+        if (istemci)
+            p.adres = Xtream::bolumAdresi(istemci->taban(), istemci->kullanici(), istemci->sifre(), e);
+        p.baslik = _afis.ad();
+        const QString ad = _bolumAd(e);
+        const QString ek = ad == dil(QStringLiteral("{0}. Bölüm"), {e.no}) ? QString() : QStringLiteral(" · ") + ad;
+        p.altBaslik = dil(QStringLiteral("{0}. Sezon · {1}. Bölüm{2}"), {e.sezon, e.no, ek});
+        p.anahtar = anahtar(e);
+        i.parcalar.append(p);
+    }
+    i.baslangic = int(qMax<qsizetype>(0, sezon.indexOf(bolum)));
+    i.konum = konum;
+    return i;
+}
+
+QVariantList DiziDetay::sezonlarQml() const
+{
+    QVariantList l;
+    if (!_dizi)
+        return l;
+    for (auto it = _dizi->sezonlar.cbegin(); it != _dizi->sezonlar.cend(); ++it)
+        l.append(QVariantMap{{QStringLiteral("no"), it.key()},
+                             {QStringLiteral("yazi"), dil(QStringLiteral("{0}. Sezon"), {it.key()})},
+                             {QStringLiteral("seciliMi"), _seciliSezon == it.key()}});
+    return l;
+}
+
+QVariantList DiziDetay::bolumlerQml() const
+{
+    QVariantList l;
+    if (!_dizi || !_seciliSezon)
+        return l;
+    const Izleme &iz = Izleme::ortak();
+    for (const Bolum &e : _dizi->sezonlar.value(*_seciliSezon)) {
+        const QString ad = _bolumAd(e);
+        // An untitled episode reads "3. Bölüm" instead of "3. 3. Bölüm".
+        const QString gorunen = ad == dil(QStringLiteral("{0}. Bölüm"), {e.no}) ? dil(QStringLiteral("Bölüm")) : ad;
+        const bool bitti = iz.bitti(anahtar(e));
+        l.append(QVariantMap{{QStringLiteral("ad"), ad},
+                             {QStringLiteral("baslik"), QString::number(e.no) + QStringLiteral(". ") + gorunen},
+                             {QStringLiteral("sure"), e.sure},
+                             {QStringLiteral("ozet"), e.ozet},
+                             {QStringLiteral("resim"), e.resim.startsWith(QLatin1String("http")) ? e.resim : QString()},
+                             {QStringLiteral("ilerleme"), bitti ? 1.0 : iz.ilerleme(anahtar(e))},
+                             {QStringLiteral("izlendi"), bitti}});
+    }
+    return l;
+}
+
+void DiziDetay::sezonSec(int sezon)
+{
+    if (!_dizi || !_dizi->sezonlar.contains(sezon))
+        return;
+    _seciliSezon = sezon;
+    emit degisti();
+}
+
+void DiziDetay::dugmeBas()
+{
+    if (const auto b = birincil())
+        _izle(b->bolum, b->konum);
+}
+
+void DiziDetay::bolumBas(int i)
+{
+    if (!_dizi || !_seciliSezon)
+        return;
+    const QList<Bolum> sezon = _dizi->sezonlar.value(*_seciliSezon);
+    if (i < 0 || i >= sezon.size())
+        return;
+    const Bolum &e = sezon.at(i);
+    _izle(e, Izleme::ortak().konum(anahtar(e)));
+}
+
+void DiziDetay::_izle(const Bolum &bolum, std::optional<qint64> konum)
+{
+    _oynatilan = _dizi ? _dizi->sezonlar.value(bolum.sezon) : QList<Bolum>{bolum};
+    _devamYaz(bolum);
+    oynaticiAc(istek(bolum, konum), this);
+}
+
+void DiziDetay::_devamYaz(const Bolum &bolum)
+{
+    Izleme::ortak().devamEkle(
+        Izleme::diziGirdisi(_afis.id(), _afis.ad(), _afis.resim(), _afis.puan(), bolum.id, etiket(bolum)));
+}
+
+void DiziDetay::oynaticiBolumu(int i)
+{
+    if (i >= 0 && i < _oynatilan.size())
+        _devamYaz(_oynatilan.at(i));
+}
+
+void DiziDetay::_geriDonuldu()
+{
+    if (!_dizi)
+        return;
+    if (const std::optional<Bolum> son = _sonBolum(*_dizi))
+        _seciliSezon = son->sezon;
+    emit degisti();
+    vodIzi(QStringLiteral("series-page ") + dugmeYazi());
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "detay_sayfasi.h"
+
+#include <QPointer>
+#include <QVariantList>
+
+#include <qcorotask.h>
+
+// The series page: the series information in the detail frame, one primary button that starts,
+// resumes or continues the series, the season tabs and the episode rows of the selected season.
+// Playing hands the whole season to the player; the continue entry follows every episode change.
+class DiziDetay : public DetaySayfasi
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // [{no, yazi, seciliMi}] in season order.
+    Q_PROPERTY(QVariantList sezonlar READ sezonlarQml NOTIFY degisti)
+    // [{ad, baslik, sure, ozet, resim, ilerleme, izlendi}] of the selected season.
+    Q_PROPERTY(QVariantList bolumler READ bolumlerQml NOTIFY degisti)
+    // The primary button's text; empty while there is no button.
+    Q_PROPERTY(QString dugmeYazi READ dugmeYazi NOTIFY degisti)
+    // Tabs and list are shown (loaded with at least one season).
+    Q_PROPERTY(bool altVar READ altVar NOTIFY degisti)
+public:
+    struct Birincil
+    {
+        QString yazi;
+        Bolum bolum;
+        std::optional<qint64> konum;
+    };
+
+    explicit DiziDetay(QObject *parent = nullptr);
+
+    bool tekrarVar() const override;
+    const std::optional<DiziBilgi> &diziBilgi() const { return _dizi; }
+    std::optional<int> seciliSezon() const { return _seciliSezon; }
+    bool altVar() const { return _dizi && !_dizi->sezonlar.isEmpty(); }
+
+    // The episode watched last (from the continue list), if it still exists.
+    std::optional<Bolum> _sonBolum(const DiziBilgi &bilgi) const;
+    // The episode's own title, or "{0}. Bölüm" when it has none or repeats the series name.
+    QString _bolumAd(const Bolum &bolum) const;
+    std::optional<Birincil> birincil() const;
+    QString dugmeYazi() const;
+    // The season playlist for an episode and a start position.
+    OynatmaIstegi istek(const Bolum &bolum, std::optional<qint64> konum) const;
+    QVariantList sezonlarQml() const;
+    QVariantList bolumlerQml() const;
+
+    Q_INVOKABLE void baslat() { _yukle(); }
+    QCoro::Task<> _yukle();
+    Q_INVOKABLE void sezonSec(int sezon);
+    // The primary button / the episode row at `i` of the selected season.
+    Q_INVOKABLE void dugmeBas();
+    Q_INVOKABLE void bolumBas(int i);
+    void _izle(const Bolum &bolum, std::optional<qint64> konum);
+    void _devamYaz(const Bolum &bolum);
+
+public slots:
+    // The player moved to item `i` of the season it plays.
+    void oynaticiBolumu(int i);
+
+private:
+    void _geriDonuldu();
+
+    std::optional<DiziBilgi> _dizi;
+    std::optional<int> _seciliSezon;
+    QList<Bolum> _oynatilan;
+    int _nesil = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "detay_sayfasi.h"
+
+#include <QPointer>
+#include <QVariantList>
+
+#include <qcorotask.h>
+
+// The film page: loads the film's information, offers "İzle" or "Devam et" with "Baştan izle" by
+// the saved position, writes the continue entry and opens the player.
+class FilmDetay : public DetaySayfasi
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // [{yazi, birincil, konum}] in order; konum -1 = from the beginning.
+    Q_PROPERTY(QVariantList dugmeler READ dugmelerQml NOTIFY degisti)
+public:
+    struct Dugme
+    {
+        QString yazi;
+        bool birincil = false;
+        std::optional<qint64> konum;
+    };
+
+    explicit FilmDetay(QObject *parent = nullptr);
+
+    QString _anahtar() const { return QStringLiteral("f") + _afis.id(); }
+    QList<Dugme> dugmeler() const;
+    QVariantList dugmelerQml() const;
+    // The extension to play with: the information's, else the list item's.
+    QString uzanti() const;
+    // The playlist of one item for a start position.
+    OynatmaIstegi istek(std::optional<qint64> konum) const;
+
+    Q_INVOKABLE void baslat() { _yukle(); }
+    QCoro::Task<> _yukle();
+    // konum < 0: from the beginning.
+    Q_INVOKABLE void izle(double konum);
+    void _izle(std::optional<qint64> konum);
+
+private:
+    int _nesil = 0;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "icerik_listesi.h"
+#include "icerik_modeli.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcorotask.h>
+
+#include <memory>
+
+class Veri;
+
+// The film and series browser: categories with counts, the continue row and "Tümü", the poster
+// grid, search by folded name, the adult filter. One object per open browser; `dizi` is set once
+// by the view before baslat().
+class IcerikEkran : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool dizi READ dizi WRITE setDizi NOTIFY diziChanged)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY degisti)
+    // The error or empty-catalogue text, translated; empty when the lists are shown.
+    Q_PROPERTY(QString hata READ hata NOTIFY degisti)
+    // The error offers "Tekrar dene" (a failed load, not an empty catalogue).
+    Q_PROPERTY(bool tekrarVar READ tekrarVar NOTIFY degisti)
+    Q_PROPERTY(QString secili READ secili NOTIFY degisti)
+    Q_PROPERTY(QString sorgu READ sorgu NOTIFY degisti)
+    // [{id, ad, sayi, devam}] top to bottom; announced only when the rows change, so that the
+    // column keeps its rows (and their focus) while the selection moves.
+    Q_PROPERTY(QVariantList kategoriSatirlari READ kategoriSatirlari NOTIFY kategorilerDegisti)
+    Q_PROPERTY(IcerikModeli *model READ model CONSTANT)
+    Q_PROPERTY(int sayi READ sayi NOTIFY degisti)
+    // The grid's empty text (translated), when the grid is empty.
+    Q_PROPERTY(QString bosYazi READ bosYazi NOTIFY degisti)
+    Q_PROPERTY(QString baslik READ baslik NOTIFY diziChanged)
+    Q_PROPERTY(QString aramaIpucu READ aramaIpucu NOTIFY diziChanged)
+public:
+    static inline const QString devamId = QStringLiteral("__devam__");
+    static inline const QString tumuId = QStringLiteral("__tumu__");
+
+    explicit IcerikEkran(QObject *parent = nullptr);
+
+    bool dizi() const { return _dizi; }
+    void setDizi(bool d);
+    QString _tur() const { return _dizi ? QStringLiteral("dizi") : QStringLiteral("film"); }
+    bool yukleniyor() const { return _yukleniyor; }
+    QString hata() const;
+    QString hataKaynagi() const { return _hata; }
+    bool tekrarVar() const;
+    QString secili() const { return _secili; }
+    QString sorgu() const { return _sorgu; }
+    QVariantList kategoriSatirlari() const { return _satirlar; }
+    // A row is drawn selected: its id is the selection and no search is active.
+    Q_INVOKABLE bool seciliMi(const QString &id) const { return _sorgu.isEmpty() && id == _secili; }
+    IcerikModeli *model() const { return _model; }
+    int sayi() const { return int(_model->rowCount()); }
+    QString bosYazi() const;
+    QString baslik() const;
+    QString aramaIpucu() const;
+
+    const QList<Kategori> &katListe() const { return _katListe; }
+    const QList<Afis> &afisListe() const { return _afisListe; }
+    int sayilar(const QString &kategoriId) const { return _sayilar.value(kategoriId); }
+
+    // The catalogue the lists come from (tests give their own); the application's by default.
+    void veriKur(Veri &veri) { _veri = &veri; }
+
+    // The screen is shown (and "Tekrar dene"): the lists load.
+    Q_INVOKABLE void baslat() { _yukle(); }
+    // Loads both lists again ("Tekrar dene"); the task ends when the screen is filled.
+    QCoro::Task<> _yukle();
+    // The grid entries for the current selection and search.
+    IcerikListesi _liste() const;
+    Q_INVOKABLE void _kategoriSec(const QString &id);
+    // Every change of the search box's text.
+    Q_INVOKABLE void aramaYaz(const QString &metin);
+    // Escape and the back button: clears an active search, otherwise closes the screen.
+    Q_INVOKABLE void _geri();
+    // Opens the detail page of the grid entry at `i`.
+    Q_INVOKABLE void ac(int i);
+    // Redraws (a page above was closed: the continue row and the progress bars follow).
+    Q_INVOKABLE void yenile();
+
+signals:
+    void diziChanged();
+    void degisti();
+    void kategorilerDegisti();
+    // The view clears its search box / scrolls the grid to the top.
+    void aramaTemizlendi();
+    void izgaraBasa();
+    // The screen asked to be closed.
+    void kapatildi();
+
+private:
+    void _izgarayiKur();
+    QVariantList _kategoriler() const;
+    void _aramayiBirak();
+
+    Veri *_veri;
+    bool _dizi = false;
+    QList<Kategori> _katListe;
+    QList<Afis> _afisListe;
+    QHash<QString, int> _sayilar;
+    std::shared_ptr<const AramaDizini> _dizin;
+    QString _secili = tumuId;
+    bool _yukleniyor = true;
+    QString _hata;
+    QString _sorgu;
+    QVariantList _satirlar;
+    int _nesil = 0;
+    IcerikModeli *_model;
+};
