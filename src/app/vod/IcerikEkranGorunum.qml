@@ -53,7 +53,7 @@ ArkaPlan {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: ekran.dizi ? "\uD83C\uDFAD" : "\uD83C\uDFAC"
+                text: ekran.dizi ? "\u274F" : "\u25B6"
                 color: Tema.vurgu
                 font.pixelSize: 24 * sayfa.s
                 textFormat: Text.PlainText

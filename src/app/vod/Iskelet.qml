@@ -49,7 +49,7 @@ ArkaPlan {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.fillHeight: !iskelet.altVar
+            Layout.alignment: Qt.AlignTop
             spacing: 30 * iskelet.s
             Item {
                 Layout.alignment: Qt.AlignTop
@@ -160,6 +160,11 @@ ArkaPlan {
             }
         }
 
+        // Without a lower section the row stays at the top.
+        Item {
+            Layout.fillHeight: true
+            visible: !iskelet.altVar
+        }
         Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -15,6 +15,10 @@ Rectangle {
     readonly property real s: Math.min(1.6, Math.max(0.7, width / 1280))
     property alias ekran: ekran
 
+    // The navigator focuses the page itself: its keys go to the screen too.
+    focus: true
+    Keys.onPressed: (olay) => { olay.accepted = ekran._tus(olay.key, olay.modifiers) }
+
     OynaticiEkran {
         id: ekran
         parcalar: sayfa.parcalar
@@ -235,7 +239,7 @@ Rectangle {
             SimgeDugme { simge: "\u21BA"; ipucu: (Dil.surum, Dil.dil("10 sn geri (←)")); onClicked: ekran._sar(-10) }
             SimgeDugme {
                 objectName: "oynatDugmesi"
-                simge: ekran.oynatici && ekran.oynatici.oynuyor ? "\u23F8" : "\u25B6"
+                simge: ekran.oynatici && ekran.oynatici.oynuyor ? "\u275A\u275A" : "\u25B6"
                 boy: 34
                 ipucu: ekran.oynatici && ekran.oynatici.oynuyor ? (Dil.surum, Dil.dil("Duraklat (Space)"))
                                                               : (Dil.surum, Dil.dil("Oynat (Space)"))
@@ -246,12 +250,12 @@ Rectangle {
                 objectName: "sonrakiDugmesi"
                 visible: ekran.cokParca
                 enabled: ekran.sonrakiVar
-                simge: "\u23ED"
+                simge: "\u21E5"
                 ipucu: (Dil.surum, Dil.dil("Sonraki bölüm (N)"))
                 onClicked: ekran._git(ekran.sira + 1)
             }
             SimgeDugme {
-                simge: ekran.oynatici && ekran.oynatici.ses <= 0 ? "\uD83D\uDD07" : "\uD83D\uDD0A"
+                simge: ekran.oynatici && ekran.oynatici.ses <= 0 ? "\u2715" : "\u266A"
                 ipucu: (Dil.surum, Dil.dil("Sessiz (M)"))
                 onClicked: ekran.sessiz()
             }
@@ -324,14 +328,14 @@ Rectangle {
             }
             SimgeDugme {
                 id: izDugmesi
-                simge: "\uD83D\uDCAC"
+                simge: "CC"
                 ipucu: (Dil.surum, Dil.dil("Ses ve altyazı"))
                 onClicked: {
                     izMenusu.icerik = ekran.izMenusu()
                     izMenusu.popup(izDugmesi, izDugmesi.width / 2 - 120, izDugmesi.height / 2 - 40)
                 }
             }
-            SimgeDugme { simge: "\u26F6"; ipucu: (Dil.surum, Dil.dil("Tam ekran (F)")); onClicked: ekran._tamEkran() }
+            SimgeDugme { simge: "\u2922"; ipucu: (Dil.surum, Dil.dil("Tam ekran (F)")); onClicked: ekran._tamEkran() }
         }
     }
 
