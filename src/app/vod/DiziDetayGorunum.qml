@@ -20,6 +20,7 @@ Iskelet {
         Flow {
             KirmiziDugme {
                 objectName: "izleDugmesi"
+                width: implicitWidth
                 yazi: dizi.dugmeYazi
                 boyut: 17
                 otoOdak: true
@@ -96,15 +97,23 @@ Iskelet {
         }
         background: Rectangle {
             radius: 19 * sekme.olcek
-            color: sekme.seciliMi ? "transparent" : Qt.rgba(1, 1, 1, 0.2)
-            gradient: sekme.seciliMi ? secim : null
-            border.width: 2
-            border.color: sekme.vurgu ? "white" : "transparent"
-            Gradient {
-                id: secim
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Tema.secimBas }
-                GradientStop { position: 1; color: Tema.secimSon }
+            color: Qt.rgba(1, 1, 1, 0.2)
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                visible: sekme.seciliMi
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Tema.secimBas }
+                    GradientStop { position: 1; color: Tema.secimSon }
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: "transparent"
+                border.width: 2
+                border.color: sekme.vurgu ? "white" : "transparent"
             }
         }
     }
@@ -182,6 +191,7 @@ Iskelet {
                     width: parent.width
                     Text {
                         id: bolumAdi
+                        anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, parent.width - ek.implicitWidth)
                         text: satirDugme.satir.baslik
                         color: "white"
@@ -193,7 +203,7 @@ Iskelet {
                     }
                     Row {
                         id: ek
-                        anchors.baseline: bolumAdi.baseline
+                        anchors.verticalCenter: parent.verticalCenter
                         Text {
                             visible: satirDugme.satir.sure !== ""
                             text: "   " + satirDugme.satir.sure
