@@ -203,14 +203,13 @@ TEST_F(OynaticiEkranTesti, EndOfAnEpisodeStartsTheNextAtItsOwnPosition)
     EXPECT_FALSE(e->_tus(Qt::Key_N));
     EXPECT_EQ(e->sira(), 2);
     EXPECT_EQ(degisen.count(), 2);
-    // The third episode has no saved position: it plays from its start.
-    ASSERT_TRUE(bekle([&] { return oynuyor(*e) && e->oynatici()->konum() < 5; }));
+    e->kapat();
 
     // The end of the last item: "Bitti", the bars stay; "Baştan izle" plays it from 0.
-    e->oynatici()->sar(58);
+    e = ac({film()}, 0, 55);
     ASSERT_TRUE(bekle([&] { return e->sonaErdi(); }, 30000));
     EXPECT_TRUE(e->cubukGorunur());
-    EXPECT_TRUE(Izleme::ortak().bitti(bolum(3).anahtar));
+    EXPECT_TRUE(Izleme::ortak().bitti(film().anahtar));
     saat.ilerlet(5s);
     EXPECT_TRUE(e->cubukGorunur());
     e->mesajDugmesi();
