@@ -8,9 +8,10 @@
 set -uo pipefail
 
 mod=$1
-CIKTI=$2/win32-denetim
+KOK=$(realpath -m "$2")
+CIKTI=$KOK/win32-denetim
 PROGRAM=$CIKTI/velmora_win32_denetim.exe
-ONEK=$2/win32-wine-onek
+ONEK=$KOK/win32-wine-onek
 ARGUMAN='Çağrı ünlü ✓ 日本'
 
 derle() {
