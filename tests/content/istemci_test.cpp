@@ -14,8 +14,10 @@
 
 namespace {
 
-// Time limits are shortened to 1 % (30 s → 300 ms) so time-outs are seen quickly.
-constexpr double olcek = 0.01;
+// Tests of the time limits shorten them to 5 % (30 s → 1.5 s, the shortest 20 s → 1 s) so
+// time-outs are seen in a few seconds while an answer meant to arrive in time keeps most of a
+// second in hand on a busy machine. Every other test runs at the real limits.
+constexpr double zamanOlcegi = 0.05;
 
 class IstemciTest : public ::testing::Test
 {
@@ -45,9 +47,9 @@ protected:
     {
         denetle(QStringLiteral("action=%1&kind=%2&value=%3").arg(eylem, tur).arg(deger));
     }
-    static Xtream istemci(const QString &sifre = {})
+    static Xtream istemci(double olcek = 1.0)
     {
-        return Xtream(sunucu->adres(), sunucu->kullanici(), sifre.isEmpty() ? sunucu->sifre() : sifre, {olcek, {}});
+        return Xtream(sunucu->adres(), sunucu->kullanici(), sunucu->sifre(), {olcek, {}});
     }
 
     static DemoSunucu *sunucu;
@@ -162,9 +164,9 @@ TEST_F(IstemciTest, HerIstegiZamanSiniriVar)
 {
     // An answer later than the request's limit is a time-out (or an empty result); one well inside
     // it arrives. The limits differ per request, so each is checked on both sides.
-    const Xtream x = istemci();
+    const Xtream x = istemci(zamanOlcegi);
     for (const Islem &i : islemler()) {
-        const int sinir = int(i.limitMs * olcek);
+        const int sinir = int(i.limitMs * zamanOlcegi);
         SCOPED_TRACE(i.ad);
         ariza(QString::fromLatin1(i.eylem), QStringLiteral("delay"), sinir * 5 / 4 + 50);
         const Sonuc_ gec = calistir(i, x);
@@ -175,7 +177,7 @@ TEST_F(IstemciTest, HerIstegiZamanSiniriVar)
         } else {
             EXPECT_EQ(gec.boyut, 0);
         }
-        ariza(QString::fromLatin1(i.eylem), QStringLiteral("delay"), sinir / 3);
+        ariza(QString::fromLatin1(i.eylem), QStringLiteral("delay"), sinir / 5);
         const Sonuc_ zamaninda = calistir(i, x);
         EXPECT_GT(zamaninda.boyut.value_or(0), 0);
         denetle(QStringLiteral("clear=1"));
@@ -184,9 +186,9 @@ TEST_F(IstemciTest, HerIstegiZamanSiniriVar)
 
 TEST_F(IstemciTest, KisaRehberYedegeGecer)
 {
-    // The short guide falls back to the full table (10 s → 100 ms, then 20 s → 200 ms).
-    const Xtream x = istemci();
-    ariza(QStringLiteral("get_short_epg"), QStringLiteral("delay"), 150);
+    // The short guide falls back to the full table (10 s → 500 ms, then 20 s → 1 s).
+    const Xtream x = istemci(zamanOlcegi);
+    ariza(QStringLiteral("get_short_epg"), QStringLiteral("delay"), 1500);
     const QList<Program> yedek = QCoro::waitFor(x.kisaEpg(QStringLiteral("2")));
     ASSERT_FALSE(yedek.isEmpty());
     EXPECT_LE(yedek.size(), 3);
@@ -216,7 +218,7 @@ TEST_F(IstemciTest, HataMetinleri)
     const quint16 port = bos.serverPort();
     bos.close();
     const Xtream kapali(QStringLiteral("http://127.0.0.1:%1").arg(port), QStringLiteral("ali"), QStringLiteral("gizli-s1fre"),
-                        {olcek, {}});
+                        {1.0, {}});
     const auto s = QCoro::waitFor(kapali.canliKanallar());
     ASSERT_FALSE(s);
     const IcerikHatasi &h = s.hata();

@@ -2,6 +2,9 @@
 #include "demo_sunucu.h"
 #include "shell_oturum.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,13 +20,13 @@ TEST(ShellAcilis, SplashToHomeAndExitConfirmation)
                    QStringLiteral("--password"), sunucu.sifre()});
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
-    QThread::msleep(4000); // cross-fade and poster downloads
-    oturum.goruntu(QStringLiteral("shell_ana_ekran"));
+    // The cross-fade ends and the posters come in.
+    const QImage ana = oturum.durgunGoruntu(QStringLiteral("shell_ana_ekran"));
+    ASSERT_FALSE(ana.isNull()) << "the home screen never held still";
 
     // Escape asks; Enter answers with the focused "Evet"; the program ends normally.
     oturum.tus({QStringLiteral("Escape")});
-    QThread::msleep(400);
-    oturum.goruntu(QStringLiteral("shell_cikis_sorusu"));
+    EXPECT_FALSE(oturum.durgunGoruntu(QStringLiteral("shell_cikis_sorusu"), ana).isNull()) << "no question shown";
     EXPECT_NE(oturum.oynatici().state(), QProcess::NotRunning);
     oturum.tus({QStringLiteral("Return")});
     EXPECT_EQ(oturum.cikisBekle(), 0);
@@ -40,9 +43,39 @@ TEST(ShellAcilis, FailingServerShowsTheErrorOnTheSplash)
                    QStringLiteral("--password"), sunucu.sifre()});
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("HTTP 500"))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
-    QThread::msleep(2500); // window shown and the splash faded in
-    oturum.goruntu(QStringLiteral("shell_acilis_hata"));
+    // The window is shown and the splash has faded in.
+    EXPECT_FALSE(oturum.durgunGoruntu(QStringLiteral("shell_acilis_hata")).isNull());
     EXPECT_FALSE(oturum.iz().contains(QStringLiteral("home-frame")));
+}
+
+// A store file damaged between two runs: the program starts as on a first run (default
+// settings) and keeps the damaged file beside the fresh one.
+TEST(ShellAcilis, DamagedStoreFileStartsWithDefaults)
+{
+    ShellOturum oturum;
+    if (!oturum.hazir())
+        GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
+    DemoSunucu sunucu;
+    ASSERT_TRUE(sunucu.calisiyor());
+    ASSERT_TRUE(QDir().mkpath(oturum.veriKlasoru()));
+    {
+        QFile f(oturum.veriKlasoru() + QStringLiteral("/velmora.db"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, '\x5a'));
+    }
+    oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
+                   QStringLiteral("--password"), sunucu.sifre()});
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
+    const QImage ana = oturum.durgunGoruntu(QStringLiteral("shell_bozuk_depo"));
+    ASSERT_FALSE(ana.isNull());
+    const QDir klasor(oturum.veriKlasoru());
+    EXPECT_EQ(klasor.entryList({QStringLiteral("velmora.db.bozuk-*")}, QDir::Files).size(), 1) << klasor.entryList().join(u' ').toStdString();
+    EXPECT_TRUE(klasor.exists(QStringLiteral("velmora.db")));
+
+    oturum.tus({QStringLiteral("Escape")});
+    ASSERT_FALSE(oturum.durgunGoruntu(QStringLiteral("shell_bozuk_depo_cikis"), ana).isNull());
+    oturum.tus({QStringLiteral("Return")});
+    EXPECT_EQ(oturum.cikisBekle(), 0);
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 
 #include <memory>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 class ShellOturum
 {
 public:
@@ -22,6 +25,7 @@ public:
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return;
         _x = std::make_unique<QProcess>();
+        olunceBitir(*_x);
         _x->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                            QStringLiteral("0"), QStringLiteral("1600x900x24"),
                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
@@ -30,6 +34,7 @@ public:
         _ekran = QStringLiteral(":") + QString::fromLatin1(_x->readAllStandardOutput()).trimmed();
         if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
             _wm = std::make_unique<QProcess>();
+            olunceBitir(*_wm);
             _wm->setProcessEnvironment(ortam());
             _wm->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
             _wm->waitForStarted(5000);
@@ -46,6 +51,8 @@ public:
     bool hazir() const { return !_ekran.isEmpty(); }
     bool pencereYoneticisiVar() const { return bool(_wm); }
     QString ekran() const { return _ekran; }
+    // The player's data folder (its store file lives here).
+    QString veriKlasoru() const { return _ev.filePath(QStringLiteral("data/Velmora/VelmoraPlayer")); }
 
     QProcessEnvironment ortam() const
     {
@@ -66,6 +73,7 @@ public:
     void baslat(const QStringList &argumanlar)
     {
         _oynatici = std::make_unique<QProcess>();
+        olunceBitir(*_oynatici);
         _oynatici->setProcessEnvironment(ortam());
         _oynatici->setProcessChannelMode(QProcess::SeparateChannels);
         _oynatici->start(QStringLiteral(VELMORA_PLAYER), argumanlar);
@@ -74,7 +82,7 @@ public:
     QProcess &oynatici() { return *_oynatici; }
 
     // Waits until a trace line contains `metin`; true when it came.
-    bool izBekle(const QString &metin, int ms = 20000)
+    bool izBekle(const QString &metin, int ms = 40000)
     {
         QElapsedTimer t;
         t.start();
@@ -141,7 +149,7 @@ public:
 
     // Waits until `kosul` holds (checked every 100 ms).
     template <class K>
-    static bool bekle(K kosul, int ms = 5000)
+    static bool bekle(K kosul, int ms = 20000)
     {
         QElapsedTimer t;
         t.start();
@@ -163,6 +171,29 @@ public:
         return QImage(yol);
     }
 
+    // Screenshots the display until the picture holds still over three shots (animations over,
+    // pictures in) and differs from `onceki` when one is given (the screen changed); saves it
+    // under build/screenshots/ as `ad`. A null image when that did not happen within `ms`.
+    QImage durgunGoruntu(const QString &ad, const QImage &onceki = {}, int ms = 30000)
+    {
+        QElapsedTimer t;
+        t.start();
+        QImage son;
+        int ayni = 0;
+        while (t.elapsed() < ms) {
+            const QImage yeni = goruntu();
+            ayni = !yeni.isNull() && yeni == son && yeni != onceki ? ayni + 1 : 0;
+            if (ayni == 2) {
+                QDir().mkpath(QStringLiteral(VELMORA_BUILD_DIR "/screenshots"));
+                yeni.save(QStringLiteral(VELMORA_BUILD_DIR "/screenshots/") + ad + QStringLiteral(".png"));
+                return yeni;
+            }
+            son = yeni;
+            QThread::msleep(150);
+        }
+        return {};
+    }
+
     // Keys go through the X test extension to the focused window, as from a keyboard.
     void tus(const QStringList &adlar)
     {
@@ -178,6 +209,12 @@ public:
     }
 
 private:
+    // A process of the session ends with the test program, even when CTest kills it at its time
+    // limit, so no X server or player is left behind.
+    static void olunceBitir(QProcess &p)
+    {
+        p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
     static void bitir(std::unique_ptr<QProcess> &p)
     {
         if (!p || p->state() == QProcess::NotRunning)

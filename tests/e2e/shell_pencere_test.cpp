@@ -28,8 +28,8 @@ protected:
         oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
                        QStringLiteral("--password"), sunucu.sifre()});
         ASSERT_FALSE(oturum.pencere().isEmpty());
-        oturum.izBekle(QStringLiteral("home-frame"));
-        QThread::msleep(500);
+        ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
+        ASSERT_TRUE(ShellOturum::bekle([&] { return baslikVar(oturum); })) << "no title bar drawn";
     }
 
     DemoSunucu sunucu;

@@ -16,8 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+#include <QThreadPool>
+
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -183,7 +189,8 @@ TEST_F(VideoTesti, GorunumdenOnceAcilanYayinGorunumGelinceCizilir)
 {
     Oynatici o(resimliAyar());
     ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(2))));
-    QTest::qWait(800);
+    // It plays a while without a picture output.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.konum() > 0.5; }, 20000));
     VideoPenceresi p;
     p.kok()->setProperty("oran", QStringLiteral("doldur"));
     p.bagla(&o);
@@ -235,4 +242,91 @@ TEST_F(VideoTesti, DonanimCizimiKapaliykenResimBellektenGelir)
     EXPECT_EQ(renk(resim, 12, 180), Renk::Siyah);
     EXPECT_EQ(renk(resim, 90, 180), Renk::Beyaz);
     EXPECT_EQ(QCoro::waitFor(o.ozellikOku(QStringLiteral("hwdec"))), std::optional<QString>(QStringLiteral("no")));
+}
+
+// Screens make and release their view and player in every order, often with an open under way or
+// a frame being drawn, while the machine is busy. Every release must return and the next pair must
+// draw again: a wait between the view's render thread and the player would freeze the window at
+// a screen change.
+TEST_F(VideoTesti, GorunumVeOynaticiYukAltindaDefalarcaAcilipBirakilir)
+{
+    // Two busy threads stand for a build running beside the player.
+    std::atomic_bool yukBitsin{false};
+    std::vector<std::thread> yuk;
+    for (int i = 0; i < 2; ++i)
+        yuk.emplace_back([&] {
+            volatile unsigned long n = 0;
+            while (!yukBitsin.load(std::memory_order_relaxed))
+                n = n + 1;
+        });
+    const auto yukuKaldir = qScopeGuard([&] {
+        yukBitsin = true;
+        for (std::thread &t : yuk)
+            t.join();
+    });
+
+    enum Sira { OynaticiOnce, GorunumOnce, AcilirkenOynaticiOnce, AcilirkenGorunumOnce, OynaticiDegisir, SiraSayisi };
+    for (int i = 0; i < 3 * SiraSayisi; ++i) {
+        const Sira sira = Sira(i % SiraSayisi);
+        SCOPED_TRACE(testing::Message() << "round " << i << ", order " << int(sira));
+        const bool gorunumOnceGelir = (i / SiraSayisi) % 2 == 1;
+        std::unique_ptr<VideoPenceresi> p;
+        if (gorunumOnceGelir)
+            p = std::make_unique<VideoPenceresi>();
+        auto o = std::make_unique<Oynatici>(resimliAyar());
+        if (!p)
+            p = std::make_unique<VideoPenceresi>();
+        p->bagla(o.get());
+        const int sid = 1 + i % 3;
+        const Renk renkBeklenen = sid == 1 ? Renk::Kirmizi : sid == 2 ? Renk::Yesil : Renk::Mavi;
+        auto acilis = o->ac(kanal(sid));
+
+        if (sira == AcilirkenOynaticiOnce || sira == AcilirkenGorunumOnce) {
+            // Released while the open is under way and the view sets up its render context.
+            p->gorunum->grabWindow();
+            if (sira == AcilirkenOynaticiOnce) {
+                o.reset();
+                p->gorunum->grabWindow();
+                p.reset();
+            } else {
+                p.reset();
+                o.reset();
+            }
+            EXPECT_FALSE(QCoro::waitFor(acilis));
+            continue;
+        }
+
+        ASSERT_TRUE(QCoro::waitFor(acilis));
+        const QImage resim = p->bekle([&](const QImage &r) { return renk(r, 320, 180) == renkBeklenen; }, 20000);
+        ASSERT_EQ(renk(resim, 320, 180), renkBeklenen) << "the pair draws";
+        switch (sira) {
+        case OynaticiOnce:
+            o.reset();
+            p->gorunum->grabWindow();
+            p.reset();
+            break;
+        case GorunumOnce:
+            p.reset();
+            o.reset();
+            break;
+        case OynaticiDegisir: {
+            // The view moves to a second player while the first still plays, then both go.
+            auto ikinci = std::make_unique<Oynatici>(resimliAyar());
+            p->bagla(ikinci.get());
+            const int sid2 = sid % 3 + 1;
+            const Renk renk2 = sid2 == 1 ? Renk::Kirmizi : sid2 == 2 ? Renk::Yesil : Renk::Mavi;
+            ASSERT_TRUE(QCoro::waitFor(ikinci->ac(kanal(sid2))));
+            const QImage r2 = p->bekle([&](const QImage &r) { return renk(r, 320, 180) == renk2; }, 20000);
+            EXPECT_EQ(renk(r2, 320, 180), renk2) << "the view shows the second player";
+            o.reset();
+            p.reset();
+            ikinci.reset();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    // Every libmpv core ends: a core stuck on a render context would hold this forever.
+    QThreadPool::globalInstance()->waitForDone();
 }

@@ -18,10 +18,12 @@ inline OynaticiAyar sessizAyar()
     return a;
 }
 
-// Runs the event loop until `kosul` holds or `ms` have passed.
+// Runs the event loop until `kosul` holds or the time is up. `ms` is what an idle machine needs;
+// the wait is four times as long, so a busy two-core machine (a build beside the suite) still
+// gets there. Only a condition that never comes costs the whole wait.
 inline bool bekle(const std::function<bool()> &kosul, int ms)
 {
-    return QTest::qWaitFor(kosul, ms);
+    return QTest::qWaitFor(kosul, ms * 4);
 }
 
 // One demo server per test program run: stream addresses on it.

@@ -60,8 +60,9 @@ TEST_F(OynaticiTesti, TakilanAkistaKonumDonarOynaticiAcikKalir)
     QSignalSpy hatalar(&o, &Oynatici::hata);
     ASSERT_TRUE(QCoro::waitFor(o.ac(canli(7, QStringLiteral(".ts?stall=2")))));
     ASSERT_TRUE(bekle([&] { return o.konum() > 0.5; }, 8000));
-    // The server goes silent after 2 s; what was buffered plays out, then the position stays.
-    QTest::qWait(3500);
+    // The server goes silent after 2 s; what was buffered plays out, then the player waits for
+    // data and the position stays.
+    ASSERT_TRUE(bekle([&] { return o.tamponlaniyor(); }, 8000)) << "position " << o.konum();
     const double donmus = o.konum();
     QTest::qWait(2000);
     EXPECT_DOUBLE_EQ(o.konum(), donmus);
@@ -72,7 +73,9 @@ TEST_F(OynaticiTesti, TakilanAkistaKonumDonarOynaticiAcikKalir)
     EXPECT_EQ(hatalar.count(), 0);
 }
 
-TEST_F(OynaticiTesti, KopanBaglantiVeBitenFilmBittiYaDaHataBildirir)
+// A film played to its end reports the end, never an error; a live stream whose server hangs up
+// ends too (no error either: for a live stream the end is the server closing it).
+TEST_F(OynaticiTesti, KopanBaglantiVeBitenFilmBittiBildirir)
 {
     for (const QString &adres : {canli(7, QStringLiteral(".ts?drop=2")), film()}) {
         SCOPED_TRACE(adres.toStdString());
@@ -85,9 +88,11 @@ TEST_F(OynaticiTesti, KopanBaglantiVeBitenFilmBittiYaDaHataBildirir)
             o.sar(o.sure() - 1);
         }
         EXPECT_TRUE(bekle([&] { return o.bitti() || hatalar.count() > 0; }, 10000));
+        EXPECT_TRUE(o.bitti());
+        EXPECT_EQ(hatalar.count(), 0) << (hatalar.isEmpty() ? "" : hatalar.first().value(0).toString().toStdString());
+        ASSERT_FALSE(bitti.isEmpty());
+        EXPECT_EQ(bitti.last().value(0).toBool(), true);
         EXPECT_FALSE(o.oynuyor());
-        if (o.bitti())
-            EXPECT_EQ(bitti.last().value(0).toBool(), true);
     }
 }
 

@@ -1,4 +1,7 @@
 #include "ana_ekran.h"
+#include "ayar.h"
+#include "duzen.h"
+#include "veri.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,66 @@ TEST(AnaEkran, MenuKeysWrapAndEscapeAsksBeforeExiting)
     EXPECT_TRUE(e._tus(Qt::Key_Enter));
     EXPECT_TRUE(e.cikisAcik());
     e.cikisCevap(false);
+}
+
+QStringList seritSidleri(const AnaEkran &e)
+{
+    QStringList l;
+    for (const QVariant &v : e.sonKanallar())
+        l << v.value<Kanal>().sid();
+    return l;
+}
+
+// The recent-channel strip: the recent list's TV channels, the last watched first. Radio
+// stations, channels the catalogue no longer offers and channels of adult-named categories stay
+// out whatever the adult setting; no recent channel gives an empty strip, and the strip follows
+// the list when the home screen is shown again.
+TEST(AnaEkran, RecentChannelStripShowsTheRecentTvChannelsNewestFirst)
+{
+    const auto kanal = [](const char *sid, const char *kategori, bool radyo = false) {
+        return Kanal(QString::fromUtf8(sid), QString::fromUtf8(sid), {}, QString::fromUtf8(kategori), {}, radyo);
+    };
+    Veri::ortak().kur(std::nullopt,
+                      {{QStringLiteral("1"), QStringLiteral("Haber")},
+                       {QStringLiteral("2"), QStringLiteral("Radyo")},
+                       {QStringLiteral("3"), QStringLiteral("XXX 18+")}},
+                      {kanal("10", "1"), kanal("11", "1"), kanal("12", "1"), kanal("20", "2", true), kanal("30", "3")}, {},
+                      {}, {});
+    Duzen &duzen = Duzen::ortak();
+    duzen.son.clear();
+    duzen.kaydet();
+
+    AnaEkran e;
+    e.yenile();
+    EXPECT_TRUE(e.sonKanallar().isEmpty()) << "no recent channel: an empty strip";
+
+    const struct
+    {
+        bool yetiskin;
+        QStringList izlenen; // in watching order
+        QStringList serit;
+    } durumlar[] = {
+        {false, {"10"}, {"10"}},
+        {false, {"10", "11", "12"}, {"12", "11", "10"}},
+        {false, {"10", "11", "10"}, {"10", "11"}},
+        {false, {"10", "20", "99", "11"}, {"11", "10"}},
+        {false, {"30", "12", "30"}, {"12"}},
+        {true, {"30", "12", "30"}, {"12"}},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.izlenen.join(u',').toStdString());
+        Ayar::ortak().yetiskin = d.yetiskin;
+        duzen.son.clear();
+        for (const QString &sid : d.izlenen)
+            duzen.izlendi(sid);
+        e.yenile();
+        EXPECT_EQ(seritSidleri(e), d.serit);
+    }
+    Ayar::ortak().yetiskin = false;
+    duzen.son.clear();
+    duzen.kaydet();
+    e.yenile();
+    EXPECT_TRUE(e.sonKanallar().isEmpty());
 }
 
 } // namespace

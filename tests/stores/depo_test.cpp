@@ -1,6 +1,8 @@
+#include "ayar.h"
 #include "depo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -43,10 +45,53 @@ TEST(Depo, UnopenableFileKeepsValuesInMemory)
     QCoro::waitFor(d.bosalt());
 }
 
-// A child process writes a burst of complete values and is killed part way; the store must then
-// open and hold one complete value from the burst.
+// A store file that is not a store (a disk fault, a half-copied file): the settings read as their
+// defaults, the damaged file is kept beside under another name, and a fresh file keeps what is
+// written from then on.
+TEST(Depo, DamagedFileIsSetAsideAndAFreshStoreBegins)
+{
+    const QByteArray bozuklar[] = {
+        QByteArray(4096, '\x5a'),
+        QByteArray("SQLite format 3") + QByteArray(1, '\0') + QByteArray(8000, '\xff'),
+    };
+    for (const QByteArray &icerik : bozuklar) {
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath(QStringLiteral("velmora.db"));
+        {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(icerik);
+        }
+        {
+            Depo d;
+            EXPECT_TRUE(d.ac(yol));
+            Ayar ayar;
+            ayar.yukle(d);
+            const Ayar varsayilan;
+            EXPECT_EQ(ayar.bicim, varsayilan.bicim);
+            EXPECT_EQ(ayar.oran, varsayilan.oran);
+            EXPECT_EQ(ayar.tampon, varsayilan.tampon);
+            EXPECT_EQ(ayar.donanim, varsayilan.donanim);
+            d.yaz(QStringLiteral("a"), QStringLiteral("1"));
+            QCoro::waitFor(d.bosalt());
+        }
+        const QStringList kenarda = QDir(klasor.path()).entryList({QStringLiteral("velmora.db.bozuk-*")}, QDir::Files);
+        ASSERT_EQ(kenarda.size(), 1) << QDir(klasor.path()).entryList().join(u' ').toStdString();
+        QFile eski(klasor.filePath(kenarda.first()));
+        ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+        EXPECT_EQ(eski.readAll(), icerik) << "the damaged file is kept as it was";
+        Depo d;
+        ASSERT_TRUE(d.ac(yol));
+        EXPECT_EQ(d.oku(QStringLiteral("a")), QStringLiteral("1"));
+    }
+}
+
+// A child process writes a burst of complete values, makes sure one of them reached the file, and
+// is killed while the burst goes on; the store must then open and hold one complete value written
+// at or after the one known to be in the file.
 TEST(Depo, KillDuringBurstLeavesACompleteValue)
 {
+    constexpr int kaydedilen = 200;
     if (qEnvironmentVariableIsSet("VELMORA_DEPO_YAZAR")) {
         Depo d;
         d.ac(qEnvironmentVariable("VELMORA_DEPO_YAZAR"));
@@ -55,7 +100,11 @@ TEST(Depo, KillDuringBurstLeavesACompleteValue)
             d.yaz(QStringLiteral("ayar"), QStringLiteral("{\"n\":%1,\"g\":\"%2\"}").arg(i).arg(govde));
             if (i % 50 == 0)
                 QCoreApplication::processEvents();
-            if (i == 200)
+            if (i == kaydedilen) {
+                d.bekle();
+                fputs("kaydedildi\n", stdout), fflush(stdout);
+            }
+            if (i == kaydedilen + 100)
                 fputs("yaziyor\n", stdout), fflush(stdout);
         }
     }
@@ -74,19 +123,25 @@ TEST(Depo, KillDuringBurstLeavesACompleteValue)
     yazar.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=Depo.KillDuringBurstLeavesACompleteValue")});
     ASSERT_TRUE(yazar.waitForStarted());
-    while (!yazar.readAllStandardOutput().contains("yaziyor"))
-        ASSERT_TRUE(yazar.waitForReadyRead(20000));
-    QThread::msleep(150);
+    QByteArray cikti;
+    while (!cikti.contains("yaziyor")) {
+        ASSERT_TRUE(yazar.waitForReadyRead(60000)) << cikti.toStdString();
+        cikti += yazar.readAllStandardOutput();
+    }
     yazar.kill();
     yazar.waitForFinished();
+    ASSERT_TRUE(cikti.contains("kaydedildi"));
 
     Depo d;
     ASSERT_TRUE(d.ac(yol));
     const auto deger = d.oku(QStringLiteral("ayar"));
     ASSERT_TRUE(deger.has_value());
-    EXPECT_TRUE(deger->startsWith(QStringLiteral("{\"n\":")));
-    EXPECT_TRUE(deger->endsWith(QStringLiteral("\"}")));
-    EXPECT_TRUE(deger->size() == 17 || deger->size() > 20000) << deger->left(40).toStdString();
+    EXPECT_TRUE(deger->endsWith(QStringLiteral("\"}"))) << deger->right(40).toStdString();
+    const QString n = deger->section(QLatin1Char(','), 0, 0).section(QLatin1Char(':'), 1);
+    bool sayi = false;
+    EXPECT_GE(n.toInt(&sayi), kaydedilen) << deger->left(40).toStdString();
+    EXPECT_TRUE(sayi) << deger->left(40).toStdString();
+    EXPECT_EQ(deger->size(), QStringLiteral("{\"n\":%1,\"g\":\"\"}").arg(n).size() + 20000);
 }
 
 } // namespace

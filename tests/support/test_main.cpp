@@ -1,9 +1,12 @@
 // Every test program runs inside a Qt application object, so the real event loop, network stack
 // and timers are used. Screen-less tests use the offscreen platform.
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +17,20 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Keep tests away from the user's own data folders.
+    // Keep tests away from the user's own data folders, and from each other's: CTest runs every
+    // test in its own process, two at a time, so each process gets its own home (store file,
+    // picture cache, settings) that goes away with it.
+    // The demo server's generated film stays in the real cache: making it takes seconds.
+    if (qEnvironmentVariableIsEmpty("VELMORA_DEMO_CACHE"))
+        qputenv("VELMORA_DEMO_CACHE",
+                QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                                  + QStringLiteral("/velmora-demo-server")));
+    QTemporaryDir ev(QDir::tempPath() + QStringLiteral("/velmora-test-XXXXXX"));
+    if (ev.isValid()) {
+        qputenv("HOME", QFile::encodeName(ev.path()));
+        for (const char *ad : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            qunsetenv(ad);
+    }
     QStandardPaths::setTestModeEnabled(true);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);

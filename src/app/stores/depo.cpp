@@ -1,6 +1,8 @@
 #include "depo.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -19,11 +21,14 @@ Q_LOGGING_CATEGORY(lcDepo, "velmora.store")
 
 namespace {
 
-bool hazirla(QSqlDatabase &db)
+// What preparing a connection found.
+enum class Hazirlik { Tamam, Bozuk, Acilamadi };
+
+Hazirlik hazirla(QSqlDatabase &db)
 {
     if (!db.open()) {
         qCWarning(lcDepo) << "cannot open store" << db.databaseName() << db.lastError().text();
-        return false;
+        return Hazirlik::Acilamadi;
     }
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA busy_timeout=5000"));
@@ -31,9 +36,11 @@ bool hazirla(QSqlDatabase &db)
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)"))) {
         qCWarning(lcDepo) << "cannot prepare store" << q.lastError().text();
-        return false;
+        // SQLITE_CORRUPT and SQLITE_NOTADB: the file is there but is no store.
+        const QString kod = q.lastError().nativeErrorCode();
+        return kod == QLatin1String("11") || kod == QLatin1String("26") ? Hazirlik::Bozuk : Hazirlik::Acilamadi;
     }
-    return true;
+    return Hazirlik::Tamam;
 }
 
 } // namespace
@@ -89,7 +96,21 @@ bool Depo::ac(const QString &dosyaYolu)
 
     auto okuma = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _okumaBaglantisi);
     okuma.setDatabaseName(_yol);
-    _acik = hazirla(okuma);
+    Hazirlik hazirlik = hazirla(okuma);
+    if (hazirlik == Hazirlik::Bozuk) {
+        // A damaged file (a disk fault, a half-copied file) is set aside, kept for a look, and a
+        // fresh store begins; otherwise nothing the user sets would ever be kept again.
+        okuma.close();
+        const QString kenar = _yol + QStringLiteral(".bozuk-")
+                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QFile::rename(_yol, kenar)) {
+            for (const char *ek : {"-wal", "-shm"})
+                QFile::rename(_yol + QLatin1String(ek), kenar + QLatin1String(ek));
+            qCWarning(lcDepo) << "damaged store set aside as" << kenar;
+            hazirlik = hazirla(okuma);
+        }
+    }
+    _acik = hazirlik == Hazirlik::Tamam;
     if (!_acik)
         return false;
 
