@@ -1,6 +1,7 @@
 #include "adres_gizle.h"
 #include "medya_ortak.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -256,10 +257,17 @@ TEST_F(OynaticiTesti, ElliKezYaratipBirakmakSizdirmaz)
             ASSERT_TRUE(QCoro::waitFor(acilis));
             delete o;
         } else {
-            // Released while the open is under way: the open completes as failed afterwards.
+            // Released while libmpv is opening: an open not finished by then completes as failed
+            // afterwards (a quick machine may have finished it within the 20 ms).
             QTest::qWait(20);
+            // Answers already on their way settle first.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents();
+            const bool acilmisti = acilis.isReady();
             delete o;
-            EXPECT_FALSE(QCoro::waitFor(acilis));
+            const bool sonuc = QCoro::waitFor(acilis);
+            if (!acilmisti)
+                EXPECT_FALSE(sonuc);
         }
         if (i == 9) {
             QThreadPool::globalInstance()->waitForDone();
