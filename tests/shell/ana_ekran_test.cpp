@@ -58,8 +58,7 @@ TEST(AnaEkran, RecentChannelStripShowsTheRecentTvChannelsNewestFirst)
                       {kanal("10", "1"), kanal("11", "1"), kanal("12", "1"), kanal("20", "2", true), kanal("30", "3")}, {},
                       {}, {});
     Duzen &duzen = Duzen::ortak();
-    duzen.son.clear();
-    duzen.kaydet();
+    duzen.sifirla();
 
     AnaEkran e;
     e.yenile();
@@ -81,15 +80,14 @@ TEST(AnaEkran, RecentChannelStripShowsTheRecentTvChannelsNewestFirst)
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.izlenen.join(u',').toStdString());
         Ayar::ortak().yetiskin = d.yetiskin;
-        duzen.son.clear();
+        duzen.sifirla();
         for (const QString &sid : d.izlenen)
             duzen.izlendi(sid);
         e.yenile();
         EXPECT_EQ(seritSidleri(e), d.serit);
     }
     Ayar::ortak().yetiskin = false;
-    duzen.son.clear();
-    duzen.kaydet();
+    duzen.sifirla();
     e.yenile();
     EXPECT_TRUE(e.sonKanallar().isEmpty());
 }
