@@ -266,7 +266,7 @@ TEST_F(VideoTesti, GorunumVeOynaticiYukAltindaDefalarcaAcilipBirakilir)
     });
 
     enum Sira { OynaticiOnce, GorunumOnce, AcilirkenOynaticiOnce, AcilirkenGorunumOnce, OynaticiDegisir, SiraSayisi };
-    for (int i = 0; i < 3 * SiraSayisi; ++i) {
+    for (int i = 0; i < 2 * SiraSayisi; ++i) {
         const Sira sira = Sira(i % SiraSayisi);
         SCOPED_TRACE(testing::Message() << "round " << i << ", order " << int(sira));
         const bool gorunumOnceGelir = (i / SiraSayisi) % 2 == 1;

@@ -191,14 +191,18 @@ Oynatici::Oynatici(const OynaticiAyar &ayar, QObject *parent)
         uyandirici);
 
     // The last owner (this player or the video view's renderer, on the render thread) ends the
-    // core on a worker: mpv_terminate_destroy waits for libmpv's threads.
+    // core on a worker: mpv_terminate_destroy waits for libmpv's threads, and a render thread
+    // may call nothing of libmpv but its render functions.
     _h = std::shared_ptr<mpv_handle>(h, [uyandirici](mpv_handle *h) {
-        mpv_set_wakeup_callback(h, nullptr, nullptr);
-        delete uyandirici;
-        if (QCoreApplication::instance())
-            QThreadPool::globalInstance()->start([h] { mpv_terminate_destroy(h); });
-        else
+        const auto bitir = [h, uyandirici] {
+            mpv_set_wakeup_callback(h, nullptr, nullptr);
+            delete uyandirici;
             mpv_terminate_destroy(h);
+        };
+        if (QCoreApplication::instance())
+            QThreadPool::globalInstance()->start(bitir);
+        else
+            bitir();
     });
     _uyandirici = uyandirici;
 }
