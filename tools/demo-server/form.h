@@ -6,12 +6,11 @@
 
 namespace form {
 
-// Query fields as an HTML form sends them ("+" is a space), decoded to UTF-8 bytes. The first
-// occurrence of a name wins.
-inline QHash<QByteArray, QByteArray> alanlar(const QUrl &adres)
+// Form fields as an HTML form sends them ("+" is a space), decoded to UTF-8 bytes, from a query
+// or an application/x-www-form-urlencoded body. The first occurrence of a name wins.
+inline QHash<QByteArray, QByteArray> alanlar(const QByteArray &sorgu)
 {
     QHash<QByteArray, QByteArray> sonuc;
-    const QByteArray sorgu = adres.query(QUrl::FullyEncoded).toLatin1();
     for (QByteArray parca : sorgu.split('&')) {
         if (parca.isEmpty())
             continue;
@@ -22,6 +21,11 @@ inline QHash<QByteArray, QByteArray> alanlar(const QUrl &adres)
             sonuc.insert(ad, esit < 0 ? QByteArray() : QByteArray::fromPercentEncoding(parca.mid(esit + 1)));
     }
     return sonuc;
+}
+
+inline QHash<QByteArray, QByteArray> alanlar(const QUrl &adres)
+{
+    return alanlar(adres.query(QUrl::FullyEncoded).toLatin1());
 }
 
 } // namespace form

@@ -2,11 +2,14 @@
 //
 //   velmora-demo-server [--port N] [--live N] [--radio N] [--films N] [--series N]
 //                       [--user U] [--password P] [--fault ACTION:KIND[:VALUE[:COUNT]]]...
+//                       [--panel-message 'TITLE|TEXT']...
 //
+// The same port serves the panel (/api/v1/...; panel_api.h).
 // When it listens it prints one line "ADDRESS USER PASSWORD" and runs until it is terminated.
 #include "gorseller.h"
 #include "icerik_api.h"
 #include "katalog.h"
+#include "panel_api.h"
 #include "sonlandirma.h"
 #include "streams.h"
 
@@ -57,7 +60,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption kullanici(QStringLiteral("user"), QStringLiteral("User name."), QStringLiteral("U"), QStringLiteral("demo"));
     const QCommandLineOption sifre(QStringLiteral("password"), QStringLiteral("Password."), QStringLiteral("P"), QStringLiteral("demo"));
     const QCommandLineOption ariza(QStringLiteral("fault"), QStringLiteral("A fault: action:kind[:value[:count]]."), QStringLiteral("SPEC"));
-    p.addOptions({port, tv, radyo, film, dizi, kullanici, sifre, ariza});
+    const QCommandLineOption panelMesaji(QStringLiteral("panel-message"), QStringLiteral("A panel message: TITLE|TEXT."), QStringLiteral("SPEC"));
+    p.addOptions({port, tv, radyo, film, dizi, kullanici, sifre, ariza, panelMesaji});
     p.process(app);
 
     DemoAyari ayar;
@@ -85,11 +89,17 @@ int main(int argc, char *argv[])
             return hata(QStringLiteral("bad fault: %1").arg(tanim));
         api.arizalar().ekle(*a);
     }
+    PanelApi panel(api.arizalar());
+    for (const QString &tanim : p.values(panelMesaji)) {
+        const qsizetype ayrac = tanim.indexOf(QLatin1Char('|'));
+        panel.mesajEkle(tanim.left(ayrac < 0 ? 0 : ayrac).toUtf8(), tanim.mid(ayrac + 1).toUtf8());
+    }
     Gorseller gorseller(katalog);
     Akislar akislar(katalog);
 
     QHttpServer sunucu;
     api.kaydet(sunucu);
+    panel.kaydet(sunucu);
     gorseller.kaydet(sunucu);
     akislar.kaydet(sunucu);
     const quint16 dinlenen = sunucu.listen(QHostAddress::LocalHost, quint16(portNo));

@@ -1,6 +1,9 @@
 #include "kapanis.h"
 
+#include "mesajlar.h"
 #include "pencere_hizmeti.h"
+
+#include <QPointer>
 
 Kapanis::Kapanis(PencereHizmeti &pencere, QObject *parent)
     : QObject(parent)
@@ -14,14 +17,10 @@ QCoro::Task<> Kapanis::onWindowClose()
     if (_kapaniyor)
         co_return;
     _kapaniyor = true;
-    if (const auto &bildirim = cikisBildirimi())
-        co_await bildirim();
-    _pencere.kapatmayiEngelle(false);
-    _pencere.yokEt();
-}
-
-std::function<QCoro::Task<>()> &Kapanis::cikisBildirimi()
-{
-    static std::function<QCoro::Task<>()> bildirim;
-    return bildirim;
+    QPointer<PencereHizmeti> pencere(&_pencere);
+    co_await Mesajlar::ortak().cikis();
+    if (!pencere)
+        co_return;
+    pencere->kapatmayiEngelle(false);
+    pencere->yokEt();
 }

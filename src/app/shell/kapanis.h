@@ -4,8 +4,6 @@
 
 #include <qcorotask.h>
 
-#include <functional>
-
 class PencereHizmeti;
 
 // The close guard: turns the native close request into an orderly shutdown, run at most once.
@@ -17,12 +15,9 @@ public:
 
     bool kapaniyor() const { return _kapaniyor; }
 
-    // Handles a close request: sends the exit notice, lifts the interception, destroys the window.
+    // Handles a close request: sends the panel exit notice (at most 2 s, never fails), lifts the
+    // interception, destroys the window.
     QCoro::Task<> onWindowClose();
-
-    // The exit notice awaited before the window goes; set by the panel service. It bounds its own
-    // wait and never fails. Unset: nothing is sent.
-    static std::function<QCoro::Task<>()> &cikisBildirimi();
 
 private:
     PencereHizmeti &_pencere;

@@ -5,9 +5,11 @@
 #include "cihaz_kimligi.h"
 #include "duzen.h"
 #include "gezgin.h"
+#include "gezgin_diyalog.h"
 #include "iz.h"
 #include "izleme.h"
 #include "kapanis.h"
+#include "mesajlar.h"
 #include "pencere.h"
 #include "pencere_hizmeti.h"
 #include "tema.h"
@@ -94,6 +96,11 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     if (!pencere.icerikKur(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/shell/OrlixUygulama.qml"))))
         qCWarning(lcUygulama) << "the root view could not be loaded";
     Iz::yaz(QStringLiteral("root-view"));
+
+    // The panel message service, for the life of the process, showing its dialogs over the
+    // navigator's top page.
+    static GezginDiyalog diyaloglar(pencere);
+    Mesajlar::ortak().baslat(&diyaloglar);
 }
 
 } // namespace Uygulama

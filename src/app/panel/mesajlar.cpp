@@ -1,0 +1,258 @@
+#include "mesajlar.h"
+
+#include "dil.h"
+#include "diyalog_yuzeyi.h"
+#include "iz.h"
+#include "panel.h"
+#include "saat.h"
+
+#include <QPointer>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+const QString mesajYolu = QStringLiteral("/api/v1/mesajlar");
+
+QString metin(const Json *j)
+{
+    if (!j || j->is_null())
+        return {};
+    if (j->is_string())
+        return QString::fromStdString(j->get<std::string>());
+    return QString::fromStdString(j->dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+const Json *uye(const Json &nesne, const char *ad)
+{
+    const auto it = nesne.find(ad);
+    return it == nesne.end() ? nullptr : &*it;
+}
+
+// A message id: an integer number, or a text holding one.
+std::optional<qint64> kimlik(const Json *j)
+{
+    if (!j)
+        return std::nullopt;
+    if (j->is_number_unsigned()) {
+        const auto u = j->get<std::uint64_t>();
+        return u <= std::uint64_t(INT64_MAX) ? std::optional<qint64>(qint64(u)) : std::nullopt;
+    }
+    if (j->is_number_integer())
+        return j->get<qint64>();
+    if (j->is_number_float()) {
+        const double d = j->get<double>();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15)
+            return qint64(d);
+        return std::nullopt;
+    }
+    if (j->is_string()) {
+        bool tamam = false;
+        const qint64 n = QString::fromStdString(j->get<std::string>()).trimmed().toLongLong(&tamam);
+        return tamam ? std::optional<qint64>(n) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+struct Ileti
+{
+    qint64 id;
+    QString baslik, metin;
+};
+
+} // namespace
+
+Mesajlar &Mesajlar::ortak()
+{
+    static Mesajlar *tek = new Mesajlar(Panel::ortak());
+    return *tek;
+}
+
+Mesajlar::Mesajlar(Panel &panel, QObject *parent)
+    : QObject(parent)
+    , _panel(panel)
+{
+}
+
+Saat &Mesajlar::_saatim() const
+{
+    return _saat ? *_saat : Saat::gercek();
+}
+
+void Mesajlar::baslat(DiyalogYuzeyi *gezgin)
+{
+    if (_basladi)
+        return;
+    _basladi = true;
+    _gezgin = gezgin;
+    _ilkYoklama();
+    _zamanlayiciNesli = ++_sonNesil;
+    _zamanlayici(_zamanlayiciNesli);
+}
+
+void Mesajlar::durdur()
+{
+    _zamanlayiciNesli = 0;
+}
+
+QCoro::Task<> Mesajlar::_ilkYoklama()
+{
+    QPointer<Mesajlar> ben(this);
+    co_await _saatim().bekle(8s);
+    if (ben)
+        ben->_yokla();
+}
+
+QCoro::Task<> Mesajlar::_zamanlayici(quint64 nesil)
+{
+    // Ticks at whole minutes from the start, however long each poll takes.
+    QPointer<Mesajlar> ben(this);
+    const auto bas = _saatim().simdi();
+    for (int tik = 1;; ++tik) {
+        const auto kalan = bas + tik * std::chrono::milliseconds(60s) - _saatim().simdi();
+        co_await _saatim().bekle(std::max(kalan, std::chrono::milliseconds(0)));
+        if (!ben || ben->_zamanlayiciNesli != nesil)
+            co_return;
+        _yokla();
+    }
+}
+
+QCoro::Task<> Mesajlar::_yokla()
+{
+    if (_gosteriliyor) {
+        co_await _nabiz();
+        co_return;
+    }
+    if (_yoklaniyor)
+        co_return;
+    _yoklaniyor = true;
+    QPointer<Mesajlar> ben(this);
+
+    std::optional<QList<Ileti>> liste;
+    const QStringList tabanlar = _panel.tabanlar();
+    const Panel::Alanlar form = Panel::form();
+    const std::chrono::milliseconds sinir = 10s;
+    for (const QString &taban : tabanlar) {
+        const PanelYaniti y = co_await _panel.gonder(taban, mesajYolu, form, sinir);
+        if (!ben)
+            co_return;
+        if (!y.ag)
+            continue;
+        if (y.durum != 200)
+            break;
+        QByteArray govde = y.govde;
+        if (govde.startsWith("\xEF\xBB\xBF"))
+            govde.remove(0, 3);
+        Json kok;
+        try {
+            kok = Json::parse(govde.constBegin(), govde.constEnd());
+        } catch (const Json::exception &) {
+            continue;
+        }
+        if (!kok.is_object() || metin(uye(kok, "durum")) != QLatin1String("ok"))
+            break;
+        const Json *mesajlar = uye(kok, "mesajlar");
+        if (!mesajlar || !mesajlar->is_array())
+            continue;
+        liste.emplace();
+        for (const Json &e : *mesajlar) {
+            if (!e.is_object())
+                continue;
+            const std::optional<qint64> id = kimlik(uye(e, "id"));
+            if (!id)
+                continue;
+            liste->append({*id, metin(uye(e, "baslik")), metin(uye(e, "metin"))});
+        }
+        break;
+    }
+
+    if (liste) {
+        _gosterilen.clear();
+        for (const Ileti &m : std::as_const(*liste)) {
+            if (_gosterilen.contains(m.id))
+                continue;
+            _gosterilen.insert(m.id);
+            const std::optional<bool> okundu = co_await _goster(m.id, m.baslik, m.metin);
+            if (!ben)
+                co_return;
+            if (okundu != true)
+                break;
+        }
+    }
+    _yoklaniyor = false;
+    emit yoklamaBitti();
+}
+
+QCoro::Task<> Mesajlar::_nabiz()
+{
+    QPointer<Mesajlar> ben(this);
+    const QStringList tabanlar = _panel.tabanlar();
+    const Panel::Alanlar form = Panel::form();
+    const std::chrono::milliseconds sinir = 10s;
+    for (const QString &taban : tabanlar) {
+        const PanelYaniti y = co_await _panel.gonder(taban, mesajYolu, form, sinir);
+        if (y.ag && (y.durum == 200 || y.durum == 403))
+            break;
+    }
+    if (ben)
+        emit ben->nabizBitti();
+}
+
+QCoro::Task<std::optional<bool>> Mesajlar::_goster(qint64 id, QString baslik, QString metin)
+{
+    if (!_gezgin)
+        co_return std::nullopt;
+    QPointer<Mesajlar> ben(this);
+    _gosteriliyor = true;
+    const QString gorunum = QStringLiteral("panel/MesajPenceresi.qml");
+    const QVariantMap ozellikler{{QStringLiteral("baslik"), baslik.isEmpty() ? dil(QStringLiteral("Mesaj")) : baslik},
+                                 {QStringLiteral("metin"), metin}};
+    Iz::yaz(QStringLiteral("panel-message"));
+    const std::optional<QVariant> sonuc = co_await _gezgin->diyalog(gorunum, ozellikler);
+    if (!ben)
+        co_return std::nullopt;
+    _gosteriliyor = false;
+    if (!sonuc)
+        co_return std::nullopt;
+    if (sonuc->toBool() != true || sonuc->typeId() != QMetaType::Bool)
+        co_return false;
+    _okundu(id);
+    co_return true;
+}
+
+QCoro::Task<> Mesajlar::_okundu(qint64 id)
+{
+    QPointer<Mesajlar> ben(this);
+    const QStringList tabanlar = _panel.tabanlar();
+    Panel::Alanlar form = Panel::form();
+    form.append({QStringLiteral("id"), QString::number(id)});
+    const QString yol = QStringLiteral("/api/v1/mesaj-okundu");
+    const std::chrono::milliseconds sinir = 10s;
+    for (const QString &taban : tabanlar) {
+        const PanelYaniti y = co_await _panel.gonder(taban, yol, form, sinir);
+        if (y.ag && y.durum == 200)
+            break;
+    }
+    if (ben)
+        emit ben->okunduBitti(id);
+}
+
+QCoro::Task<> Mesajlar::cikis()
+{
+    durdur();
+    QPointer<Mesajlar> ben(this);
+    const QStringList tabanlar = _panel.tabanlar();
+    if (!tabanlar.isEmpty()) {
+        const QString yol = QStringLiteral("/api/v1/cikis");
+        const Panel::Alanlar form = Panel::form();
+        const std::chrono::milliseconds sinir = 2s;
+        co_await _panel.gonder(tabanlar.first(), yol, form, sinir);
+    }
+    if (ben)
+        emit ben->cikisBitti();
+}

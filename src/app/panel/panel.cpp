@@ -1,0 +1,220 @@
+#include "panel.h"
+
+#include "cihaz_kimligi.h"
+#include "saat.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <qcoronetworkreply.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcPanel, "velmora.panel", QtInfoMsg)
+
+#ifndef VELMORA_PANEL_TABANI
+#define VELMORA_PANEL_TABANI "https://panel.velmora.tv"
+#endif
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+QNetworkAccessManager &ag()
+{
+    static auto *yonetici = new QNetworkAccessManager;
+    return *yonetici;
+}
+
+QByteArray formKodla(const QString &deger)
+{
+    QByteArray b = deger.toUtf8().toPercentEncoding(" ");
+    b.replace(' ', '+');
+    return b;
+}
+
+// Ends the request once the limit has passed on the clock seam. The reply may be gone by then.
+QCoro::Task<> sinirla(Saat &saat, QPointer<QNetworkReply> cevap, std::chrono::milliseconds limit)
+{
+    co_await saat.bekle(limit);
+    if (cevap && !cevap->isFinished())
+        cevap->abort();
+}
+
+QString metin(const Json &j)
+{
+    if (j.is_string())
+        return QString::fromStdString(j.get<std::string>());
+    if (j.is_null())
+        return {};
+    return QString::fromStdString(j.dump());
+}
+
+// Seconds since the epoch: a number (a fraction dropped) or a text holding an integer; 0 otherwise.
+QDateTime zaman(const Json &j)
+{
+    qint64 s = 0;
+    if (j.is_number_integer())
+        s = j.is_number_unsigned() ? qint64(std::min<std::uint64_t>(j.get<std::uint64_t>(), INT64_MAX)) : j.get<qint64>();
+    else if (j.is_number_float()) {
+        const double d = j.get<double>();
+        s = (d > -9.2e18 && d < 9.2e18) ? qint64(d) : 0;
+    } else if (j.is_string()) {
+        bool tamam = false;
+        s = QString::fromStdString(j.get<std::string>()).trimmed().toLongLong(&tamam);
+        if (!tamam)
+            s = 0;
+    }
+    // Beyond what QDateTime holds sensibly: the epoch, as for an unreadable value.
+    if (s < -62135596800LL || s > 253402300799LL)
+        s = 0;
+    return QDateTime::fromSecsSinceEpoch(s);
+}
+
+const Json *uye(const Json &nesne, const char *ad)
+{
+    const auto it = nesne.find(ad);
+    return it == nesne.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+Panel &Panel::ortak()
+{
+    static Panel tek;
+    return tek;
+}
+
+QStringList Panel::tabanlar() const
+{
+    if (_tabanlar)
+        return *_tabanlar;
+    const QString ortam = qEnvironmentVariable("ORLIX_PANEL");
+    if (!ortam.isEmpty())
+        return {ortam};
+    return {varsayilanTaban()};
+}
+
+QString Panel::varsayilanTaban()
+{
+    return QStringLiteral(VELMORA_PANEL_TABANI);
+}
+
+QByteArray Panel::ua()
+{
+    return QByteArrayLiteral("VelmoraMasaustu/" VELMORA_VERSION " (windows)");
+}
+
+Panel::Alanlar Panel::form()
+{
+    const CihazKimligi &k = CihazKimligi::ortak();
+    return {{QStringLiteral("mac"), k.mac()}, {QStringLiteral("key"), k.key()}, {QStringLiteral("belirtec"), k.belirtec()}};
+}
+
+Saat &Panel::saat() const
+{
+    return _saat ? *_saat : Saat::gercek();
+}
+
+QCoro::Task<PanelYaniti> Panel::gonder(QString taban, QString yol, Alanlar alanlar, std::chrono::milliseconds limit) const
+{
+    QNetworkRequest istek(QUrl(taban + yol));
+    istek.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    istek.setRawHeader("User-Agent", ua());
+    QByteArray govde;
+    for (const auto &[ad, deger] : alanlar) {
+        if (!govde.isEmpty())
+            govde += '&';
+        govde += formKodla(ad) + '=' + formKodla(deger);
+    }
+
+    // The reply finishes inside abort(), so it is deleted later, never inside its own signal.
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().post(istek, govde),
+                                                                     [](QNetworkReply *r) { r->deleteLater(); });
+    sinirla(saat(), QPointer<QNetworkReply>(cevap.get()), limit);
+    if (!cevap->isFinished())
+        co_await qCoro(cevap.get()).waitForFinished();
+
+    PanelYaniti y;
+    y.durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // An HTTP status is an answer even when it is an error; no status, or a 200 whose body broke
+    // off (or ran past the limit), is a failure of the network.
+    y.ag = y.durum != 0 && !(y.durum == 200 && cevap->error() != QNetworkReply::NoError);
+    if (y.ag)
+        y.govde = cevap->readAll();
+    else
+        qCDebug(lcPanel) << "panel request" << yol << "failed:" << cevap->error();
+    co_return y;
+}
+
+std::optional<Panel::Akislar> Panel::epgOku(const QByteArray &govdeHam)
+{
+    QByteArray govde = govdeHam;
+    if (govde.startsWith("\xEF\xBB\xBF"))
+        govde.remove(0, 3);
+    Json kok;
+    try {
+        kok = Json::parse(govde.constBegin(), govde.constEnd());
+    } catch (const Json::exception &) {
+        return std::nullopt;
+    }
+    Akislar sonuc;
+    if (!kok.is_object())
+        return sonuc;
+    const Json *programlar = uye(kok, "programlar");
+    if (!programlar || !programlar->is_object())
+        return sonuc;
+    for (const auto &[sid, dizi] : programlar->items()) {
+        if (!dizi.is_array())
+            continue;
+        QList<Program> liste;
+        for (const Json &e : dizi) {
+            if (!e.is_object())
+                continue;
+            Program p;
+            if (const Json *t = uye(e, "t"))
+                p.ad = metin(*t);
+            if (const Json *a = uye(e, "a"))
+                p.aciklama = metin(*a);
+            const Json *b = uye(e, "b"), *s = uye(e, "s");
+            p.bas = zaman(b ? *b : Json());
+            p.bit = zaman(s ? *s : Json());
+            liste.append(std::move(p));
+        }
+        sonuc.insert(QString::fromStdString(sid), std::move(liste));
+    }
+    return sonuc;
+}
+
+QCoro::Task<Panel::Akislar> Panel::epg(QList<Kanal> kanallar, QDateTime bas, QDateTime son) const
+{
+    if (kanallar.isEmpty())
+        co_return Akislar{};
+    Json dizi = Json::array();
+    for (qsizetype i = 0; i < kanallar.size() && i < 60; ++i) {
+        const Kanal &k = kanallar[i];
+        dizi.push_back(Json{{"sid", k.sid().toStdString()}, {"epg_id", k.epgId().toStdString()}, {"ad", k.ad().toStdString()}});
+    }
+    Alanlar alanlar = form();
+    alanlar.append({QStringLiteral("kanallar"), QString::fromStdString(dizi.dump(-1, ' ', false, Json::error_handler_t::replace))});
+    alanlar.append({QStringLiteral("bas"), QString::number(bas.toSecsSinceEpoch())});
+    alanlar.append({QStringLiteral("son"), QString::number(son.toSecsSinceEpoch())});
+
+    const QString yol = QStringLiteral("/api/v1/epg");
+    const std::chrono::milliseconds sinir = 12s;
+    const QStringList tabanList = tabanlar();
+    for (const QString &taban : tabanList) {
+        PanelYaniti y = co_await gonder(taban, yol, alanlar, sinir);
+        if (!y.ag || y.durum != 200)
+            continue;
+        std::optional<Akislar> a = epgOku(y.govde);
+        if (a)
+            co_return std::move(*a);
+    }
+    co_return Akislar{};
+}

@@ -1,0 +1,182 @@
+#include "panel_api.h"
+
+#include "form.h"
+
+#include <QDateTime>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using Durum = QHttpServerResponder::StatusCode;
+
+Durum durumKodu(int kod)
+{
+    const QMetaEnum e = QMetaEnum::fromType<Durum>();
+    return e.valueToKey(kod) ? Durum(kod) : Durum::InternalServerError;
+}
+
+void yaz(QHttpServerResponder &yanitci, const QByteArray &govde, Durum durum = Durum::Ok)
+{
+    yanitci.write(govde, durum == Durum::Ok ? QByteArrayLiteral("application/json") : QByteArrayLiteral("text/html"),
+                  durum);
+}
+
+QJsonValue metin(const QByteArray &b)
+{
+    return QJsonValue(QString::fromUtf8(b));
+}
+
+// Programme titles of the panel's own guide, by the half hour they start at.
+const char *const basliklar[] = {"Panel Haberleri", "Gece Sineması", "Belgesel Kuşağı", "Spor Özetleri",
+                                 "Müzik Saati", "Çocuk Kuşağı", "Yemek Atölyesi", "Gezi Rehberi"};
+
+} // namespace
+
+PanelApi::PanelApi(Arizalar &arizalar)
+    : _arizalar(arizalar)
+{
+}
+
+void PanelApi::mesajEkle(const QByteArray &baslik, const QByteArray &metin)
+{
+    _mesajListesi.append({int(_mesajListesi.size()) + 1, baslik, metin});
+}
+
+void PanelApi::kaydet(QHttpServer &sunucu)
+{
+    _sunucu = &sunucu;
+    sunucu.route(QStringLiteral("/api/v1/<arg>"), [this](const QString &uc, const QHttpServerRequest &istek,
+                                                         QHttpServerResponder &&yanitci) {
+        _istek(uc.toUtf8(), istek, std::move(yanitci));
+    });
+    sunucu.route(QStringLiteral("/<arg>/api/v1/<arg>"), [this](const QString &onek, const QString &uc,
+                                                               const QHttpServerRequest &istek,
+                                                               QHttpServerResponder &&yanitci) {
+        _istek(onek.toUtf8() + '/' + uc.toUtf8(), istek, std::move(yanitci));
+    });
+
+    sunucu.route(QStringLiteral("/_demo/panel/answer"), [this](const QHttpServerRequest &istek, QHttpServerResponder &&yanitci) {
+        const auto alanlar = form::alanlar(istek.url());
+        const QByteArray eylem = alanlar.value("action");
+        if (alanlar.contains("clear"))
+            _verilecek.remove(eylem);
+        else
+            _verilecek.insert(eylem, istek.body());
+        yaz(yanitci, "{\"ok\":true}");
+    });
+    sunucu.route(QStringLiteral("/_demo/panel/received"), [this](const QHttpServerRequest &istek, QHttpServerResponder &&yanitci) {
+        const QByteArray eylem = form::alanlar(istek.url()).value("action");
+        yaz(yanitci, QJsonDocument(_alinan.value(eylem)).toJson(QJsonDocument::Compact));
+    });
+    sunucu.route(QStringLiteral("/_demo/panel/reset"), [this](const QHttpServerRequest &, QHttpServerResponder &&yanitci) {
+        _verilecek.clear();
+        _alinan.clear();
+        yaz(yanitci, "{\"ok\":true}");
+    });
+}
+
+void PanelApi::_istek(const QByteArray &eylem, const QHttpServerRequest &istek, QHttpServerResponder &&yanitci)
+{
+    const auto alanlar = form::alanlar(istek.body());
+    QJsonObject kayit;
+    for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
+        kayit.insert(QString::fromUtf8(it.key()), metin(it.value()));
+    kayit.insert(QStringLiteral("_yontem"), istek.method() == QHttpServerRequest::Method::Post ? "POST" : "other");
+    kayit.insert(QStringLiteral("_ua"), metin(istek.value("User-Agent")));
+    kayit.insert(QStringLiteral("_tur"), metin(istek.value("Content-Type")));
+    _alinan[eylem].append(kayit);
+
+    int durum = 200, gecikme = 0;
+    bool kesik = false, gecersizJson = false;
+    for (const Ariza &a : _arizalar.uygula(eylem)) {
+        switch (a.tur) {
+        case Ariza::Durum: durum = a.deger; break;
+        case Ariza::Gecikme: gecikme = a.deger; break;
+        case Ariza::Kesik: kesik = true; break;
+        case Ariza::GecersizJson: gecersizJson = true; break;
+        default: break;
+        }
+    }
+
+    const QByteArray uc = eylem.mid(eylem.lastIndexOf('/') + 1);
+    QByteArray govde;
+    Durum kod = Durum::Ok;
+    if (durum != 200) {
+        kod = durumKodu(durum);
+        govde = "<html><body><h1>" + QByteArray::number(int(kod)) + "</h1></body></html>";
+    } else {
+        govde = _yanit(uc, alanlar);
+        if (gecersizJson)
+            govde.prepend("<br />\n<b>Warning</b>:  Undefined index: mac in /var/www/panel/api.php on line 7<br />\n");
+        if (kesik)
+            govde.truncate(govde.size() / 2);
+    }
+
+    if (gecikme <= 0) {
+        yaz(yanitci, govde, kod);
+        return;
+    }
+    auto bekleyen = std::make_shared<QHttpServerResponder>(std::move(yanitci));
+    QPointer<QTcpSocket> soket = bekleyen->socket();
+    QTimer::singleShot(gecikme, _sunucu, [bekleyen, soket, govde, kod] {
+        if (soket && soket->state() == QAbstractSocket::ConnectedState)
+            yaz(*bekleyen, govde, kod);
+    });
+}
+
+QByteArray PanelApi::_yanit(const QByteArray &uc, const QHash<QByteArray, QByteArray> &alanlar)
+{
+    if (const auto it = _verilecek.constFind(uc); it != _verilecek.constEnd())
+        return *it;
+    if (uc == "mesajlar")
+        return _mesajlar();
+    if (uc == "mesaj-okundu") {
+        const int id = alanlar.value("id").toInt();
+        _mesajListesi.removeIf([id](const Mesaj &m) { return m.id == id; });
+        return "{\"durum\":\"ok\"}";
+    }
+    if (uc == "epg")
+        return _epg(alanlar);
+    return "{\"durum\":\"ok\"}";
+}
+
+QByteArray PanelApi::_mesajlar() const
+{
+    QJsonArray liste;
+    for (const Mesaj &m : _mesajListesi)
+        liste.append(QJsonObject{{"id", m.id}, {"baslik", metin(m.baslik)}, {"metin", metin(m.metin)}});
+    return QJsonDocument(QJsonObject{{"durum", "ok"}, {"mesajlar", liste}}).toJson(QJsonDocument::Compact);
+}
+
+QByteArray PanelApi::_epg(const QHash<QByteArray, QByteArray> &alanlar)
+{
+    const qint64 bas = alanlar.value("bas").toLongLong(), son = alanlar.value("son").toLongLong();
+    const QJsonArray kanallar = QJsonDocument::fromJson(alanlar.value("kanallar")).array();
+    QJsonObject programlar;
+    constexpr qint64 yarimSaat = 1800;
+    for (const QJsonValue &k : kanallar) {
+        const QString sid = k.toObject().value(QStringLiteral("sid")).toString();
+        if (sid.toInt() % 10 != 0 || son <= bas || son - bas > 14 * 86400)
+            continue;
+        QJsonArray liste;
+        for (qint64 t = bas - bas % yarimSaat; t < son; t += yarimSaat) {
+            const QString ad = QString::fromUtf8(basliklar[(t / yarimSaat) % std::size(basliklar)]);
+            liste.append(QJsonObject{{"t", ad},
+                                     {"b", t},
+                                     {"s", QString::number(t + yarimSaat)},
+                                     {"a", QStringLiteral("%1 (kanal %2)").arg(ad, sid)}});
+        }
+        programlar.insert(sid, liste);
+    }
+    return QJsonDocument(QJsonObject{{"programlar", programlar}}).toJson(QJsonDocument::Compact);
+}
