@@ -85,7 +85,7 @@ TEST_F(YayinAkisiTest, GeceYarisiniGecenProgramIkiGundeListelenir)
     EXPECT_EQ(akis.gunEtiketleri(), (QStringList{QStringLiteral("Bugün")}));
 }
 
-TEST_F(YayinAkisiTest, SekizGunlukVeridenBesGunSunulurOkSagdaBeşinciGundeDurur)
+TEST_F(YayinAkisiTest, SekizGunlukVeridenBesGunSunulurOkSagdaBesinciGundeDurur)
 {
     akis._akisKur(saatlik(YayinAkisi::_gunBasi(an), 8 * 24));
     ASSERT_EQ(akis._akisGunleri().size(), 5);

@@ -159,6 +159,7 @@ TEST_F(MesajlarTest, SayiOlmayanVeEksikKimlikAtlanirBosBaslikMesajOlur)
                                     R"({"id":" 12 ","baslik":"","metin":"<b>kalın</b> & <img src=x>"},)"
                                     R"({"id":13,"metin":42})"));
     QSignalSpy bitti(&mesajlar, &Mesajlar::yoklamaBitti);
+    QSignalSpy okundu(&mesajlar, &Mesajlar::okunduBitti);
     baslat();
 
     ASSERT_TRUE(yuzey.bekle(1));
@@ -172,6 +173,9 @@ TEST_F(MesajlarTest, SayiOlmayanVeEksikKimlikAtlanirBosBaslikMesajOlur)
     yuzey.kapat(true);
     ASSERT_TRUE(yoklamaBitsin(bitti));
     EXPECT_EQ(yuzey.gosterilen.size(), 2);
+    while (okundu.size() < 2)
+        ASSERT_TRUE(okundu.wait(20000));
+    EXPECT_EQ(okunanlar(), (QList<int>{12, 13}));
 }
 
 TEST_F(MesajlarTest, OnaylanmayanMesajYoklamayiBitirirVeSonrakiYoklamadaGeriGelir)
@@ -219,7 +223,9 @@ TEST_F(MesajlarTest, MesajAcikkenHerTikVarlikSinyaliGonderirYoklamaYapmaz)
     EXPECT_EQ(alinan.size(), 4);
     EXPECT_EQ(yuzey.gosterilen.size(), 1);
     EXPECT_TRUE(mesajlar.gosteriliyor());
+    QSignalSpy okundu(&mesajlar, &Mesajlar::okunduBitti);
     yuzey.kapat(true);
+    ASSERT_TRUE(okundu.wait(20000));
 }
 
 TEST_F(MesajlarTest, IsteklerCihazKimliginiVePanelKullaniciAjaniniTasir)

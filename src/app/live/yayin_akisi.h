@@ -70,6 +70,8 @@ public:
     // Asks the view to show the row before the current programme at the top (the first day), or
     // the top of the list (another day): kaydirIstendi(row).
     Q_INVOKABLE void _akisSimdiyeKaydir();
+    // Arrow up (-1) or down (+1) while the panel is open: the list moves by one row.
+    void _akisKaydir(int yon) { emit adimIstendi(yon); }
     // The row kaydirIstendi gives for the present state.
     int simdiSatiri() const;
     // The 20-second tick: redraw (highlights, progress) and, when the short guide holds at most
@@ -100,6 +102,7 @@ signals:
     void degisti();
     // The programme list should show `satir` at its top (after the next frame, if on screen).
     void kaydirIstendi(int satir);
+    void adimIstendi(int yon);
     // A short-guide fetch started, and one for the playing channel arrived (tests wait on them).
     void kisaAkisIstendi();
     void kisaAkisGeldi();

@@ -63,7 +63,7 @@ FocusScope {
         radius: 14
         color: "#1A1733"
         border.width: 1
-        border.color: "#7B6CFF"
+        border.color: Tema.vurgu
 
         MouseArea {
             anchors.fill: parent
@@ -83,7 +83,7 @@ FocusScope {
                 Text {
                     id: simge
                     text: "\u2709"
-                    color: "#7B6CFF"
+                    color: Tema.vurgu
                     font.pixelSize: 22 * kok.s
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -121,7 +121,7 @@ FocusScope {
                     activeFocusOnPress: false
                     wrapMode: TextEdit.Wrap
                     color: "#E6E4F0"
-                    selectionColor: "#7B6CFF"
+                    selectionColor: Tema.vurgu
                     font.pixelSize: 16 * kok.s
                 }
             }

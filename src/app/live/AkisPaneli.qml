@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The guide panel on the right edge of the live screen: the playing channel's programmes day by
+// day. Everything it shows comes from `rehber`; taps go back to it.
+Rectangle {
+    id: panel
+    objectName: "akisPaneli"
+    required property YayinAkisi rehber
+    required property string kanalAdi
+    property real s: 1
+    // The close button was pressed; a day chip was chosen (the screen takes the focus back).
+    signal kapatIstendi()
+    signal odakIstendi()
+
+    width: Math.max(360, Math.min(620, parent ? parent.width * 0.4 : 480))
+    color: "#F0120E24"
+
+    Connections {
+        target: panel.rehber
+        function onKaydirIstendi(satir) { Qt.callLater(panel.kaydir, satir) }
+        function onAdimIstendi(yon) {
+            liste.contentY = Math.max(0, Math.min(liste.contentHeight - liste.height, liste.contentY + yon * 58 * panel.s))
+        }
+    }
+    function kaydir(satir) {
+        if (!liste.visible)
+            return
+        liste.positionViewAtIndex(satir, ListView.Beginning)
+    }
+
+    Column {
+        id: ust
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 * panel.s }
+        spacing: 10 * panel.s
+
+        Item {
+            width: parent.width
+            height: Math.max(baslik.height + altBaslik.height, kapat.height)
+            Text {
+                id: baslik
+                anchors { left: parent.left; right: kapat.left; rightMargin: 8 }
+                text: panel.kanalAdi
+                textFormat: Text.PlainText
+                color: "white"
+                font.bold: true
+                font.pixelSize: 19 * panel.s
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Text {
+                id: altBaslik
+                anchors { left: parent.left; top: baslik.bottom }
+                text: Dil.dil("Yayın akışı") + Dil.bos
+                color: "#9A98A8"
+                font.pixelSize: 12.5 * panel.s
+            }
+            ToolButton {
+                id: kapat
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                text: "\u2715"
+                focusPolicy: Qt.NoFocus
+                ToolTip.visible: hovered
+                ToolTip.text: Dil.dil("Kapat (Esc)") + Dil.bos
+                onClicked: panel.kapatIstendi()
+            }
+        }
+
+        ListView {
+            id: gunler
+            objectName: "akisGunleri"
+            width: parent.width
+            height: 34 * panel.s
+            visible: count > 0
+            orientation: ListView.Horizontal
+            spacing: 8 * panel.s
+            clip: true
+            model: panel.rehber.gunEtiketleri
+            delegate: Rectangle {
+                required property int index
+                required property string modelData
+                readonly property bool secili: index === panel.rehber.gun
+                height: gunler.height
+                width: gunYazi.implicitWidth + 24 * panel.s
+                radius: height / 2
+                color: secili ? Tema.vurguKoyu : "transparent"
+                border.width: 1
+                border.color: secili ? Tema.vurgu : "#3A3260"
+                Text {
+                    id: gunYazi
+                    anchors.centerIn: parent
+                    text: modelData
+                    color: "white"
+                    font.bold: parent.secili
+                    font.pixelSize: 13 * panel.s
+                }
+                TapHandler {
+                    onTapped: {
+                        panel.rehber.gunSec(index)
+                        panel.odakIstendi()
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: govde
+        anchors { left: parent.left; right: parent.right; top: ust.bottom; bottom: ipucu.top; topMargin: 10 * panel.s; bottomMargin: 8 * panel.s }
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: panel.rehber.yukleniyor
+            visible: running
+        }
+        Text {
+            objectName: "akisBos"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 * panel.s }
+            visible: !panel.rehber.yukleniyor && liste.count === 0
+            text: Dil.dil("Bu kanal için yayın akışı bilgisi yok.") + Dil.bos
+            color: "#9A98A8"
+            font.pixelSize: 14 * panel.s
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        ListView {
+            id: liste
+            objectName: "akisListesi"
+            anchors.fill: parent
+            anchors.leftMargin: 8 * panel.s
+            anchors.rightMargin: 8 * panel.s
+            visible: !panel.rehber.yukleniyor && count > 0
+            clip: true
+            spacing: 4 * panel.s
+            boundsBehavior: Flickable.StopAtBounds
+            model: panel.rehber.satirlar
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Rectangle {
+                required property var modelData
+                width: liste.width
+                height: Math.max(54 * panel.s, yazilar.implicitHeight + 16 * panel.s)
+                radius: 8
+                opacity: modelData.bitti ? 0.5 : 1
+                color: modelData.simdiki ? "#407B6CFF" : "transparent"
+                border.width: modelData.simdiki ? 1 : 0
+                border.color: Tema.vurgu
+                Text {
+                    id: saatYazi
+                    x: 8 * panel.s
+                    y: 8 * panel.s
+                    width: 104 * panel.s - 8 * panel.s
+                    text: modelData.saat
+                    color: modelData.simdiki ? "#FFC247" : "#C9C6D6"
+                    font.bold: modelData.simdiki
+                    font.pixelSize: 13 * panel.s
+                }
+                Column {
+                    id: yazilar
+                    x: 104 * panel.s
+                    y: 8 * panel.s
+                    width: parent.width - x - 8 * panel.s
+                    spacing: 3 * panel.s
+                    Text {
+                        width: parent.width
+                        text: modelData.ad
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.weight: Font.DemiBold
+                        font.pixelSize: 14.5 * panel.s
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        width: parent.width
+                        visible: modelData.aciklama !== ""
+                        text: modelData.aciklama
+                        textFormat: Text.PlainText
+                        color: "#9A98A8"
+                        font.pixelSize: 12.5 * panel.s
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                    }
+                    Rectangle {
+                        visible: modelData.simdiki
+                        width: parent.width
+                        height: 3
+                        radius: 1.5
+                        color: "#33FFFFFF"
+                        Rectangle {
+                            width: parent.width * modelData.ilerleme
+                            height: parent.height
+                            radius: 1.5
+                            color: Tema.vurgu
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        id: ipucu
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 * panel.s }
+        text: Dil.dil("← → gün   ↑ ↓ kaydır   Esc kapat") + Dil.bos
+        color: "#7D7A8C"
+        font.pixelSize: 11.5 * panel.s
+        horizontalAlignment: Text.AlignHCenter
+    }
+}
