@@ -2,6 +2,7 @@
 // clicks, plain text), the message service showing it against the demo panel, and the close
 // guard's exit notice on the wire.
 #include "demo_panel.h"
+#include "dil.h"
 #include "elle_saat.h"
 #include "gezgin.h"
 #include "gezgin_diyalog.h"
@@ -10,6 +11,7 @@
 #include "panel.h"
 #include "pencere_hizmeti.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -36,6 +38,7 @@ protected:
     {
         ASSERT_TRUE(sunucu->calisiyor());
         DemoPanel::sifirla(*sunucu);
+        Dil::ortak().kur(QStringLiteral("tr"));
         pencere = new QQuickView;
         pencere->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         pencere->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -45,7 +48,14 @@ protected:
         hizmet = std::make_unique<PencereHizmeti>(pencere);
         pencere->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pencere));
-        Gezgin::ortak().setHazir(true);
+        // The navigator's page stack, so there is a page to show a dialog over.
+        QQmlComponent yiginBileseni(pencere->engine());
+        yiginBileseni.setData("import QtQuick.Controls\nStackView { anchors.fill: parent }", QUrl());
+        yigin = qobject_cast<QQuickItem *>(yiginBileseni.create());
+        ASSERT_NE(yigin, nullptr);
+        yigin->setParent(pencere->rootObject());
+        yigin->setParentItem(pencere->rootObject());
+        Gezgin::ortak().bagla(yigin);
         Panel::ortak().saatKur(&saat);
         Panel::ortak().tabanlarKur(QStringList{DemoPanel::taban(*sunucu)});
     }
@@ -53,7 +63,7 @@ protected:
     {
         Panel::ortak().saatKur(nullptr);
         Panel::ortak().tabanlarKur(std::nullopt);
-        Gezgin::ortak().setHazir(false);
+        Gezgin::ortak().bagla(nullptr);
         hizmet.reset();
         delete pencere.data();
     }
@@ -76,6 +86,7 @@ protected:
 
     static DemoSunucu *sunucu;
     QPointer<QQuickView> pencere;
+    QQuickItem *yigin = nullptr;
     std::unique_ptr<PencereHizmeti> hizmet;
     std::unique_ptr<GezginDiyalog> diyaloglar;
     ElleSaat saat;
@@ -107,8 +118,7 @@ TEST_F(PanelMesajiTest, EscapeVeDisariTiklamaKapatmazOkudumOnaylar)
     ASSERT_TRUE(QTest::qWaitFor([this] { return bitti; }, 20000));
     ASSERT_TRUE(sonuc.has_value());
     EXPECT_EQ(*sonuc, QVariant(true));
-    QTest::qWaitFor([this] { return bul("mesajPenceresi") == nullptr; }, 20000);
-    EXPECT_EQ(bul("mesajPenceresi"), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return bul("mesajPenceresi") == nullptr; }, 20000));
 }
 
 TEST_F(PanelMesajiTest, GeriTusuOnaysizKapatir)
@@ -122,7 +132,7 @@ TEST_F(PanelMesajiTest, GeriTusuOnaysizKapatir)
 
 TEST_F(PanelMesajiTest, SayfaYokkenDiyalogAcilmaz)
 {
-    Gezgin::ortak().setHazir(false);
+    Gezgin::ortak().bagla(nullptr);
     ac(QStringLiteral("Duyuru"), QStringLiteral("metin"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return bitti; }, 20000));
     EXPECT_FALSE(sonuc.has_value());

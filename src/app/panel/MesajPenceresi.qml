@@ -17,12 +17,29 @@ FocusScope {
     z: 1000
     focus: true
 
-    Component.onCompleted: okudum.forceActiveFocus()
+    // Where the keyboard focus was before; it goes back there when the dialog closes.
+    property Item _onceki: null
+    property bool _kapandi: false
+
+    Component.onCompleted: {
+        _onceki = Odak.odaktaki(kok.parent)
+        okudum.forceActiveFocus()
+    }
+
+    Connections {
+        target: kok.kapi
+        function onKapandi() {
+            kok._kapandi = true
+            Odak.geriVer(kok._onceki)
+        }
+    }
 
     // The keyboard stays with the dialog while it is open, whatever a page below asks for.
     Connections {
         target: kok.Window.window
         function onActiveFocusItemChanged() {
+            if (kok._kapandi)
+                return
             const oge = kok.Window.activeFocusItem
             let ic = false
             for (let o = oge; o; o = o.parent)
@@ -132,7 +149,7 @@ FocusScope {
                 anchors.horizontalCenter: parent.horizontalCenter
                 yazi: Dil.dil("OKUDUM") + Dil.bos
                 boyut: 15 * kok.s
-                onClicked: kok.kapi.kapat(true)
+                onBasildi: kok.kapi.kapat(true)
             }
         }
     }

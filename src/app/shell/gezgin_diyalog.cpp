@@ -29,16 +29,23 @@ QCoro::Task<std::optional<QVariant>> GezginDiyalog::diyalog(QString gorunum, QVa
     QQmlComponent bilesen(v->engine(), Gezgin::sayfa(gorunum));
     auto kapi = std::make_unique<DiyalogKapisi>();
     ozellikler.insert(QStringLiteral("kapi"), QVariant::fromValue(kapi.get()));
-    QObject *nesne = bilesen.isReady() ? bilesen.createWithInitialProperties(ozellikler) : nullptr;
+    // Made under the window's content before it completes, so the view knows where it stands (and
+    // which item had the focus) when its own start-up runs.
+    QObject *nesne = bilesen.isReady() ? bilesen.beginCreate(v->engine()->rootContext()) : nullptr;
     auto *oge = qobject_cast<QQuickItem *>(nesne);
-    if (!oge) {
+    if (oge) {
+        bilesen.setInitialProperties(oge, ozellikler);
+        oge->setParent(v->contentItem());
+        oge->setParentItem(v->contentItem());
+    }
+    if (nesne)
+        bilesen.completeCreate();
+    if (!oge || bilesen.isError()) {
         qCWarning(lcUygulama).noquote() << "dialog view" << gorunum << "could not be made:" << bilesen.errorString();
         delete nesne;
         co_return std::nullopt;
     }
     QQmlEngine::setObjectOwnership(oge, QQmlEngine::CppOwnership);
-    oge->setParent(v->contentItem());
-    oge->setParentItem(v->contentItem());
     // Gone with the window: closed without a value.
     QObject::connect(oge, &QObject::destroyed, kapi.get(), [k = kapi.get()] { k->kapat(QVariant()); });
 
