@@ -1,13 +1,15 @@
+#include "elle_saat.h"
 #include "kapanis.h"
+#include "panel.h"
 #include "pencere_hizmeti.h"
 
 #include <QPointer>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <qcorosignal.h>
 
 namespace {
 
@@ -23,13 +25,14 @@ TEST(Kapanis, SecondCloseRequestRunsTheExitStepOnce)
     hizmet.kapatmayiEngelle(true);
     Kapanis kapanis(hizmet);
 
-    // The notice ends when the test renames this object.
-    QObject kapi;
-    int bildirimler = 0;
-    Kapanis::cikisBildirimi() = [&]() -> QCoro::Task<> {
-        ++bildirimler;
-        co_await qCoro(&kapi, &QObject::objectNameChanged);
-    };
+    // The exit notice goes to a panel that takes the connection and never answers; it ends when
+    // its two-second limit passes on the hand-moved clock.
+    QTcpServer panel;
+    ASSERT_TRUE(panel.listen(QHostAddress::LocalHost));
+    ElleSaat saat;
+    Panel::ortak().saatKur(&saat);
+    Panel::ortak().tabanlarKur(QStringList{QStringLiteral("http://127.0.0.1:%1").arg(panel.serverPort())});
+    QSignalSpy bildirimler(&panel, &QTcpServer::newConnection);
     QSignalSpy istekler(&hizmet, &PencereHizmeti::kapatmaIstendi);
 
     pencere->close();
@@ -37,15 +40,17 @@ TEST(Kapanis, SecondCloseRequestRunsTheExitStepOnce)
     EXPECT_TRUE(kapanis.kapaniyor());
     pencere->close();
     EXPECT_EQ(istekler.count(), 2) << "the second request is held back as well";
+    ASSERT_TRUE(bildirimler.wait(20000));
     QTest::qWait(50);
-    EXPECT_EQ(bildirimler, 1);
+    EXPECT_EQ(bildirimler.count(), 1);
     ASSERT_FALSE(pencere.isNull()) << "the window stays until the notice is sent";
     EXPECT_TRUE(pencere->isVisible());
 
-    kapi.setObjectName(QStringLiteral("gonderildi"));
+    saat.ilerlet(std::chrono::seconds(2));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pencere.isNull(); }, 10000)) << "the window was not destroyed";
-    EXPECT_EQ(bildirimler, 1);
-    Kapanis::cikisBildirimi() = nullptr;
+    EXPECT_EQ(bildirimler.count(), 1);
+    Panel::ortak().saatKur(nullptr);
+    Panel::ortak().tabanlarKur(std::nullopt);
 }
 
 } // namespace
