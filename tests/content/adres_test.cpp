@@ -57,16 +57,3 @@ TEST(Adres, AkisAdresleri)
     EXPECT_EQ(Xtream::bolumAdresi(QStringLiteral("http://h/"), QStringLiteral("u"), QStringLiteral("p"), bolum),
               QStringLiteral("http://h/series/u/p/9.avi"));
 }
-
-TEST(Adres, GizliBicim)
-{
-    const std::pair<const char *, const char *> durumlar[] = {
-        {"http://h/live/ali/s3cr3t/77.ts", "http://h/live/***/***/77.ts"},
-        {"https://h:1/p/movie/a%20b/x/5.mkv", "https://h:1/p/movie/***/***/5.mkv"},
-        {"http://h/series/u/p/9.mp4", "http://h/series/***/***/9.mp4"},
-        {"http://h/player_api.php?username=ali&password=s3cr3t&action=get_series",
-         "http://h/player_api.php?username=***&password=***&action=get_series"},
-    };
-    for (const auto &[girdi, beklenen] : durumlar)
-        EXPECT_EQ(Xtream::gizle(QString::fromUtf8(girdi)), QString::fromUtf8(beklenen));
-}

@@ -346,3 +346,39 @@ TEST(Cevir, BozukGovdeler)
         }
     }
 }
+
+// A byte order mark before the answer, and numbers that fit no 64-bit integer or double: the
+// answer is read, such a number becomes its text, and nothing else changes.
+TEST(Cevir, BomVeSigmayanSayilar)
+{
+    const std::pair<QByteArray, const char *> durumlar[] = {
+        {"\xEF\xBB\xBF{\"v\": 5}", "5"},
+        {"{\"v\": 99999999999999999999}", "99999999999999999999"},
+        {"{\"v\": -9223372036854775809}", "-9223372036854775809"},
+        {"{\"v\": 1e400}", "1e400"},
+        {"{\"v\": -2.5E+999, \"w\": \"99999999999999999999\"}", "-2.5E+999"},
+        {"\xEF\xBB\xBF{\"a\": [1e999], \"v\": 18446744073709551615}", "18446744073709551615"},
+        {"{\"a\": \"x\\\" 1e999\", \"b\": 1e999, \"v\": -9223372036854775808}", "-9223372036854775808"},
+        {"{\"a\": 1e-400, \"b\": 99999999999999999999, \"v\": 0.5}", "0.5"},
+    };
+    for (const auto &[json, beklenen] : durumlar) {
+        Belge b(json);
+        EXPECT_EQ(Cevir::metin(b.nesne(), "v"), QString::fromUtf8(beklenen)) << json.constData();
+    }
+    // Texts keep what they hold, even a number too large beside a real one.
+    Belge metinler(QByteArray("{\"a\": \"x\\\" 1e999\", \"b\": 1e999}"));
+    EXPECT_EQ(Cevir::metin(metinler.nesne(), "a"), QStringLiteral("x\" 1e999"));
+    EXPECT_EQ(Cevir::metin(metinler.nesne(), "b"), QStringLiteral("1e999"));
+
+    // One such number in a member nobody reads no longer fails the whole list.
+    Belge liste(QByteArray("\xEF\xBB\xBF[{\"stream_id\": 1, \"name\": \"A\", \"added\": 123456789012345678901234},"
+                           " {\"stream_id\": 2, \"name\": \"B\", \"added\": \"1700000000\"}]"));
+    const QList<Kanal> l = Cevir::kanallar(liste.kok);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].ad(), QStringLiteral("A"));
+    EXPECT_EQ(l[1].sid(), QStringLiteral("2"));
+
+    // A malformed number is still a malformed body.
+    simdjson::dom::parser p;
+    EXPECT_THROW(Cevir::ayristir(p, QByteArray("[1.e5x]")), IcerikHatasi);
+}

@@ -39,13 +39,11 @@ protected:
     {
         return denetim(QStringLiteral("requests?action=") + QLatin1String(eylem)).toInt();
     }
-    static QVariantMap hesap(const QString &sifre = {})
+    static KaynakHesap hesap(const QString &sifre = {})
     {
-        return {{QStringLiteral("domain"), sunucu->adres()},
-                {QStringLiteral("username"), sunucu->kullanici()},
-                {QStringLiteral("password"), sifre.isEmpty() ? sunucu->sifre() : sifre}};
+        return {sunucu->adres(), sunucu->kullanici(), sifre.isEmpty() ? sunucu->sifre() : sifre};
     }
-    static std::optional<IcerikHatasi> yukle(Veri &v, const QVariantMap &h) { return QCoro::waitFor(v.yukle(h)); }
+    static std::optional<IcerikHatasi> yukle(Veri &v, const KaynakHesap &h) { return QCoro::waitFor(v.yukle(h)); }
 
     static DemoSunucu *sunucu;
     Veri veri;
@@ -141,4 +139,43 @@ TEST_F(KatalogTest, FilmVeDiziListeleriPaylasilir)
     EXPECT_EQ(sayac("get_vod_streams"), l0 + 1);
     EXPECT_EQ(QCoro::waitFor(taze.filmListesi())->afisler.size(), 25);
     EXPECT_EQ(sayac("get_vod_streams"), l0 + 2);
+}
+
+// Another account's catalogue brings its own full film and series lists: the shared lists of the
+// previous account are forgotten, and a load of the old lists still running is joined by nobody.
+TEST_F(KatalogTest, HesapDegisinceFilmVeDiziListeleriUnutulur)
+{
+    DemoSunucu ikinci({QStringLiteral("--live"), QStringLiteral("3"), QStringLiteral("--radio"), QStringLiteral("1"),
+                       QStringLiteral("--films"), QStringLiteral("7"), QStringLiteral("--series"), QStringLiteral("2"),
+                       QStringLiteral("--user"), QStringLiteral("veli"), QStringLiteral("--password"), QStringLiteral("ikinci")});
+    ASSERT_TRUE(ikinci.calisiyor());
+    const KaynakHesap ikinciHesap{ikinci.adres(), ikinci.kullanici(), ikinci.sifre()};
+    const auto boylar = [&] {
+        auto filmler = veri.filmListesi();
+        auto diziler = veri.diziListesi();
+        const auto f = QCoro::waitFor(filmler);
+        const auto d = QCoro::waitFor(diziler);
+        EXPECT_TRUE(f && d);
+        return std::pair{f ? f->afisler.size() : -1, d ? d->afisler.size() : -1};
+    };
+
+    ASSERT_FALSE(yukle(veri, hesap()).has_value());
+    EXPECT_EQ(boylar(), std::pair(qsizetype(25), qsizetype(5)));
+    ASSERT_FALSE(yukle(veri, ikinciHesap).has_value());
+    EXPECT_EQ(veri.kanallar().size(), 3);
+    EXPECT_EQ(boylar(), std::pair(qsizetype(7), qsizetype(2)));
+
+    // The first account's film list is slow; the account changes while it loads.
+    ASSERT_FALSE(yukle(veri, hesap()).has_value());
+    denetim(QStringLiteral("fault?action=get_vod_streams&kind=delay&value=800"));
+    auto eski = veri.filmListesi();
+    ASSERT_FALSE(yukle(veri, ikinciHesap).has_value());
+    auto yeni = veri.filmListesi();
+    const auto y = QCoro::waitFor(yeni);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->afisler.size(), 7);
+    const auto e = QCoro::waitFor(eski);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->afisler.size(), 25) << "the caller that asked before the change gets what it asked for";
+    EXPECT_EQ(QCoro::waitFor(veri.filmListesi())->afisler.size(), 7);
 }

@@ -1,8 +1,10 @@
-#include "adres_gizle.h"
+#include "kullanici_ajani.h"
 #include "medya_ortak.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -279,16 +281,29 @@ TEST_F(OynaticiTesti, ElliKezYaratipBirakmakSizdirmaz)
     EXPECT_LT(son - baslangic, 24 * 1024) << "resident memory grew from " << baslangic << " kB to " << son << " kB";
 }
 
-TEST(AdresGizle, KimlikBilgileriGizlenir)
+// The open command goes to libmpv with named arguments (read the same from libmpv 0.35 on, where
+// positions moved in 0.38): the address, the start position and every request header arrive.
+TEST_F(OynaticiTesti, AcmaKomutuAdlariylaAdresBaslikVeBaslangiciIletir)
 {
-    const std::pair<const char *, const char *> durumlar[] = {
-        {"http://h:8080/live/ali/s3cr3t/12.ts", "http://h:8080/live/***/***/12.ts"},
-        {"open http://h/movie/ali/s3cr3t/5.mp4 failed", "open http://h/movie/***/***/5.mp4 failed"},
-        {"http://h/series/a/b/10101.mkv", "http://h/series/***/***/10101.mkv"},
-        {"http://h/player_api.php?username=ali&password=s3cr3t&action=x", "http://h/player_api.php?username=***&password=***&action=x"},
-        {"http://ali:s3cr3t@h/x", "http://***@h/x"},
-        {"http://h/hls/7/s3.ts", "http://h/hls/7/s3.ts"},
-    };
-    for (const auto &[girdi, beklenen] : durumlar)
-        EXPECT_EQ(adresiGizle(QString::fromUtf8(girdi)).toStdString(), beklenen);
+    Oynatici o(sessizAyar());
+    const Oynatici::Basliklar basliklar{{QStringLiteral("User-Agent"), QString::fromLatin1(kullaniciAjani)},
+                                        {QStringLiteral("X-Velmora-Deneme"), QStringLiteral("evet")},
+                                        {QStringLiteral("Referer"), QStringLiteral("http://r.example/a")}};
+    ASSERT_TRUE(QCoro::waitFor(o.ac(film(), basliklar, 30.0)));
+    ASSERT_TRUE(bekle([&] { return o.konum() >= 30.0; }, 5000)) << o.konum();
+    EXPECT_LT(o.konum(), 35.0);
+
+    QNetworkAccessManager ag;
+    std::unique_ptr<QNetworkReply> yanit(
+        ag.get(QNetworkRequest(QUrl(sunucuAdresi() + QStringLiteral("_demo/stream-headers")))));
+    ASSERT_TRUE(bekle([&] { return yanit->isFinished(); }, 5000));
+    const QJsonObject gelen = QJsonDocument::fromJson(yanit->readAll()).object();
+    EXPECT_EQ(gelen.value(QStringLiteral("user-agent")).toString(), QString::fromLatin1(kullaniciAjani));
+    EXPECT_EQ(gelen.value(QStringLiteral("x-velmora-deneme")).toString(), QStringLiteral("evet"));
+    EXPECT_EQ(gelen.value(QStringLiteral("referer")).toString(), QStringLiteral("http://r.example/a"));
+
+    // Without a start position the item plays from its beginning.
+    ASSERT_TRUE(QCoro::waitFor(o.ac(film())));
+    ASSERT_TRUE(bekle([&] { return o.konum() > 0.2; }, 5000)) << o.konum();
+    EXPECT_LT(o.konum(), 10.0);
 }

@@ -1,10 +1,18 @@
+// The splash against the demo server: failures and their retries, the account form (first start,
+// dismissed form, YENİLE), a refused account, a store that cannot keep the account key.
 #include "acilis.h"
+#include "bildirim.h"
 #include "demo_sunucu.h"
+#include "depo.h"
 #include "gezgin.h"
+#include "hesap_kaynagi.h"
+#include "veri.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -13,25 +21,45 @@ namespace {
 
 QString S(const char *s) { return QString::fromUtf8(s); }
 
-// Plans or clears a fault of the demo server.
-void ariza(const DemoSunucu &sunucu, const QString &sorgu)
+const QString reddedildi = S("Kullanıcı adı ya da şifre yanlış");
+
+class AcilisTest : public ::testing::Test
 {
-    QNetworkAccessManager ag;
-    std::unique_ptr<QNetworkReply> cevap(ag.get(QNetworkRequest(QUrl(sunucu.adres() + S("_demo/fault?") + sorgu))));
-    QSignalSpy bitti(cevap.get(), &QNetworkReply::finished);
-    ASSERT_TRUE(bitti.wait(5000));
-    ASSERT_EQ(cevap->error(), QNetworkReply::NoError) << cevap->errorString().toStdString();
-}
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sunucu.calisiyor());
+        HesapKaynagi::ortak().oturumKur(std::nullopt);
+        Depo::ortak().sil(S("kaynak"));
+    }
+    void TearDown() override { HesapKaynagi::ortak().oturumKur(std::nullopt); }
+
+    // A request to the demo server's control routes; the answer's body.
+    QByteArray denetim(const QString &yol)
+    {
+        QNetworkAccessManager ag;
+        std::unique_ptr<QNetworkReply> cevap(ag.get(QNetworkRequest(QUrl(sunucu.adres() + S("_demo/") + yol))));
+        QSignalSpy bitti(cevap.get(), &QNetworkReply::finished);
+        EXPECT_TRUE(bitti.wait(5000));
+        EXPECT_EQ(cevap->error(), QNetworkReply::NoError) << cevap->errorString().toStdString();
+        return cevap->readAll();
+    }
+    // Login checks (the account request) the server has seen so far.
+    int girisler() { return denetim(S("requests?action=account")).toInt(); }
+
+    KaynakHesap dogruHesap() const { return {sunucu.adres(), sunucu.kullanici(), sunucu.sifre()}; }
+
+    static bool bekle(const std::function<bool()> &kosul) { return QTest::qWaitFor(kosul, 20000); }
+
+    DemoSunucu sunucu{{S("--live"), S("12"), S("--radio"), S("2"), S("--films"), S("6"), S("--series"), S("3")}};
+};
 
 // A server answering 500: the status line names it, and the next attempt comes by itself (the
 // retry wait shortened through its seam); once the server recovers the home screen follows.
-TEST(Acilis, ServerErrorIsShownAndRetriedWithoutInput)
+TEST_F(AcilisTest, ServerErrorIsShownAndRetriedWithoutInput)
 {
-    DemoSunucu sunucu;
-    ASSERT_TRUE(sunucu.calisiyor());
-    ariza(sunucu, S("action=*&kind=status&value=500"));
-    Acilis::oturumHesabi() = QVariantMap{{S("domain"), sunucu.adres()}, {S("username"), sunucu.kullanici()},
-                                         {S("password"), sunucu.sifre()}};
+    denetim(S("fault?action=*&kind=status&value=500"));
+    HesapKaynagi::ortak().oturumKur(dogruHesap());
     Acilis a;
     a.setDenemeAraligi(400);
     QSignalSpy bitti(&a, &Acilis::tamamlandi);
@@ -44,17 +72,154 @@ TEST(Acilis, ServerErrorIsShownAndRetriedWithoutInput)
     a._dene();
     EXPECT_EQ(a.nesil(), 1);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !a.mesgul(); }, 15000));
+    ASSERT_TRUE(bekle([&] { return !a.mesgul(); }));
     EXPECT_TRUE(a.durumYazisi().contains(S("HTTP 500"))) << a.durumYazisi().toStdString();
+    EXPECT_TRUE(a.durumYazisi().contains(S("15 sn sonra")));
     EXPECT_TRUE(a.denemeBekliyor());
     EXPECT_EQ(bitti.count(), 0);
 
-    ariza(sunucu, S("clear=1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.count() == 1; }, 15000)) << a.durumYazisi().toStdString();
+    denetim(S("fault?clear=1"));
+    ASSERT_TRUE(bekle([&] { return bitti.count() == 1; })) << a.durumYazisi().toStdString();
     EXPECT_GE(a.nesil(), 2);
     EXPECT_EQ(gecis.count(), 1);
     EXPECT_FALSE(a.denemeBekliyor());
-    Acilis::oturumHesabi().reset();
+}
+
+// A refused user name or password is not tried again by itself (providers block accounts after
+// repeated failed logins): the form opens with server and user name filled in, and an account
+// entered there is checked and loaded at once.
+TEST_F(AcilisTest, RefusedAccountStopsRetryingAndOpensTheForm)
+{
+    HesapKaynagi::ortak().oturumKur(KaynakHesap{sunucu.adres(), sunucu.kullanici(), S("yanlis")});
+    Acilis a;
+    a.setDenemeAraligi(100);
+    QSignalSpy bitti(&a, &Acilis::tamamlandi);
+
+    a.ac();
+    ASSERT_TRUE(bekle([&] { return a.formAcik(); }));
+    EXPECT_EQ(a.durumYazisi(), reddedildi);
+    EXPECT_EQ(a.formSunucu(), sunucu.adres());
+    EXPECT_EQ(a.formKullanici(), sunucu.kullanici());
+    EXPECT_FALSE(a.denemeBekliyor());
+    EXPECT_FALSE(HesapKaynagi::ortak().oturum().has_value());
+    const int sonra = girisler();
+    EXPECT_EQ(sonra, 1);
+
+    // Dismissed: the refusal stays the explanation, and the timer's attempts log in no more.
+    a.formuKapat();
+    ASSERT_TRUE(bekle([&] { return !a.mesgul() && !a.formAcik(); }));
+    EXPECT_EQ(a.durumYazisi(), reddedildi);
+    const int n = a.nesil();
+    ASSERT_TRUE(bekle([&] { return a.nesil() >= n + 3; })) << "the timer keeps offering YENİLE";
+    EXPECT_FALSE(a.formAcik());
+    EXPECT_EQ(girisler(), sonra);
+    EXPECT_EQ(bitti.count(), 0);
+
+    // YENİLE asks again; the same wrong password is refused again (the user asked for it) and the
+    // form comes back; the right one loads at once, with no retry wait (an hour).
+    a.setDenemeAraligi(3600 * 1000);
+    ASSERT_TRUE(bekle([&] { return !a.mesgul(); }));
+    a._dene();
+    ASSERT_TRUE(bekle([&] { return a.formAcik(); }));
+    a.hesapGir(sunucu.adres(), sunucu.kullanici(), S("yanlis"));
+    ASSERT_TRUE(bekle([&] { return girisler() == sonra + 1 && a.formAcik(); }));
+    EXPECT_EQ(a.durumYazisi(), reddedildi);
+    a.hesapGir(sunucu.adres(), sunucu.kullanici(), sunucu.sifre());
+    ASSERT_TRUE(bekle([&] { return bitti.count() == 1; })) << a.durumYazisi().toStdString();
+    EXPECT_EQ(HesapKaynagi::ortak().oturum(), dogruHesap());
+    EXPECT_EQ(Veri::ortak().istemci()->kullanici(), sunucu.kullanici());
+}
+
+// First start without an account: the empty form; a dismissed form is offered again on YENİLE, not
+// by the timer; an address without scheme is completed and remembered with the user name.
+TEST_F(AcilisTest, FirstStartFormDismissedAndOfferedAgainOnRefresh)
+{
+    Acilis a;
+    a.setDenemeAraligi(100);
+    QSignalSpy bitti(&a, &Acilis::tamamlandi);
+    QSignalSpy formlar(&a, &Acilis::formDegisti);
+
+    a.ac();
+    ASSERT_TRUE(bekle([&] { return a.formAcik(); }));
+    EXPECT_EQ(a.formSunucu(), QString());
+    EXPECT_EQ(a.formKullanici(), QString());
+    EXPECT_EQ(a.durumYazisi(), S("Hesap bilgilerinizi girin."));
+    EXPECT_TRUE(a.mesgul());
+    a._dene();
+    EXPECT_EQ(a.nesil(), 1) << "YENİLE while the form waits does nothing";
+
+    // Server and user name are required.
+    Bildirim::ortak().setEvSahibi(true);
+    a.hesapGir(S("  "), S("u"), S("p"));
+    EXPECT_TRUE(a.formAcik());
+    EXPECT_EQ(Bildirim::ortak().metin(), S("Sunucu adresi ve kullanıcı adı gerekli."));
+
+    a.formuKapat();
+    ASSERT_TRUE(bekle([&] { return !a.mesgul(); }));
+    EXPECT_EQ(a.durumYazisi(), S("Hesap bilgisi girilmedi. Hesap girmek için YENİLE."));
+    EXPECT_TRUE(a.denemeBekliyor());
+    formlar.clear();
+    const int n = a.nesil();
+    ASSERT_TRUE(bekle([&] { return a.nesil() >= n + 3; }));
+    EXPECT_EQ(formlar.count(), 0) << "the timer does not open a dismissed form";
+    EXPECT_EQ(girisler(), 0);
+
+    a.setDenemeAraligi(3600 * 1000);
+    ASSERT_TRUE(bekle([&] { return !a.mesgul(); }));
+    a._dene();
+    ASSERT_TRUE(bekle([&] { return a.formAcik(); }));
+    const QString adres = sunucu.adres().mid(QStringLiteral("http://").size());
+    a.hesapGir(S(" ") + adres + S(" "), S(" ") + sunucu.kullanici(), sunucu.sifre());
+    ASSERT_TRUE(bekle([&] { return bitti.count() == 1; })) << a.durumYazisi().toStdString();
+    EXPECT_EQ(HesapKaynagi::ortak().oturum(), (KaynakHesap{S("http://") + adres, sunucu.kullanici(), sunucu.sifre()}));
+    const auto bilgi = HesapKaynagi::kayitliBilgi();
+    ASSERT_TRUE(bilgi.has_value());
+    EXPECT_EQ(bilgi->kullanici, sunucu.kullanici());
+    EXPECT_EQ(bilgi->sifre, QString()) << "the password is never in the key-value store";
+}
+
+// A store that cannot keep the account key fails the attempt like a catalogue failure: the
+// message with the retry, and the next attempt once the store takes writes again.
+TEST_F(AcilisTest, StoreWriteFailureDuringTheAccountCheckIsRetried)
+{
+    Depo::ortak().sil(S("hesap"));
+    QCoro::waitFor(Depo::ortak().bosalt());
+    const QString ad = S("acilis-kilit");
+    {
+        QSqlDatabase kilit = QSqlDatabase::addDatabase(S("QSQLITE"), ad);
+        kilit.setDatabaseName(Depo::ortak().dosyaYolu());
+        ASSERT_TRUE(kilit.open());
+        QSqlQuery q(kilit);
+        ASSERT_TRUE(q.exec(S("BEGIN EXCLUSIVE")));
+        ASSERT_TRUE(q.exec(S("INSERT OR REPLACE INTO kv(key, value) VALUES('kilit', '1')")));
+
+        HesapKaynagi::ortak().oturumKur(dogruHesap());
+        Acilis a;
+        a.setDenemeAraligi(200);
+        QSignalSpy bitti(&a, &Acilis::tamamlandi);
+        a.ac();
+        ASSERT_TRUE(bekle([&] { return !a.mesgul(); }));
+        EXPECT_TRUE(a.durumYazisi().startsWith(S("Yayın sunucusundan liste alınamadı (Cihazdaki kayıt yazılamadı)")))
+            << a.durumYazisi().toStdString();
+        EXPECT_TRUE(a.denemeBekliyor());
+        EXPECT_EQ(girisler(), 0) << "the catalogue is not loaded for an unchecked account";
+
+        ASSERT_TRUE(q.exec(S("ROLLBACK")));
+        kilit.close();
+        ASSERT_TRUE(bekle([&] { return bitti.count() == 1; })) << a.durumYazisi().toStdString();
+        EXPECT_EQ(Depo::ortak().oku(S("hesap")), dogruHesap().anahtar());
+    }
+    QSqlDatabase::removeDatabase(ad);
+}
+
+// GÜNCELLE shows the same not-ready notice as the home screen until the updater exists.
+TEST_F(AcilisTest, UpdateButtonShowsTheNotReadyNotice)
+{
+    Bildirim::ortak().setEvSahibi(true);
+    Acilis a;
+    a._guncelle();
+    EXPECT_EQ(Bildirim::ortak().metin(), S("Bu bölüm henüz hazır değil."));
+    EXPECT_TRUE(Bildirim::ortak().gorunur());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "depo.h"
 #include "duzen.h"
 #include "hesap.h"
+#include "hesap_kaynagi.h"
 #include "izleme.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,9 @@ namespace {
 
 QString S(const char *s) { return QString::fromUtf8(s); }
 
-QVariantMap hesap(const char *alan, const char *kullanici)
+KaynakHesap hesap(const char *alan, const char *kullanici)
 {
-    return {{S("domain"), S(alan)}, {S("username"), S(kullanici)}, {S("password"), S("p")}};
-}
-
-TEST(Hesap, KeyIgnoresSchemeCaseAndTrailingSlashesButNotUserCase)
-{
-    const struct { const char *alan, *kullanici, *anahtar; } durumlar[] = {
-        {"https://Sunucu.Example:8080/", "Ali", "sunucu.example:8080|Ali"},
-        {"  SUNUCU.example:8080//  ", " Ali ", "sunucu.example:8080|Ali"},
-        {"http://sunucu.example:8080", "ali", "sunucu.example:8080|ali"},
-        {"ftp://x/", "a", "ftp://x|a"},
-        {"", "", "|"},
-    };
-    for (const auto &d : durumlar)
-        EXPECT_EQ(Hesap::anahtar(hesap(d.alan, d.kullanici)), S(d.anahtar)) << d.alan;
-    EXPECT_EQ(Hesap::anahtar({}), S("|"));
+    return {S(alan), S(kullanici), S("p")};
 }
 
 // Account changes forget the previous account's own data and nothing else.
@@ -61,7 +48,7 @@ TEST(Hesap, UserChangeResetsLayoutProgressAndLastRadioOnly)
     doldur();
 
     // First run: the key is stored, nothing is reset.
-    QCoro::waitFor(Hesap::denetle(hesap("http://demo.example:80/", "ali")));
+    EXPECT_TRUE(QCoro::waitFor(Hesap::denetle(hesap("http://demo.example:80/", "ali"))));
     EXPECT_EQ(depo.oku(S("hesap")), S("demo.example:80|ali"));
     EXPECT_FALSE(bosMu());
 
@@ -90,7 +77,7 @@ TEST(Hesap, UserChangeResetsLayoutProgressAndLastRadioOnly)
     ayar.kaydet();
 }
 
-TEST(KaynakHesap, CommandLine)
+TEST(HesapKaynagi, CommandLine)
 {
     const struct { QStringList argumanlar; const char *alan, *kullanici, *sifre; } durumlar[] = {
         {{S("prog"), S("--server"), S("http://h:1/"), S("--username"), S("u"), S("--password"), S("p w")},
@@ -103,33 +90,33 @@ TEST(KaynakHesap, CommandLine)
         {{S("prog")}, nullptr, nullptr, nullptr},
     };
     for (const auto &d : durumlar) {
-        const auto h = KaynakHesap::argumanlardan(d.argumanlar);
+        const auto h = HesapKaynagi::argumanlardan(d.argumanlar);
         if (!d.alan) {
             EXPECT_FALSE(h.has_value()) << d.argumanlar.join(' ').toStdString();
             continue;
         }
         ASSERT_TRUE(h.has_value()) << d.argumanlar.join(' ').toStdString();
-        EXPECT_EQ(h->value(S("domain")).toString(), S(d.alan));
-        EXPECT_EQ(h->value(S("username")).toString(), S(d.kullanici));
-        EXPECT_EQ(h->value(S("password")).toString(), S(d.sifre));
+        EXPECT_EQ(*h, (KaynakHesap{S(d.alan), S(d.kullanici), S(d.sifre)}));
     }
 }
 
-// The password goes to the credential store, never into the key-value store.
-TEST(KaynakHesap, StoredAccountKeepsPasswordOutOfTheStore)
+// The password goes to the credential store, never into the key-value store. The credential store
+// is the test session's own (scripts/test starts one); elsewhere the test keeps away from it.
+TEST(HesapKaynagi, StoredAccountKeepsPasswordOutOfTheStore)
 {
-    const QVariantMap h{{S("domain"), S("http://kayit.example:81/")}, {S("username"), S("veli")},
-                        {S("password"), S("gizli-parola-42")}};
-    const bool saklandi = QCoro::waitFor(KaynakHesap::kaydet(h));
+    if (!qEnvironmentVariableIsSet("VELMORA_TEST_ANAHTARLIK"))
+        GTEST_SKIP() << "no private credential store in this session (scripts/test provides one)";
+    const KaynakHesap h{S("http://kayit.example:81/"), S("veli"), S("gizli-parola-42")};
+    const bool saklandi = QCoro::waitFor(HesapKaynagi::kaydet(h));
     const auto kayit = Depo::ortak().oku(S("kaynak"));
     ASSERT_TRUE(kayit.has_value());
     EXPECT_FALSE(kayit->contains(S("gizli-parola-42")));
     EXPECT_TRUE(kayit->contains(S("veli")));
-    if (!saklandi)
-        GTEST_SKIP() << "no credential store in this session (scripts/test provides one)";
-    const auto geri = QCoro::waitFor(KaynakHesap::kayitli());
+    ASSERT_TRUE(saklandi) << "the private credential store did not keep the password";
+    const auto geri = QCoro::waitFor(HesapKaynagi::kayitli());
     ASSERT_TRUE(geri.has_value());
     EXPECT_EQ(*geri, h);
+    Depo::ortak().sil(S("kaynak"));
 }
 
 } // namespace

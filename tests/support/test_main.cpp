@@ -32,6 +32,11 @@ int main(int argc, char **argv)
             qunsetenv(ad);
     }
     QStandardPaths::setTestModeEnabled(true);
+    // And from the user's credential store: only the private session bus and keyring that
+    // scripts/test starts (it sets VELMORA_TEST_ANAHTARLIK) may be used. Elsewhere the session bus
+    // points nowhere, for this program and the players it starts; credential writes then fail.
+    if (!qEnvironmentVariableIsSet("VELMORA_TEST_ANAHTARLIK"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velmora-test-bus");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("VelmoraTests"));

@@ -10,6 +10,8 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QHttpServerResponse>
+#include <QJsonObject>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -189,6 +191,13 @@ public:
         sunucu.route(QStringLiteral("/_demo/stream-requests"), [this] {
             return QHttpServerResponse(QByteArray::number(_istekSayisi) + '\n');
         });
+        // The request headers of the last stream request, as {"name": "value"} (names in lower case).
+        sunucu.route(QStringLiteral("/_demo/stream-headers"), [this](const QHttpServerRequest &) {
+            QJsonObject o;
+            for (const auto &[ad, deger] : _sonBasliklar)
+                o.insert(QString::fromLatin1(ad.toLower()), QString::fromUtf8(deger));
+            return QHttpServerResponse(o);
+        });
         sunucu.route(QStringLiteral("/_demo/stream-fault"), [this](const QHttpServerRequest &istek) {
             const QUrlQuery q = istek.query();
             if (q.hasQueryItem(QStringLiteral("clear"))) {
@@ -206,6 +215,7 @@ public:
     }
 
 private:
+    QList<QPair<QByteArray, QByteArray>> _sonBasliklar;
     enum class Tur { Canli, Film, Bolum };
 
     Arizalar _arizaTopla(const QHttpServerRequest &istek)
@@ -231,6 +241,7 @@ private:
         if (!soket)
             return;
         ++_istekSayisi;
+        _sonBasliklar = istek.headers();
         const Arizalar ariza = _arizaTopla(istek);
         const QByteArray aralik = istek.value("Range");
         QPointer<QTcpSocket> s(soket);

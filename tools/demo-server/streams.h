@@ -20,6 +20,7 @@ class AkisSunucusu;
 //   status=N   answer with HTTP status N (404, 500, ...)
 //   delay=MS   the first byte comes after MS milliseconds
 // /_demo/stream-requests answers how many stream requests (live, movie, series) came so far.
+// /_demo/stream-headers gives the request headers of the last stream request (what the player sent).
 class Akislar
 {
 public:

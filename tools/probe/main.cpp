@@ -129,7 +129,7 @@ Sonuc<Json> jsonOlarak(const Sonuc<T> &s)
     return json(*s);
 }
 
-QCoro::Task<Sonuc<Json>> calistir(QVariantMap hesap, QString komut, QString arguman)
+QCoro::Task<Sonuc<Json>> calistir(KaynakHesap hesap, QString komut, QString arguman)
 {
     Veri &veri = Veri::ortak();
     if (const auto hata = co_await veri.yukle(hesap))
@@ -192,10 +192,8 @@ int main(int argc, char *argv[])
     if (komut == QLatin1String("series") && konum.size() == 2)
         komut = QStringLiteral("series-info");
 
-    const QVariantMap hesap{{QStringLiteral("domain"), p.value(sunucu)},
-                            {QStringLiteral("username"), p.value(kullanici)},
-                            {QStringLiteral("password"), p.isSet(sifre) ? p.value(sifre)
-                                                                         : qEnvironmentVariable("VELMORA_PROBE_PASSWORD")}};
+    const KaynakHesap hesap{p.value(sunucu), p.value(kullanici),
+                            p.isSet(sifre) ? p.value(sifre) : qEnvironmentVariable("VELMORA_PROBE_PASSWORD")};
     const Sonuc<Json> sonuc = QCoro::waitFor(calistir(hesap, komut, konum.value(1)));
     if (!sonuc) {
         std::cerr << sonuc.hata().metin().toStdString() << std::endl;

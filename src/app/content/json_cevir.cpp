@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace Cevir {
 
@@ -29,13 +31,83 @@ simdjson::dom::parser &isParcacigiAyristirici()
     return ayristirici;
 }
 
+// Number tokens outside the 64-bit integer and double ranges, written as texts instead
+// (12345678901234567890123 → "12345678901234567890123"); the rest of the body is kept byte for byte.
+// Empty when there is none.
+static QByteArray sigmayanSayilariMetinYap(std::string_view govde)
+{
+    const auto sigmaz = [](std::string_view sayi) {
+        const bool kesirli = sayi.find_first_of(".eE") != std::string_view::npos;
+        if (!kesirli) {
+            const char *son = sayi.data() + sayi.size();
+            if (sayi.starts_with('-')) {
+                qint64 n = 0;
+                return std::from_chars(sayi.data(), son, n).ec == std::errc::result_out_of_range;
+            }
+            quint64 n = 0;
+            return std::from_chars(sayi.data(), son, n).ec == std::errc::result_out_of_range;
+        }
+        // Too small a fraction reads as 0 (as the parser does); only too large a one is text.
+        const std::string yazi(sayi);
+        return std::isinf(std::strtod(yazi.c_str(), nullptr));
+    };
+    QByteArray sonuc;
+    size_t kopyalanan = 0;
+    bool metinde = false;
+    for (size_t i = 0; i < govde.size(); ++i) {
+        const char c = govde[i];
+        if (metinde) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                metinde = false;
+            continue;
+        }
+        if (c == '"') {
+            metinde = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9'))
+            continue;
+        size_t son = i + 1;
+        while (son < govde.size() && std::string_view("0123456789+-.eE").find(govde[son]) != std::string_view::npos)
+            ++son;
+        const std::string_view sayi = govde.substr(i, son - i);
+        if (sigmaz(sayi)) {
+            sonuc.append(govde.data() + kopyalanan, qsizetype(i - kopyalanan));
+            sonuc.append('"').append(sayi.data(), qsizetype(sayi.size())).append('"');
+            kopyalanan = son;
+        }
+        i = son - 1;
+    }
+    if (kopyalanan == 0)
+        return {};
+    sonuc.append(govde.data() + kopyalanan, qsizetype(govde.size() - kopyalanan));
+    return sonuc;
+}
+
 Eleman ayristir(simdjson::dom::parser &ayristirici, const QByteArray &govde)
 {
-    auto sonuc = ayristirici.parse(govde.constData(), size_t(govde.size()));
+    std::string_view metin(govde.constData(), size_t(govde.size()));
+    // Some panels begin their answers with a UTF-8 byte order mark.
+    if (metin.starts_with("\xEF\xBB\xBF"))
+        metin.remove_prefix(3);
+    auto sonuc = ayristirici.parse(metin.data(), metin.size());
+    QByteArray duzeltilmis;
     if (sonuc.error() == simdjson::UTF8_ERROR) {
         // Replace malformed sequences, then parse the valid text.
-        const QByteArray gecerli = QString::fromUtf8(govde).toUtf8();
-        sonuc = ayristirici.parse(gecerli.constData(), size_t(gecerli.size()));
+        duzeltilmis = QString::fromUtf8(metin.data(), qsizetype(metin.size())).toUtf8();
+        metin = std::string_view(duzeltilmis.constData(), size_t(duzeltilmis.size()));
+        sonuc = ayristirici.parse(metin.data(), metin.size());
+    }
+    if (sonuc.error() == simdjson::NUMBER_ERROR) {
+        // One number too large for any member, even one nobody reads (such as "added"), would
+        // otherwise fail the whole list: such numbers are read as their text.
+        const QByteArray sayilarMetin = sigmayanSayilariMetinYap(metin);
+        if (!sayilarMetin.isEmpty()) {
+            duzeltilmis = sayilarMetin;
+            sonuc = ayristirici.parse(duzeltilmis.constData(), size_t(duzeltilmis.size()));
+        }
     }
     if (sonuc.error() != simdjson::SUCCESS)
         throw IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Sunucunun yanıtı okunamadı ({0})"),

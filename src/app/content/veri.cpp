@@ -58,11 +58,10 @@ Veri::Veri(QObject *parent)
 {
 }
 
-QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(QVariantMap hesap)
+QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
 {
     const quint64 nesil = ++_nesil;
-    Xtream istemci(hesap.value(QStringLiteral("domain")).toString(), hesap.value(QStringLiteral("username")).toString(),
-                   hesap.value(QStringLiteral("password")).toString(), _secenek);
+    Xtream istemci(hesap, _secenek);
 
     auto ilk = std::make_shared<IlkHata>();
     auto kategoriIsi = izle(istemci.canliKategoriler(), ilk);
@@ -100,6 +99,9 @@ void Veri::kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList
     _hesap = std::move(hesap);
     _filmler = std::move(filmler);
     _diziler = std::move(diziler);
+    // A load still running for the old lists settles its own waiting callers; nobody joins it.
+    _filmIstegi.reset();
+    _diziIstegi.reset();
     emit degisti();
 }
 

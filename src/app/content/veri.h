@@ -49,11 +49,11 @@ public:
     // Tests make their own catalogue; the application uses ortak().
     explicit Veri(QObject *parent = nullptr);
 
-    // Loads the account {domain, username, password}: five requests at once; on success every
-    // list is replaced, on failure (first failing request, or a login the server refuses) nothing
-    // changes. A load overtaken by a newer one stores nothing.
+    // Loads the account: five requests at once; on success every list is replaced, on failure
+    // (first failing request, or a login the server refuses: Tur::Giris) nothing changes. A load
+    // overtaken by a newer one stores nothing.
     // Gives the error, or none when the catalogue was replaced.
-    QCoro::Task<std::optional<IcerikHatasi>> yukle(QVariantMap hesap);
+    QCoro::Task<std::optional<IcerikHatasi>> yukle(KaynakHesap hesap);
 
     // The (categories, all films/series) of the loaded account; one shared request pair however
     // many callers wait; a failure reaches every waiting caller and the next call starts again.
@@ -83,6 +83,8 @@ public:
     QString bitis() const;
 
     // Replaces the whole catalogue at once (yukle's last step; tests fill a catalogue with it).
+    // The shared full film and series lists are forgotten with it: they belong to the previous
+    // load, possibly of another account, and the next call loads them anew.
     void kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> akislar, QVariantMap hesap,
              QList<Afis> filmler, QList<Afis> diziler);
     // Seams: options for the clients yukle makes, and "now" for bitis.

@@ -1,12 +1,13 @@
 #include "xtream.h"
 
+#include "adres_gizle.h"
 #include "json_cevir.h"
+#include "kullanici_ajani.h"
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -60,8 +61,8 @@ QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametrel
 {
     const QUrl adres = istekAdresiOlustur(*d, parametreler);
     QNetworkRequest istek(adres);
-    istek.setRawHeader("User-Agent", Xtream::ua());
-    qCDebug(lcIcerik).noquote() << "GET" << Xtream::gizle(QString::fromUtf8(adres.toEncoded()));
+    istek.setRawHeader("User-Agent", kullaniciAjani);
+    qCDebug(lcIcerik).noquote() << "GET" << adresiGizle(QString::fromUtf8(adres.toEncoded()));
 
     // The reply finishes inside abort(), so it (and the timer it owns) is deleted later, never
     // inside its own signal.
@@ -184,6 +185,11 @@ Xtream::Xtream(const QString &adres, const QString &kullanici, const QString &si
     _d = std::move(d);
 }
 
+Xtream::Xtream(const KaynakHesap &hesap, XtreamSecenek secenek)
+    : Xtream(hesap.sunucu, hesap.kullanici, hesap.sifre, std::move(secenek))
+{
+}
+
 const QString &Xtream::taban() const { return _d->taban; }
 const QString &Xtream::kullanici() const { return _d->kullanici; }
 const QString &Xtream::sifre() const { return _d->sifre; }
@@ -252,16 +258,6 @@ QString Xtream::bolumAdresi(const QString &taban, const QString &kullanici, cons
 {
     return akisAdresi(taban, "series", kullanici, sifre, bolum.id,
                       bolum.uzanti.isEmpty() ? QStringLiteral("mp4") : bolum.uzanti);
-}
-
-QString Xtream::gizle(const QString &adres)
-{
-    static const QRegularExpression yol(QStringLiteral("/(live|movie|series|timeshift)/[^/]*/[^/]*/"));
-    static const QRegularExpression sorgu(QStringLiteral("([?&](?:username|password)=)[^&#]*"));
-    QString s = adres;
-    s.replace(yol, QStringLiteral("/\\1/***/***/"));
-    s.replace(sorgu, QStringLiteral("\\1***"));
-    return s;
 }
 
 QCoro::Task<Sonuc<QVariantMap>> Xtream::hesap() const

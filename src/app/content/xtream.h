@@ -2,6 +2,7 @@
 
 #include "icerik_hatasi.h"
 #include "kayitlar.h"
+#include "kaynak_hesap.h"
 
 #include <QDateTime>
 #include <QList>
@@ -38,15 +39,14 @@ class Xtream
 public:
     using Parametreler = QList<QPair<QString, QString>>;
 
-    // `adres` gets one "/" appended unless it already ends in "/"; nothing else is changed.
+    // The account's server address gets one "/" appended unless it already ends in "/"; nothing
+    // else is changed.
+    explicit Xtream(const KaynakHesap &hesap, XtreamSecenek secenek = {});
     Xtream(const QString &adres, const QString &kullanici, const QString &sifre, XtreamSecenek secenek = {});
 
     const QString &taban() const;
     const QString &kullanici() const;
     const QString &sifre() const;
-
-    // The only header of every request, also given to the media player for stream addresses.
-    static QByteArray ua() { return QByteArrayLiteral("Velmora.Win.1.8.0"); }
 
     QCoro::Task<Sonuc<QVariantMap>> hesap() const; // user_info, or an empty map
     QCoro::Task<Sonuc<QList<Kategori>>> canliKategoriler() const;
@@ -72,9 +72,6 @@ public:
     // A user name or password as one path segment: "/", "?", "#", "%", "\", space and control
     // characters are percent-encoded, everything else stays as written.
     static QString kimlikParcasi(const QString &metin);
-    // An address with credentials masked for diagnostics (path credentials and query values of
-    // username/password become "***").
-    static QString gizle(const QString &adres);
     // The request address for the given own parameters.
     QUrl istekAdresi(const Parametreler &parametreler) const;
     // HTML-form encoding of one value (space → "+", unreserved bytes kept, the rest %XX).

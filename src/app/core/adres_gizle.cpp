@@ -4,10 +4,12 @@
 
 QString adresiGizle(const QString &metin)
 {
-    static const QRegularExpression yol(
-        QStringLiteral("(/(?:live|movie|series|timeshift)/)[^/\\s?#]+/[^/\\s?#]+/"));
-    static const QRegularExpression sorgu(
-        QStringLiteral("((?:username|password)=)[^&\\s#]+"), QRegularExpression::CaseInsensitiveOption);
+    constexpr auto buyukKucuk = QRegularExpression::CaseInsensitiveOption;
+    // Both segments, even an empty one; a segment ends at "/" or white space.
+    static const QRegularExpression yol(QStringLiteral("(/(?:live|movie|series|timeshift)/)[^/\\s]*/[^/\\s]*/"),
+                                        buyukKucuk);
+    // A value ends at "&", "#" or white space.
+    static const QRegularExpression sorgu(QStringLiteral("((?:username|password)=)[^&#\\s]*"), buyukKucuk);
     static const QRegularExpression kimlik(QStringLiteral("(://)[^/@\\s]+@"));
     QString s = metin;
     s.replace(yol, QStringLiteral("\\1***/***/"));

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Stream addresses carry the account's user name and password as path segments
-// (".../live/USER/PASS/1.ts") or as query values. Anything that may hold an address goes through
-// here before it is written to the console.
+// Stream and request addresses carry the account's user name and password: as path segments
+// (".../live/USER/PASS/1.ts", also movie, series, timeshift), as query values ("username=",
+// "password=", any letter case) or as "USER:PASS@" before the host. Every log line and every error
+// text that may hold an address goes through here; each of them becomes "***".
 QString adresiGizle(const QString &metin);

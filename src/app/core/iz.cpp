@@ -1,5 +1,7 @@
 #include "iz.h"
 
+#include "adres_gizle.h"
+
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -28,7 +30,7 @@ void Iz::yaz(const QString &olay)
 {
     if (!acik())
         return;
-    QString tek = olay;
+    QString tek = adresiGizle(olay);
     tek.replace(QLatin1Char('\n'), QLatin1Char(' '));
     std::fprintf(stdout, "velmora-trace: %lld %s\n", static_cast<long long>(saat().elapsed()), tek.toUtf8().constData());
     std::fflush(stdout);

@@ -4,7 +4,7 @@
 
 // Start-up trace for measurements and whole-window tests: with VELMORA_STARTUP_TRACE=1 in the
 // environment, one line "velmora-trace: <ms since start> <event>" per event goes to standard
-// output. Never carries addresses or credentials.
+// output, credentials masked (adresiGizle).
 namespace Iz {
 
 bool acik();

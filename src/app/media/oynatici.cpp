@@ -1,6 +1,7 @@
 #include "oynatici.h"
 
 #include "adres_gizle.h"
+#include "kullanici_ajani.h"
 #include "medya_gunluk.h"
 
 #include <QCoreApplication>
@@ -287,13 +288,29 @@ QCoro::Task<bool> Oynatici::ac(QString adres, Basliklar basliklar, std::optional
     else
         secenekler << "start=none";
 
-    const QByteArray url = adres.toUtf8();
-    const QByteArray ek = secenekler.join(',');
-    const char *komut[] = {"loadfile", url.constData(), "replace", ek.constData(), nullptr};
+    // Named arguments: libmpv 0.38 put an index before the options, so positional arguments
+    // would be read differently by newer and older libraries; names read the same from 0.35 on.
+    QByteArray url = adres.toUtf8();
+    QByteArray ek = secenekler.join(',');
+    char ad[] = "name", adDegeri[] = "loadfile", urlAdi[] = "url", bayrak[] = "flags", degistir[] = "replace",
+         secenekAdi[] = "options";
+    const auto metinDugumu = [](char *m) {
+        mpv_node n{};
+        n.format = MPV_FORMAT_STRING;
+        n.u.string = m;
+        return n;
+    };
+    mpv_node degerler[] = {metinDugumu(adDegeri), metinDugumu(url.data()), metinDugumu(degistir),
+                           metinDugumu(ek.data())};
+    char *anahtarlar[] = {ad, urlAdi, bayrak, secenekAdi};
+    mpv_node_list liste{int(std::size(degerler)), degerler, anahtarlar};
+    mpv_node komut{};
+    komut.format = MPV_FORMAT_NODE_MAP;
+    komut.u.list = &liste;
 
     _yazHemen("pause", QStringLiteral("no"));
     const quint64 istek = _yeniIstek();
-    if (mpv_command_async(_h.get(), istek, komut) < 0)
+    if (mpv_command_node_async(_h.get(), istek, &komut) < 0)
         co_return false;
     auto b = std::make_shared<Bekleyen>();
     _acilis = Acilis{istek, -1, b};

@@ -92,9 +92,8 @@ class Oynatici : public QObject
     Q_PROPERTY(QString altyaziIzi READ altyaziIzi NOTIFY altyaziIziDegisti)
     Q_PROPERTY(QString altyaziMetni READ altyaziMetni NOTIFY altyaziMetniDegisti)
 public:
-    // The user agent of every stream request.
-    static constexpr const char *kullaniciAjani = "Velmora.Win.1.8.0";
     using Basliklar = QList<QPair<QString, QString>>;
+    // The user agent of every stream request.
     static Basliklar varsayilanBasliklar();
 
     explicit Oynatici(const OynaticiAyar &ayar = {}, QObject *parent = nullptr);

@@ -1,19 +1,18 @@
 #include "acilis.h"
 
+#include "adres_gizle.h"
 #include "bildirim.h"
 #include "dil.h"
 #include "gezgin.h"
 #include "hesap.h"
+#include "hesap_kaynagi.h"
 #include "iz.h"
-#include "uygulama.h"
 #include "veri.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include <qcorosignal.h>
-
-#include <exception>
 
 Q_LOGGING_CATEGORY(lcAcilis, "velmora.splash")
 
@@ -37,29 +36,10 @@ void Acilis::setDenemeAraligi(int ms)
     emit denemeAraligiChanged();
 }
 
-std::function<QCoro::Task<QString>(QVariantMap)> &Acilis::katalogYukleyici()
-{
-    static std::function<QCoro::Task<QString>(QVariantMap)> yukleyici = [](QVariantMap hesap) -> QCoro::Task<QString> {
-        auto yukleme = Veri::ortak().yukle(std::move(hesap));
-        const std::optional<IcerikHatasi> hata = co_await std::move(yukleme);
-        if (!hata)
-            co_return QString();
-        // A refused status reads "Exception: HTTP 500"; other failures give their description.
-        co_return hata->tur() == IcerikHatasi::Tur::Http ? QStringLiteral("Exception: ") + hata->metin() : hata->metin();
-    };
-    return yukleyici;
-}
-
 std::function<void()> &Acilis::guncellemePenceresi()
 {
     static std::function<void()> pencere;
     return pencere;
-}
-
-std::optional<QVariantMap> &Acilis::oturumHesabi()
-{
-    static std::optional<QVariantMap> hesap;
-    return hesap;
 }
 
 void Acilis::ac()
@@ -77,6 +57,8 @@ void Acilis::_guncelle()
 {
     if (const auto &ac = guncellemePenceresi())
         ac();
+    else
+        bildir(dil(QStringLiteral("Bu bölüm henüz hazır değil.")));
 }
 
 void Acilis::_durum(const QString &yazi)
@@ -84,6 +66,13 @@ void Acilis::_durum(const QString &yazi)
     Iz::yaz(QStringLiteral("splash ") + yazi);
     _durumYazisi = yazi;
     emit degisti();
+}
+
+void Acilis::_beklemeyeGec()
+{
+    _mesgul = false;
+    emit degisti();
+    _zaman.start();
 }
 
 QCoro::Task<> Acilis::_deneme(bool otomatik)
@@ -96,75 +85,108 @@ QCoro::Task<> Acilis::_deneme(bool otomatik)
     _durum(dil(QStringLiteral("Yenileniyor…")));
 
     QPointer<Acilis> ben(this);
-    const Kaynak kaynak = co_await _hesapAl(otomatik);
+    auto hesapIsi = _hesapAl(otomatik);
+    const Kaynak kaynak = co_await std::move(hesapIsi);
+    if (!ben || _nesil != n)
+        co_return;
+    if (!kaynak.hesap) {
+        _durum(kaynak.aciklama);
+        _beklemeyeGec();
+        co_return;
+    }
+
+    _durum(dil(QStringLiteral("Lütfen bekleyin, içerik yükleniyor…")));
+    const KaynakHesap hesap = *kaynak.hesap;
+    auto yukleme = _yukle(hesap);
+    const Yukleme sonuc = co_await std::move(yukleme);
     if (!ben || _nesil != n)
         co_return;
 
-    if (kaynak.hesap) {
-        _durum(dil(QStringLiteral("Lütfen bekleyin, içerik yükleniyor…")));
-        QString hata;
-        try {
-            auto denetim = Hesap::denetle(*kaynak.hesap);
-            co_await std::move(denetim);
-            if (ben && _nesil == n) {
-                auto yukleme = katalogYukleyici()(*kaynak.hesap);
-                hata = co_await std::move(yukleme);
-            }
-        } catch (const std::exception &e) {
-            hata = QString::fromUtf8(e.what());
-        } catch (...) {
-            hata = QStringLiteral("Exception");
-        }
-        if (!ben || _nesil != n)
-            co_return;
-        if (hata.isEmpty()) {
-            _mesgul = false;
-            emit degisti();
-            emit tamamlandi();
-            Gezgin::ortak().degistir(Gezgin::sayfa(QStringLiteral("shell/AnaEkranGorunum.qml")));
-            co_return;
-        }
-        qCInfo(lcAcilis) << "start attempt failed:" << hata;
-        _durum(dil(QStringLiteral("Yayın sunucusundan liste alınamadı ({0}).\n15 sn sonra yeniden denenecek. "
-                                  "Hemen denemek için YENİLE."),
-                   {hata}));
-    } else {
-        _durum(kaynak.aciklama);
+    switch (sonuc.tur) {
+    case Yukleme::Tur::Tamam:
+        _reddedilen.reset();
+        _mesgul = false;
+        emit degisti();
+        emit tamamlandi();
+        Gezgin::ortak().degistir(Gezgin::sayfa(QStringLiteral("shell/AnaEkranGorunum.qml")));
+        co_return;
+    case Yukleme::Tur::Reddedildi:
+        // Asking again with the same user name and password every 15 seconds gets accounts (or
+        // addresses) blocked by many providers: the form asks for the account instead, and only
+        // an account entered there is tried.
+        qCInfo(lcAcilis) << "the server refused the account";
+        _reddedilen = hesap;
+        HesapKaynagi::ortak().oturumKur(std::nullopt);
+        _mesgul = false;
+        _deneme(false);
+        co_return;
+    case Yukleme::Tur::Hata:
+        break;
     }
-    _mesgul = false;
-    emit degisti();
-    _zaman.start();
+    qCInfo(lcAcilis).noquote() << "start attempt failed:" << adresiGizle(sonuc.hata);
+    _durum(dil(QStringLiteral("Yayın sunucusundan liste alınamadı ({0}).\n15 sn sonra yeniden denenecek. "
+                              "Hemen denemek için YENİLE."),
+               {sonuc.hata}));
+    _beklemeyeGec();
+}
+
+QCoro::Task<Acilis::Yukleme> Acilis::_yukle(KaynakHesap hesap)
+{
+    QPointer<Acilis> ben(this);
+    auto denetim = Hesap::denetle(hesap);
+    const bool saklandi = co_await std::move(denetim);
+    if (!saklandi)
+        co_return Yukleme{Yukleme::Tur::Hata, dil(QStringLiteral("Cihazdaki kayıt yazılamadı"))};
+    if (!ben)
+        co_return Yukleme{Yukleme::Tur::Hata, {}};
+    auto katalog = Veri::ortak().yukle(hesap);
+    const std::optional<IcerikHatasi> hata = co_await std::move(katalog);
+    if (!hata)
+        co_return Yukleme{};
+    switch (hata->tur()) {
+    case IcerikHatasi::Tur::Giris:
+        co_return Yukleme{Yukleme::Tur::Reddedildi, hata->metin()};
+    case IcerikHatasi::Tur::Http:
+        // A refused status reads "Exception: HTTP 500"; other failures give their description.
+        co_return Yukleme{Yukleme::Tur::Hata, QStringLiteral("Exception: ") + hata->metin()};
+    default:
+        co_return Yukleme{Yukleme::Tur::Hata, hata->metin()};
+    }
 }
 
 QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
 {
-    auto &oturum = oturumHesabi();
-    if (oturum)
-        co_return Kaynak{oturum, {}};
-    if (auto h = KaynakHesap::argumanlardan(Uygulama::argumanlar())) {
-        oturum = h;
-        co_return Kaynak{h, {}};
-    }
+    HesapKaynagi &kaynak = HesapKaynagi::ortak();
     QPointer<Acilis> ben(this);
-    if (auto h = co_await KaynakHesap::kayitli()) {
-        oturum = h;
-        co_return Kaynak{h, {}};
+    // After a refusal only the form gives the next account.
+    if (!_reddedilen) {
+        if (const std::optional<KaynakHesap> oturum = kaynak.oturum())
+            co_return Kaynak{oturum, {}};
+        auto kayitli = HesapKaynagi::kayitli();
+        const std::optional<KaynakHesap> saklanan = co_await std::move(kayitli);
+        if (!ben)
+            co_return Kaynak{};
+        if (saklanan) {
+            kaynak.oturumKur(saklanan);
+            co_return Kaynak{saklanan, {}};
+        }
     }
-    if (!ben)
-        co_return Kaynak{};
 
-    const QString yardim = dil(QStringLiteral("Hesap bilgisi girilmedi. Hesap girmek için YENİLE."));
+    const QString reddedildi = dil(QStringLiteral("Kullanıcı adı ya da şifre yanlış"));
+    const QString aciklama =
+        _reddedilen ? reddedildi : dil(QStringLiteral("Hesap bilgisi girilmedi. Hesap girmek için YENİLE."));
     // A dismissed form is offered again only when the user asks (YENİLE), not by the timer.
     if (otomatik && _formReddedildi)
-        co_return Kaynak{std::nullopt, yardim};
+        co_return Kaynak{std::nullopt, aciklama};
 
-    const auto bilgi = KaynakHesap::kayitliBilgi();
-    _formSunucu = bilgi ? bilgi->value(QStringLiteral("domain")).toString() : QString();
-    _formKullanici = bilgi ? bilgi->value(QStringLiteral("username")).toString() : QString();
+    // Prefilled with the refused account, else the stored server and user name.
+    const std::optional<KaynakHesap> bilgi = _reddedilen ? _reddedilen : HesapKaynagi::kayitliBilgi();
+    _formSunucu = bilgi ? bilgi->sunucu : QString();
+    _formKullanici = bilgi ? bilgi->kullanici : QString();
     _formHesabi.reset();
     _formAcik = true;
     emit formDegisti();
-    _durum(dil(QStringLiteral("Hesap bilgilerinizi girin.")));
+    _durum(_reddedilen ? reddedildi : dil(QStringLiteral("Hesap bilgilerinizi girin.")));
     co_await qCoro(this, &Acilis::formCevaplandi);
     if (!ben)
         co_return Kaynak{};
@@ -172,17 +194,17 @@ QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
     emit formDegisti();
     if (!_formHesabi) {
         _formReddedildi = true;
-        co_return Kaynak{std::nullopt, yardim};
+        co_return Kaynak{std::nullopt, aciklama};
     }
     _formReddedildi = false;
-    const QVariantMap hesap = *_formHesabi;
-    _formHesabi.reset();
-    const bool saklandi = co_await KaynakHesap::kaydet(hesap);
+    const KaynakHesap hesap = *std::exchange(_formHesabi, std::nullopt);
+    auto saklama = HesapKaynagi::kaydet(hesap);
+    const bool saklandi = co_await std::move(saklama);
     if (!ben)
         co_return Kaynak{};
     if (!saklandi)
         bildir(dil(QStringLiteral("Hesap bu cihazda hatırlanamadı; yalnızca bu oturumda kullanılacak.")));
-    oturum = hesap;
+    kaynak.oturumKur(hesap);
     co_return Kaynak{hesap, {}};
 }
 
@@ -190,14 +212,12 @@ void Acilis::hesapGir(const QString &sunucu, const QString &kullanici, const QSt
 {
     if (!_formAcik)
         return;
-    const QString adres = KaynakHesap::adresDuzelt(sunucu);
+    const QString adres = HesapKaynagi::adresDuzelt(sunucu);
     if (adres.isEmpty() || kullanici.trimmed().isEmpty()) {
         bildir(dil(QStringLiteral("Sunucu adresi ve kullanıcı adı gerekli.")));
         return;
     }
-    _formHesabi = QVariantMap{{QStringLiteral("domain"), adres},
-                              {QStringLiteral("username"), kullanici.trimmed()},
-                              {QStringLiteral("password"), sifre}};
+    _formHesabi = KaynakHesap{adres, kullanici.trimmed(), sifre};
     emit formCevaplandi();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "kaynak_hesap.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -13,7 +14,9 @@
 
 // The splash screen: obtains the source account, checks whether it changed, loads the catalogue
 // and replaces itself with the home screen. A failure is explained in the status line and retried
-// every 15 seconds, or at once with YENİLE. Only the newest attempt may change the screen.
+// every 15 seconds, or at once with YENİLE. A server that refuses the user name or password is not
+// asked again with the same account: the form opens instead. Only the newest attempt may change
+// the screen.
 class Acilis : public QObject
 {
     Q_OBJECT
@@ -50,13 +53,9 @@ public:
     Q_INVOKABLE void hesapGir(const QString &sunucu, const QString &kullanici, const QString &sifre);
     Q_INVOKABLE void formuKapat();
 
-    // Loads the catalogue for an account: the failure's text, empty on success. The catalogue's
-    // own load unless replaced.
-    static std::function<QCoro::Task<QString>(QVariantMap)> &katalogYukleyici();
-    // Opens the update window; unset until the updater exists.
+    // Opens the update window. The updater's window, once it exists, replaces this hook; until
+    // then GÜNCELLE shows the not-ready notice.
     static std::function<void()> &guncellemePenceresi();
-    // The account used in this run once known (kept for later attempts); tests reset it.
-    static std::optional<QVariantMap> &oturumHesabi();
 
 signals:
     void degisti();
@@ -69,12 +68,20 @@ signals:
 private:
     struct Kaynak
     {
-        std::optional<QVariantMap> hesap;
+        std::optional<KaynakHesap> hesap;
         QString aciklama;
+    };
+    // The outcome of the account check and catalogue load.
+    struct Yukleme
+    {
+        enum class Tur { Tamam, Reddedildi, Hata } tur = Tur::Tamam;
+        QString hata; // the failure's text for the status line
     };
     QCoro::Task<> _deneme(bool otomatik);
     QCoro::Task<Kaynak> _hesapAl(bool otomatik);
+    QCoro::Task<Yukleme> _yukle(KaynakHesap hesap);
     void _durum(const QString &yazi);
+    void _beklemeyeGec();
 
     QString _durumYazisi;
     bool _mesgul = false;
@@ -85,5 +92,7 @@ private:
     bool _formAcik = false;
     bool _formReddedildi = false;
     QString _formSunucu, _formKullanici;
-    std::optional<QVariantMap> _formHesabi;
+    std::optional<KaynakHesap> _formHesabi;
+    // The account the server refused: never tried again by itself, only when entered anew.
+    std::optional<KaynakHesap> _reddedilen;
 };

@@ -1,5 +1,7 @@
 #include "ag_resim.h"
 
+#include "kullanici_ajani.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
@@ -208,7 +210,7 @@ QCoro::Task<QImage> AgResim::getir(QUrl url, QSize istenen)
     if (resim.isNull()) {
         QNetworkRequest istek(url);
         istek.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-        istek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora.Win.1.8.0"));
+        istek.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(kullaniciAjani));
         istek.setTransferTimeout(20000);
         QNetworkReply *cevap = _ag.get(istek);
         co_await cevap;

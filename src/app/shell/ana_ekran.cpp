@@ -163,32 +163,17 @@ void AnaEkran::cikisCevap(bool evet)
         Pencere::ortak().kapat();
 }
 
-AnaEkran::Kaynak &AnaEkran::kaynak()
-{
-    static Kaynak k{
-        [] {
-            const Veri &veri = Veri::ortak();
-            QVariantList l;
-            for (const QString &sid : Duzen::ortak().son()) {
-                const std::optional<Kanal> kanal = veri.kanal(sid);
-                if (kanal && !veri.yetiskinKanal(*kanal))
-                    l.append(QVariant::fromValue(*kanal));
-            }
-            return l;
-        },
-        [] { return afisler(Veri::ortak().filmler()); },
-        [] { return afisler(Veri::ortak().diziler()); },
-        [] { return Veri::ortak().bitis(); },
-    };
-    return k;
-}
-
 void AnaEkran::yenile()
 {
-    const Kaynak &k = kaynak();
-    _sonKanallar = k.sonKanallar ? k.sonKanallar() : QVariantList();
-    _filmler = k.filmler ? k.filmler() : QVariantList();
-    _diziler = k.diziler ? k.diziler() : QVariantList();
-    _bitis = k.bitis ? k.bitis() : QString();
+    const Veri &veri = Veri::ortak();
+    _sonKanallar.clear();
+    for (const QString &sid : Duzen::ortak().son()) {
+        const std::optional<Kanal> kanal = veri.kanal(sid);
+        if (kanal && !veri.yetiskinKanal(*kanal))
+            _sonKanallar.append(QVariant::fromValue(*kanal));
+    }
+    _filmler = afisler(veri.filmler());
+    _diziler = afisler(veri.diziler());
+    _bitis = veri.bitis();
     emit yenilendi();
 }

@@ -53,20 +53,13 @@ public:
     // The exit confirmation and its answer (no answer = no).
     Q_INVOKABLE void _cikis();
     Q_INVOKABLE void cikisCevap(bool evet);
-    // Reads the strips again.
-    Q_INVOKABLE void yenile();
-
-    // Where the strips come from: the catalogue of the current account. Recent channels are the
+    // Reads the strips again from the catalogue of the current account. Recent channels are the
     // recent list's sids that the catalogue offers as TV channels, most recent first, without
     // channels of adult-named categories (whatever the adult setting is).
-    struct Kaynak
-    {
-        std::function<QVariantList()> sonKanallar, filmler, diziler;
-        std::function<QString()> bitis;
-    };
-    static Kaynak &kaynak();
+    Q_INVOKABLE void yenile();
 
-    // Starts the automatic update check for this screen; unset until the updater exists.
+    // Starts the automatic update check for this screen; unset until the updater exists, whose
+    // check replaces this hook.
     static std::function<void(AnaEkran *)> &guncellemeDenetimi();
 
 signals:

@@ -6,6 +6,7 @@
 #include "duzen.h"
 #include "gezgin.h"
 #include "gezgin_diyalog.h"
+#include "hesap_kaynagi.h"
 #include "iz.h"
 #include "izleme.h"
 #include "kapanis.h"
@@ -28,22 +29,9 @@ Q_LOGGING_CATEGORY(lcUygulama, "velmora.shell")
 
 namespace Uygulama {
 
-namespace {
-QStringList &argumanDeposu()
-{
-    static QStringList a;
-    return a;
-}
-} // namespace
-
-const QStringList &argumanlar()
-{
-    return argumanDeposu();
-}
-
 QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
 {
-    argumanDeposu() = std::move(args);
+    HesapKaynagi::ortak().oturumKur(HesapKaynagi::argumanlardan(args));
 
     // libmpv parses numbers with the C locale; Qt sets the user's locale when the application
     // object is made (a Turkish locale writes 1,5), so put it back before any player exists.

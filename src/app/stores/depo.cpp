@@ -152,15 +152,31 @@ void Depo::sil(const QString &anahtar)
     _gonder({++_sira, anahtar, std::nullopt});
 }
 
-void Depo::_gonder(Is is)
+QCoro::Task<bool> Depo::yazBekle(const QString &anahtar, const QString &deger)
+{
+    auto soz = std::make_shared<QPromise<bool>>();
+    QFuture<bool> bitis = soz->future();
+    soz->start();
+    _gonder({++_sira, anahtar, deger}, [soz](bool yazildi) {
+        soz->addResult(yazildi);
+        soz->finish();
+    });
+    co_return co_await bitis;
+}
+
+void Depo::_gonder(Is is, std::function<void(bool)> sonuc)
 {
     _yolda.insert(is.anahtar, {is.sira, is.deger});
-    if (!_acik)
-        return; // memory only: the value stays readable for this run
+    if (!_acik) {
+        // memory only: the value stays readable for this run
+        if (sonuc)
+            sonuc(true);
+        return;
+    }
 
     QPointer<Depo> ben(this);
     const QString ad = _yazmaBaglantisi;
-    QMetaObject::invokeMethod(_yazici, [ben, ad, is] {
+    QMetaObject::invokeMethod(_yazici, [ben, ad, is, sonuc] {
         auto db = QSqlDatabase::database(ad, false);
         QSqlQuery q(db);
         if (is.deger) {
@@ -172,8 +188,12 @@ void Depo::_gonder(Is is)
             q.prepare(QStringLiteral("DELETE FROM kv WHERE key = ?"));
             q.addBindValue(is.anahtar);
         }
-        if (!q.exec())
+        const bool yazildi = q.exec();
+        if (!yazildi)
             qCWarning(lcDepo) << "write failed" << is.anahtar << q.lastError().text();
+        // A waiting caller hears the outcome from here (its future resumes it on its own thread).
+        if (sonuc)
+            sonuc(yazildi);
         QMetaObject::invokeMethod(ben.get(), [ben, is] {
             if (ben)
                 ben->_bitti(is.sira, is.anahtar);

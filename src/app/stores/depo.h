@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QThread>
+#include <functional>
 #include <optional>
 
 #include <qcorotask.h>
@@ -36,6 +37,9 @@ public:
     void yaz(const QString &anahtar, const QString &deger);
     // Starts the removal of `anahtar` and returns at once.
     void sil(const QString &anahtar);
+    // Writes and waits: true once the value is in the file, false when the file refused it. A
+    // store kept in memory only (its file could not be opened) answers true.
+    QCoro::Task<bool> yazBekle(const QString &anahtar, const QString &deger);
 
     // Completes when every write started before this call has been applied.
     QCoro::Task<> bosalt();
@@ -46,7 +50,7 @@ public:
 
 private:
     struct Is { quint64 sira; QString anahtar; std::optional<QString> deger; };
-    void _gonder(Is is);
+    void _gonder(Is is, std::function<void(bool)> sonuc = {});
     void _bitti(quint64 sira, const QString &anahtar);
 
     QString _yol;
