@@ -11,7 +11,7 @@ namespace {
 QImage kararliGoruntu(ShellOturum &oturum, const QString &ad)
 {
     QImage once = oturum.goruntu();
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QThread::msleep(150);
         const QImage simdi = oturum.goruntu();
         if (!simdi.isNull() && simdi == once)
