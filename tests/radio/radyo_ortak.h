@@ -72,8 +72,7 @@ protected:
     // The catalogue of the demo server's account, loaded as the splash loads it.
     void katalogYukle()
     {
-        const QVariantMap hesap{{S("domain"), _sunucu->adres()}, {S("username"), _sunucu->kullanici()},
-                                {S("password"), _sunucu->sifre()}};
+        const KaynakHesap hesap{_sunucu->adres(), _sunucu->kullanici(), _sunucu->sifre()};
         const auto hata = QCoro::waitFor(veri.yukle(hesap));
         ASSERT_FALSE(hata.has_value());
     }

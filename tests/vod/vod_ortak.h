@@ -55,12 +55,7 @@ protected:
         Bildirim::ortak().setEvSahibi(false);
     }
 
-    static QVariantMap hesap(const DemoSunucu &s)
-    {
-        return {{QStringLiteral("domain"), s.adres()},
-                {QStringLiteral("username"), s.kullanici()},
-                {QStringLiteral("password"), s.sifre()}};
-    }
+    static KaynakHesap hesap(const DemoSunucu &s) { return {s.adres(), s.kullanici(), s.sifre()}; }
     static QByteArray denetim(const QString &yol)
     {
         return QCoro::waitFor(indir(QUrl(sunucu->adres() + QStringLiteral("_demo/") + yol)));
