@@ -26,7 +26,8 @@ QCoro::Task<> OrguDenetimi::basla()
         co_await _saat.bekle(1200ms);
         if (!gecerli())
             co_return;
-        const std::optional<QString> deger = co_await _oynatici->ozellikOku(QStringLiteral("video-frame-info/interlaced"));
+        auto okuma = _oynatici->ozellikOku(QStringLiteral("video-frame-info/interlaced"));
+        const std::optional<QString> deger = co_await okuma;
         if (!gecerli())
             co_return;
         const QString d = deger.value_or(QString());

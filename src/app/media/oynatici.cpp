@@ -411,7 +411,8 @@ QCoro::Task<Oynatici::Yanit> Oynatici::_oku(QString ad, int bicim)
 
 QCoro::Task<std::optional<QString>> Oynatici::ozellikOku(QString ad)
 {
-    const Yanit y = co_await _oku(std::move(ad), MPV_FORMAT_STRING);
+    auto okuma = _oku(std::move(ad), MPV_FORMAT_STRING);
+    const Yanit y = co_await okuma;
     if (y.kod < 0 || !y.deger.isValid())
         co_return std::nullopt;
     co_return y.deger.toString();
@@ -419,7 +420,8 @@ QCoro::Task<std::optional<QString>> Oynatici::ozellikOku(QString ad)
 
 QCoro::Task<std::optional<double>> Oynatici::sayiOku(QString ad)
 {
-    const Yanit y = co_await _oku(std::move(ad), MPV_FORMAT_DOUBLE);
+    auto okuma = _oku(std::move(ad), MPV_FORMAT_DOUBLE);
+    const Yanit y = co_await okuma;
     bool sayi = false;
     const double d = y.deger.toDouble(&sayi);
     if (y.kod < 0 || !sayi)
