@@ -50,7 +50,7 @@ TEST_F(RadyoCalmaTesti, KendiOynaticisiyleCalar)
     EXPECT_EQ(e->calan()->sid(), veri.radyolar()[2].sid());
     ASSERT_TRUE(caliyor(*e));
     EXPECT_EQ(e->durumYazisi(), S("Çalıyor"));
-    EXPECT_FALSE(e->halka());
+    EXPECT_TRUE(bekle([&] { return !e->halka(); })) << "the busy ring ends once the stream has filled its cache";
     const QString yol = QCoro::waitFor(o.ozellikOku(S("path"))).value_or(QString());
     EXPECT_TRUE(yol.endsWith(u'/' + veri.radyolar()[2].sid() + S(".ts"))) << "always the TS form";
     EXPECT_EQ(kayitliAyar().value(S("sonRadyo")).toString(), veri.radyolar()[2].sid());

@@ -62,6 +62,7 @@ Rectangle {
                 text: "\u2715"
                 focusPolicy: Qt.NoFocus
                 ToolTip.visible: hovered
+                ToolTip.delay: Tema.ipucuGecikme
                 ToolTip.text: Dil.dil("Kapat (Esc)") + Dil.bos
                 onClicked: panel.kapatIstendi()
             }
