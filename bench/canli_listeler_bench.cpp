@@ -1,0 +1,118 @@
+// The live TV screen's lists over a large account: 100 000 channels in 2 000 categories, a few
+// of them adult-named (so the visible channels are a filtered copy), some channels removed and a
+// few categories in a stored order. Measures a key press between ordinary categories, entering
+// "Tümü" (first time after a layout change, and again), and rebuilding the category column.
+#include "ayar.h"
+#include "canli_ekran.h"
+#include "duzen.h"
+#include "veri.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kanalSayisi = 100000;
+constexpr int kategoriSayisi = 2000;
+
+void katalogKur()
+{
+    static bool kuruldu = false;
+    if (kuruldu)
+        return;
+    kuruldu = true;
+    QList<Kategori> kategoriler;
+    for (int k = 1; k <= kategoriSayisi; ++k)
+        kategoriler.append({QString::number(k), k % 400 == 7 ? QStringLiteral("Adult %1").arg(k)
+                                                             : QStringLiteral("Kategori %1").arg(k)});
+    QList<Kanal> kanallar;
+    kanallar.reserve(kanalSayisi);
+    for (int i = 1; i <= kanalSayisi; ++i) {
+        const QString sid = QString::number(i);
+        kanallar.append(Kanal(sid, QStringLiteral("Kanal %1 HD").arg(i), QStringLiteral("http://logo.example/%1.png").arg(i),
+                              QString::number((i - 1) % kategoriSayisi + 1), QStringLiteral("kanal%1.tr").arg(i)));
+    }
+    Veri::ortak().kur(std::nullopt, kategoriler, kanallar, {}, {}, {});
+    Duzen &d = Duzen::ortak();
+    for (int i = 1; i <= kanalSayisi; i += 97)
+        d.gizli[QString::number((i - 1) % kategoriSayisi + 1)].ekle(QString::number(i));
+    for (int k = 1; k <= 40; ++k) {
+        QStringList sira;
+        for (int i = 49; i >= 0; --i)
+            sira << QString::number(i * kategoriSayisi + k);
+        d.sira[QString::number(k)] = sira;
+    }
+    for (int i = 1; i <= 30; ++i)
+        d.fav << QString::number(i * 311);
+    d.kaydet();
+}
+
+// Arrow down in the category column, over ordinary categories only.
+void BM_KategoriGecisi(benchmark::State &state)
+{
+    katalogKur();
+    CanliEkran e;
+    e._kategorileriKur();
+    e.katOdakta = true;
+    const int ilk = e._katYeri(QStringLiteral("1"));
+    e.katIndeks = ilk;
+    for (auto _ : state) {
+        if (e.katIndeks + 1 >= e.katListe().size())
+            e.katIndeks = ilk;
+        e._tus(Qt::Key_Down);
+        benchmark::DoNotOptimize(e.kanalListe().size());
+    }
+}
+BENCHMARK(BM_KategoriGecisi)->Unit(benchmark::kMicrosecond);
+
+// From an ordinary category into "Tümü": the first time after a layout change (`soguk`), and
+// again with the layout's kept result.
+void BM_TumuneGiris(benchmark::State &state)
+{
+    katalogKur();
+    const bool soguk = state.range(0);
+    CanliEkran e;
+    e._kategorileriKur();
+    const int tum = e._katYeri(Duzen::tumId);
+    const int siradan = e._katYeri(QStringLiteral("5"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.katIndeks = siradan;
+        e._kanallariKur();
+        if (soguk)
+            Duzen::ortak().kaydet();
+        state.ResumeTiming();
+        e.katIndeks = tum;
+        e.kanalIndeks = 0;
+        e._kanallariKur();
+        benchmark::DoNotOptimize(e.kanalListe().size());
+    }
+    state.counters["kanal"] = double(e.kanalListe().size());
+}
+BENCHMARK(BM_TumuneGiris)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Rebuilding the category column (and the channel column of the highlighted category).
+void BM_KategorileriKur(benchmark::State &state)
+{
+    katalogKur();
+    CanliEkran e;
+    e._kategorileriKur();
+    e.katIndeks = e._katYeri(QStringLiteral("5"));
+    for (auto _ : state) {
+        e._kategorileriKur();
+        benchmark::DoNotOptimize(e.katListe().size());
+    }
+}
+BENCHMARK(BM_KategorileriKur)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

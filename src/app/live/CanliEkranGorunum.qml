@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The live TV screen's view: the video behind everything, the clock, the lists with the
+// information box and the legend (list view), the information box, control bar and "Liste"
+// button (full view). It lays out and forwards input; CanliEkran decides.
+Item {
+    id: sayfa
+    property string ilkKanal: ""
+    property string ilkKategori: ""
+    readonly property real s: Math.min(1.6, Math.max(0.7, width / 1280))
+    property alias ekran: ekran
+
+    focus: true
+    clip: true
+
+    CanliEkran {
+        id: ekran
+        objectName: "canliEkran"
+        ilkKanal: sayfa.ilkKanal
+        ilkKategori: sayfa.ilkKategori
+        genislik: sayfa.width
+        ortulu: sayfa.StackView.status !== StackView.Active
+        onOdakIstendi: sayfa.forceActiveFocus()
+        onGorunurYapIstendi: Qt.callLater(listeler.gorunurYap)
+        onKanalListesiBasaAlindi: listeler.kanalListesi.positionViewAtBeginning()
+    }
+
+    // A request to leave (back button, mouse back button): refused while the full view, move
+    // mode or the guide panel is on; one step back is taken instead.
+    function kapanabilir() { return ekran.kapanabilir() }
+
+    Keys.onPressed: (olay) => { olay.accepted = ekran._tus(olay.key, olay.modifiers, olay.text) }
+
+    Rectangle { anchors.fill: parent; color: "black" }
+
+    VideoGorunumu {
+        id: video
+        objectName: "video"
+        anchors.fill: parent
+        oynatici: ekran.oynatici
+        CanliDokunma {
+            onTek: ekran.videoTiklandi()
+            onCift: ekran.videoCiftTiklandi()
+        }
+    }
+
+    HoverHandler {
+        onHoveredChanged: ekran.fareIcerde = hovered
+        onPointChanged: if (hovered) ekran.fareHareketi()
+    }
+
+    Text {
+        objectName: "saat"
+        anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 16 }
+        visible: !ekran.tamGorunum || ekran.bilgiGorunur
+        text: ekran.saat
+        color: "white"
+        font.bold: true
+        font.pixelSize: 17 * sayfa.s
+        style: Text.Raised
+        styleColor: "black"
+        textFormat: Text.PlainText
+    }
+
+    // The list view's overlay: faded out after idle time, and then deaf to the pointer.
+    Item {
+        id: katman
+        objectName: "listeKatmani"
+        anchors.fill: parent
+        visible: !ekran.tamGorunum && opacity > 0
+        opacity: ekran.listeGizli ? 0 : 1
+        enabled: !ekran.listeGizli
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+
+        CanliListeler {
+            id: listeler
+            ekran: ekran
+            s: sayfa.s
+            width: parent.width * 0.46
+            height: parent.height
+        }
+        CanliLejant {
+            ekran: ekran
+            s: sayfa.s
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: parent.width * 0.02; bottomMargin: 12 * sayfa.s }
+            onOdakla: sayfa.forceActiveFocus()
+        }
+    }
+
+    CanliBilgiKutusu {
+        id: bilgi
+        objectName: "bilgiKutusu"
+        ekran: ekran
+        s: sayfa.s
+        readonly property bool gorunur: ekran.oynayan !== undefined && ekran.oynayan !== null
+                                        && (ekran.tamGorunum ? ekran.bilgiGorunur : !ekran.listeGizli)
+        x: parent.width * (ekran.tamGorunum ? 0.02 : 0.47)
+        width: parent.width * (ekran.tamGorunum ? 0.96 : 0.51)
+        y: parent.height - height - (ekran.tamGorunum ? 60 : 54) * sayfa.s
+        opacity: gorunur ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+    }
+
+    CanliKontrolCubugu {
+        objectName: "kontrolCubugu"
+        ekran: ekran
+        s: sayfa.s
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        visible: ekran.tamGorunum && ekran.bilgiGorunur && ekran.fareIcerde
+        onOdakla: sayfa.forceActiveFocus()
+    }
+
+    GeriDugme {
+        objectName: "listeGeriDugmesi"
+        x: 14
+        y: 12
+        visible: ekran.tamGorunum && ekran.bilgiGorunur && ekran.fareIcerde
+        yazi: (Dil.surum, Dil.dil("Liste"))
+        olcek: sayfa.s
+        basinca: () => ekran._tamEkran(false)
+    }
+
+    Component.onCompleted: {
+        sayfa.forceActiveFocus()
+        ekran.baslat()
+    }
+    Component.onDestruction: ekran.kapat()
+}

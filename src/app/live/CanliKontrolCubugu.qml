@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The control bar along the bottom of the full view. After each button the screen gets the keys.
+Rectangle {
+    id: cubuk
+    required property CanliEkran ekran
+    required property real s
+    signal odakla()
+
+    height: 52 * s
+    gradient: Gradient {
+        GradientStop { position: 0; color: "transparent" }
+        GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.8) }
+    }
+
+    component Dugme: AbstractButton {
+        id: dugme
+        property string simge
+        property string ipucu
+        property var eylem
+        focusPolicy: Qt.NoFocus
+        hoverEnabled: true
+        implicitWidth: 36 * cubuk.s
+        implicitHeight: 36 * cubuk.s
+        onClicked: { dugme.eylem(); cubuk.odakla() }
+        ToolTip.visible: hovered
+        ToolTip.delay: Tema.ipucuGecikme
+        ToolTip.text: ipucu
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        contentItem: Text {
+            text: dugme.simge
+            color: dugme.hovered ? Tema.vurgu : "white"
+            font.pixelSize: 24 * cubuk.s
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+        }
+        background: Item {}
+    }
+
+    Row {
+        anchors { left: parent.left; leftMargin: 16 * cubuk.s; verticalCenter: parent.verticalCenter }
+        spacing: 6 * cubuk.s
+        Dugme {
+            objectName: "listeDugmesi"
+            simge: "\u2630"
+            ipucu: (Dil.surum, Dil.dil("Liste (Enter)"))
+            eylem: () => cubuk.ekran._tamEkran(false)
+        }
+        Dugme {
+            simge: "\u23EE"
+            ipucu: (Dil.surum, Dil.dil("Önceki kanal (PgUp)"))
+            eylem: () => cubuk.ekran._kanalDegis(-1)
+        }
+        Dugme {
+            simge: cubuk.ekran.duraklatildi ? "\u25B6" : "\u23F8"
+            ipucu: (Dil.surum, Dil.dil("Duraklat (Space)"))
+            eylem: () => cubuk.ekran.oynatDuraklat()
+        }
+        Dugme {
+            simge: "\u23ED"
+            ipucu: (Dil.surum, Dil.dil("Sonraki kanal (PgDn)"))
+            eylem: () => cubuk.ekran._kanalDegis(1)
+        }
+        Dugme {
+            simge: "\u21C4"
+            ipucu: (Dil.surum, Dil.dil("Önceki izlenen kanal (→ / R)"))
+            eylem: () => cubuk.ekran._geriCagir()
+        }
+        Dugme {
+            simge: "\u2637"
+            ipucu: (Dil.surum, Dil.dil("Yayın akışı (G)"))
+            eylem: () => cubuk.ekran._akisAc()
+        }
+        Dugme {
+            readonly property bool acik: cubuk.ekran.oynatici !== null && cubuk.ekran.oynatici.ses > 0
+            simge: acik ? "\uD83D\uDD0A" : "\uD83D\uDD07"
+            ipucu: (Dil.surum, Dil.dil("Sessiz (M)"))
+            eylem: () => cubuk.ekran._sessiz()
+        }
+        Slider {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120
+            from: 0
+            to: 100
+            focusPolicy: Qt.NoFocus
+            value: cubuk.ekran.oynatici ? Math.max(0, Math.min(100, cubuk.ekran.oynatici.ses)) : 0
+            onMoved: if (cubuk.ekran.oynatici) cubuk.ekran.oynatici.sesAyarla(value)
+            onPressedChanged: if (!pressed) cubuk.odakla()
+        }
+    }
+    Dugme {
+        anchors { right: parent.right; rightMargin: 16 * cubuk.s; verticalCenter: parent.verticalCenter }
+        simge: "\u2750"
+        ipucu: (Dil.surum, Dil.dil("Tam ekrandan çık (F)"))
+        eylem: () => cubuk.ekran._tamEkran(!cubuk.ekran.tamGorunum)
+    }
+}

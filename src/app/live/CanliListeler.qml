@@ -1,0 +1,259 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The list panel of the live TV screen: the back button, the category column and the channel
+// column of the highlighted category. Rows are 46 pixels high and made as they scroll into view.
+Item {
+    id: panel
+    required property CanliEkran ekran
+    required property real s
+    property alias katListesi: katListesi
+    property alias kanalListesi: kanalListesi
+
+    readonly property real satir: 46
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.72) }
+            GradientStop { position: 0.7; color: Qt.rgba(0, 0, 0, 0.72) }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
+
+    GeriDugme {
+        id: geri
+        objectName: "anaMenuDugmesi"
+        x: 14
+        y: 12
+        yazi: (Dil.surum, Dil.dil("Ana Menü"))
+        olcek: 0.9 * panel.s
+    }
+
+    component Baslik: Item {
+        id: baslik
+        property string sol
+        property string sag
+        height: 30 * panel.s
+        Text {
+            anchors { left: parent.left; right: sagYazi.left; verticalCenter: parent.verticalCenter; rightMargin: 6 }
+            text: baslik.sol
+            color: "#BDBDBD"
+            font.pixelSize: 14.5 * panel.s
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        Text {
+            id: sagYazi
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            text: baslik.sag
+            color: "#BDBDBD"
+            font.pixelSize: 14.5 * panel.s
+            textFormat: Text.PlainText
+        }
+    }
+
+    Item {
+        id: sutunlar
+        anchors { left: parent.left; right: parent.right; top: geri.bottom; bottom: parent.bottom
+                  topMargin: 8; leftMargin: 10; rightMargin: 10; bottomMargin: 10 }
+
+        // Categories.
+        Item {
+            id: katSutun
+            width: sutunlar.width * 0.34 - 5
+            height: parent.height
+            Baslik {
+                id: katBaslik
+                width: parent.width
+                sol: (Dil.surum, Dil.dil("Kategori: [{0}/{1}]", [panel.ekran.katIndeks + 1, panel.ekran.katListe.sayi]))
+            }
+            ListView {
+                id: katListesi
+                objectName: "katListesi"
+                anchors { left: parent.left; right: parent.right; top: katBaslik.bottom; bottom: parent.bottom }
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: panel.ekran.katListe
+                delegate: Item {
+                    id: kat
+                    required property int index
+                    required property string ad
+                    readonly property bool secili: index === panel.ekran.katIndeks
+                    width: ListView.view.width
+                    height: panel.satir
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: kat.secili
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: Qt.rgba(0.48, 0.42, 1, panel.ekran.katOdakta ? 0.75 : 0.5) }
+                            GradientStop { position: 1; color: Qt.rgba(0.48, 0.42, 1, 0) }
+                        }
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: katFare.hovered && !kat.secili
+                        color: Qt.rgba(0.48, 0.42, 1, 0.18)
+                    }
+                    Text {
+                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 10; rightMargin: 6 }
+                        text: kat.ad
+                        color: "white"
+                        font.bold: kat.secili
+                        font.pixelSize: 14.5 * panel.s
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: Qt.rgba(1, 1, 1, 0.08)
+                    }
+                    HoverHandler { id: katFare; cursorShape: Qt.PointingHandCursor }
+                    TapHandler { onTapped: panel.ekran.katTiklandi(kat.index) }
+                    TapHandler {
+                        acceptedButtons: Qt.RightButton
+                        onTapped: (nokta) => panel.ekran.katSagTiklandi(kat.index, kat.mapToItem(null, nokta.position))
+                    }
+                }
+                onContentYChanged: panel.ekran.katKaydirma = contentY - originY
+                onMovementStarted: panel.ekran._listeUyandir()
+            }
+        }
+
+        // Channels.
+        Item {
+            id: kanalSutun
+            x: katSutun.width + 10
+            width: sutunlar.width - x
+            height: parent.height
+            Baslik {
+                id: kanalBaslik
+                width: parent.width
+                sol: panel.ekran.katAdi
+                sag: "[" + (panel.ekran.kanalListe.sayi === 0 ? 0 : panel.ekran.kanalIndeks + 1) + "/" + panel.ekran.kanalListe.sayi + "]"
+            }
+            Text {
+                objectName: "bosKanalYazisi"
+                anchors { left: parent.left; right: parent.right; top: kanalBaslik.bottom; topMargin: 12 }
+                visible: panel.ekran.kanalListe.sayi === 0
+                text: panel.ekran.bosMetni
+                color: "#9E9E9E"
+                font.pixelSize: 14 * panel.s
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
+            ListView {
+                id: kanalListesi
+                objectName: "kanalListesi"
+                anchors { left: parent.left; right: parent.right; top: kanalBaslik.bottom; bottom: parent.bottom }
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: panel.ekran.kanalListe
+                delegate: Item {
+                    id: kanal
+                    required property int index
+                    required property string sid
+                    required property string ad
+                    required property string logo
+                    required property bool favori
+                    readonly property bool secili: index === panel.ekran.kanalIndeks
+                    readonly property bool oynayan: sid === panel.ekran.oynayanSid
+                    width: ListView.view.width
+                    height: panel.satir
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: kanal.secili
+                        radius: 4
+                        color: Tema.vurgu
+                        opacity: panel.ekran.tasimaModu ? 1 : panel.ekran.katOdakta ? 0.45 : 0.85
+                        border.width: panel.ekran.tasimaModu ? 2 : 0
+                        border.color: "white"
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 4
+                        visible: kanalFare.hovered
+                        color: Qt.rgba(1, 1, 1, 0.08)
+                    }
+                    Row {
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 4 }
+                        spacing: 8
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 28 * panel.s
+                            horizontalAlignment: Text.AlignRight
+                            text: kanal.index + 1
+                            color: kanal.oynayan ? "#FFC107" : "#9E9E9E"
+                            font.pixelSize: 13 * panel.s
+                            textFormat: Text.PlainText
+                        }
+                        KanalLogo {
+                            anchors.verticalCenter: parent.verticalCenter
+                            adres: kanal.logo
+                            kenar: 34
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: kanal.width - 28 * panel.s - 34 - 3 * 8 - 30
+                            text: kanal.ad
+                            color: "white"
+                            font.pixelSize: 14.5 * panel.s
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            textFormat: Text.PlainText
+                        }
+                    }
+                    Row {
+                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        spacing: 6
+                        Text {
+                            visible: kanal.favori
+                            text: " \u2605"
+                            color: "#FFC107"
+                            font.pixelSize: 13 * panel.s
+                            textFormat: Text.PlainText
+                        }
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: kanal.oynayan
+                            width: 8
+                            height: 8
+                            radius: 4
+                            color: "#4CAF50"
+                        }
+                    }
+                    HoverHandler { id: kanalFare; cursorShape: Qt.PointingHandCursor }
+                    CanliDokunma {
+                        onTek: panel.ekran.kanalTiklandi(kanal.index)
+                        onCift: panel.ekran.kanalCiftTiklandi(kanal.index)
+                    }
+                    TapHandler {
+                        acceptedButtons: Qt.RightButton
+                        onTapped: (nokta) => panel.ekran.kanalSagTiklandi(kanal.index, kanal.mapToItem(null, nokta.position))
+                    }
+                }
+                onContentYChanged: panel.ekran.kanalKaydirma = contentY - originY
+                onMovementStarted: panel.ekran._listeUyandir()
+            }
+        }
+    }
+
+    // Scrolls both lists, with the least movement, so that their highlighted rows are visible.
+    function gorunurYap() {
+        const listeler = [[kanalListesi, ekran.kanalIndeks], [katListesi, ekran.katIndeks]]
+        for (const [liste, indeks] of listeler) {
+            if (!liste.visible || liste.height <= 0)
+                continue
+            const konum = liste.contentY - liste.originY
+            const hedef = ekran.kaydirmaHedefi(indeks, konum, liste.height, liste.count * satir)
+            if (hedef !== konum)
+                liste.contentY = hedef + liste.originY
+        }
+    }
+}

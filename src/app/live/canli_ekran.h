@@ -1,0 +1,262 @@
+#pragma once
+
+#include "canli_modeller.h"
+#include "kayitlar.h"
+#include "saat.h"
+#include "saat_zamanlayici.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcorotask.h>
+
+#include "oynatici.h"
+class OrguDenetimi;
+
+// The live TV screen: the category and channel lists over the playing channel, playback with
+// reconnect protection, the keys, the full view, the information box and the control bar.
+//
+// One object for the view, its behaviour in a few parts, each in its own file:
+//   canli_ekran.cpp     start and end of the screen, the clock, the state the view reads
+//   canli_listeler.cpp  building the two lists, locating a channel, rows, fading the lists
+//   canli_oynatma.cpp   playing, stepping, going back, reconnecting, picture readout, sound
+//   canli_tuslar.cpp    the key table, number entry, full view, information box, mouse, leaving
+//   canli_eklentiler.cpp operations of the guide, editing and search parts
+// Every timer that decides behaviour runs on the clock given at construction.
+class CanliEkran : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Arguments, set before baslat(): the channel to start with and where to look for it first.
+    Q_PROPERTY(QString ilkKanal MEMBER ilkKanal NOTIFY degisti)
+    Q_PROPERTY(QString ilkKategori MEMBER ilkKategori NOTIFY degisti)
+
+    Q_PROPERTY(KategoriModeli *katListe READ katModeli CONSTANT)
+    Q_PROPERTY(KanalModeli *kanalListe READ kanalModeli CONSTANT)
+    Q_PROPERTY(int katIndeks MEMBER katIndeks NOTIFY degisti)
+    Q_PROPERTY(int kanalIndeks MEMBER kanalIndeks NOTIFY degisti)
+    Q_PROPERTY(bool katOdakta MEMBER katOdakta NOTIFY degisti)
+    Q_PROPERTY(QString katId READ katId NOTIFY degisti)
+    Q_PROPERTY(QString katAdi READ katAdi NOTIFY degisti)
+    // The grey line shown instead of rows when the channel column is empty.
+    Q_PROPERTY(QString bosMetni READ bosMetni NOTIFY degisti)
+
+    Q_PROPERTY(QVariant oynayan READ oynayanDegeri NOTIFY degisti)
+    Q_PROPERTY(QString oynayanSid READ oynayanSid NOTIFY degisti)
+    Q_PROPERTY(bool tamGorunum MEMBER tamGorunum NOTIFY degisti)
+    Q_PROPERTY(bool tasimaModu MEMBER tasimaModu NOTIFY degisti)
+    Q_PROPERTY(bool duraklatildi MEMBER duraklatildi NOTIFY degisti)
+    Q_PROPERTY(bool bilgiGorunur MEMBER bilgiGorunur NOTIFY degisti)
+    Q_PROPERTY(bool akisAcik MEMBER akisAcik NOTIFY degisti)
+    Q_PROPERTY(bool listeGizli MEMBER listeGizli NOTIFY degisti)
+    Q_PROPERTY(QList<Program> kisaAkis MEMBER kisaAkis NOTIFY degisti)
+    Q_PROPERTY(QString goruntuBilgisi MEMBER goruntuBilgisi NOTIFY degisti)
+    Q_PROPERTY(QString numaraGirdisi MEMBER numaraGirdisi NOTIFY degisti)
+    Q_PROPERTY(bool fareIcerde READ fareIcerde WRITE setFareIcerde NOTIFY degisti)
+    Q_PROPERTY(bool aramaOdak MEMBER aramaOdak NOTIFY degisti)
+    // A page, dialog or menu is over the screen (set by the view).
+    Q_PROPERTY(bool ortulu MEMBER ortulu NOTIFY degisti)
+    Q_PROPERTY(QString saat READ _saat NOTIFY tazelendi)
+    Q_PROPERTY(Oynatici *oynatici READ oynatici NOTIFY oynaticiDegisti)
+    Q_PROPERTY(int denemeSayisi MEMBER denemeSayisi NOTIFY degisti)
+    // Written by the view, read for the menu position of the context-menu key.
+    Q_PROPERTY(qreal genislik MEMBER genislik)
+    Q_PROPERTY(qreal katKaydirma MEMBER katKaydirma)
+    Q_PROPERTY(qreal kanalKaydirma MEMBER kanalKaydirma)
+
+public:
+    explicit CanliEkran(QObject *parent = nullptr);
+    explicit CanliEkran(Saat &saat, QObject *parent = nullptr);
+    ~CanliEkran() override;
+
+    // Start, in order: lists, start channel, full view when opened with a channel, timers,
+    // reconnect protection, visible rows, idle fade.
+    Q_INVOKABLE void baslat();
+    // The end of the screen: timers, watchers and the player released, full screen left.
+    Q_INVOKABLE void kapat();
+    bool gosteriliyor() const { return _gosteriliyor; }
+
+    // ---- lists (canli_listeler.cpp)
+    void _kategorileriKur();
+    void _kanallariKur();
+    // The highlighted category (index clamped); a "Favoriler" entry before the first build.
+    Kategori _kat() const;
+    bool _konumla(const QString &sid, const std::optional<QString> &tercih = std::nullopt);
+    // Position of a category in katListe / a channel in kanalListe, or -1.
+    int _katYeri(const QString &id) const;
+    int _kanalYeri(const QString &sid) const;
+    void _gorunurYap() { emit gorunurYapIstendi(); }
+    Q_INVOKABLE void _listeUyandir();
+    void _listeGizle();
+    // The scroll offset that shows row `indeks` with the least movement (rows 46 px high).
+    Q_INVOKABLE static qreal kaydirmaHedefi(int indeks, qreal konum, qreal yukseklik, qreal icerik);
+    Q_INVOKABLE void katTiklandi(int indeks);
+    Q_INVOKABLE void katSagTiklandi(int indeks, QPointF konum);
+    Q_INVOKABLE void kanalTiklandi(int indeks);
+    Q_INVOKABLE void kanalCiftTiklandi(int indeks);
+    Q_INVOKABLE void kanalSagTiklandi(int indeks, QPointF konum);
+
+    // ---- playback (canli_oynatma.cpp)
+    void _oynat();
+    Q_INVOKABLE void _kanalDegis(int delta);
+    Q_INVOKABLE void _geriCagir();
+    // Play/pause toggle; the Space key adds its notices.
+    Q_INVOKABLE void oynatDuraklat();
+    Q_INVOKABLE void _sessiz();
+    Q_INVOKABLE void _sesDili();
+    void _goruntuOku();
+    void _kopmaKorumasiKur();
+    QCoro::Task<> _yenidenBaglan(QString neden);
+    void _bekci();
+
+    // ---- keys, views, mouse (canli_tuslar.cpp)
+    // Key-down or key-repeat of the screen's focus: true when handled.
+    Q_INVOKABLE bool _tus(int tus, int degistiriciler = 0, const QString &metin = {});
+    Q_INVOKABLE void _tamEkran(bool acik);
+    Q_INVOKABLE void _bilgiAc();
+    // The legend's first item: F1 through the key handler.
+    Q_INVOKABLE void _sahteTus() { _tus(Qt::Key_F1); }
+    Q_INVOKABLE void videoTiklandi();
+    Q_INVOKABLE void videoCiftTiklandi();
+    // Pointer moved over the screen.
+    Q_INVOKABLE void fareHareketi();
+    // A request to leave: true when the screen may close; otherwise one step back is taken.
+    Q_INVOKABLE bool kapanabilir();
+
+    // ---- guide, editing and search (canli_eklentiler.cpp)
+    Q_INVOKABLE void _akisAc();
+    void _akisGunDegis(int delta);
+    void _akisKaydir(int yon);
+    void _akisYukle(const Kanal &kanal);
+    void _epgTazele();
+    void _tasimaAc();
+    void _tasi(int yon);
+    void _tasiBitir();
+    Q_INVOKABLE void _favori();
+    void _sil();
+    void _kanalMenu(QPointF konum);
+    void _katMenu(QPointF konum);
+    Q_INVOKABLE void _ara();
+    void _sorguDegis(const QString &metin);
+
+    // State the view reads.
+    KategoriModeli *katModeli() { return &_katModeli; }
+    KanalModeli *kanalModeli() { return &_kanalModeli; }
+    QString katId() const { return _kat().id; }
+    QString katAdi() const { return _kat().ad; }
+    QString bosMetni() const;
+    QVariant oynayanDegeri() const { return oynayan ? QVariant::fromValue(*oynayan) : QVariant(); }
+    QString oynayanSid() const { return oynayan ? oynayan->sid() : QString(); }
+    bool fareIcerde() const { return _fareIcerde; }
+    void setFareIcerde(bool icerde);
+    QString _saat() const;
+    Oynatici *oynatici() const { return _oynatici.get(); }
+    const QList<Kategori> &katListe() const { return _katModeli.liste(); }
+    const QList<Kanal> &kanalListe() const { return _kanalModeli.liste(); }
+
+    // ---- the screen's state
+    QString ilkKanal;
+    QString ilkKategori;
+    int katIndeks = 0;
+    int kanalIndeks = 0;
+    bool katOdakta = false;
+    bool aramaOdak = false;
+    QString sorgu;
+    std::optional<Kanal> oynayan;
+    std::optional<QString> oynayanKat;
+    std::optional<QString> oncekiKanal;
+    std::optional<QString> oncekiKat;
+    bool tamGorunum = false;
+    bool tasimaModu = false;
+    bool duraklatildi = false;
+    bool bilgiGorunur = true;
+    QList<Program> kisaAkis;
+    bool akisAcik = false;
+    QString numaraGirdisi;
+    bool listeGizli = false;
+    bool ortulu = false;
+    QString goruntuBilgisi;
+    double oncekiSes = 100;
+    // Reconnect protection: last position seen by the watchdog and when it last changed, when
+    // the stream was last opened, attempts since the last good stretch. Times on the clock.
+    double sonKonum = 0;
+    std::chrono::milliseconds konumZamani{0};
+    std::chrono::milliseconds sonAcilis{0};
+    int denemeSayisi = 0;
+    bool baglaniyor = false;
+    std::chrono::milliseconds sonAkisSorgusu{0};
+    qreal genislik = 0;
+    qreal katKaydirma = 0;
+    qreal kanalKaydirma = 0;
+
+signals:
+    void degisti();
+    // The 20-second redraw (clock, progress).
+    void tazelendi();
+    // After the next frame the view scrolls both lists to their highlighted rows.
+    void gorunurYapIstendi();
+    // The channel list was rebuilt for another category: the view scrolls it to the top.
+    void kanalListesiBasaAlindi();
+    void oynaticiDegisti();
+    // One reconnect attempt: why, its number, the wait before it in seconds.
+    void baglantiDenemesi(const QString &neden, int deneme, int bekleme);
+    void odakIstendi();
+
+private:
+    Oynatici &_oynaticiAl();
+    OrguDenetimi &_orgu();
+    // Opens a channel's stream; a new interlace watch follows when this is still the latest open.
+    QCoro::Task<bool> _ac(Kanal kanal);
+    QCoro::Task<> _kisaAkisGetir(Kanal kanal);
+    QCoro::Task<> _goruntuTik(quint64 nesil);
+    // The libmpv options of the reconnect protection, set when the player is made.
+    static void _kopmaAyarlari(Oynatici &o);
+    // The catalogue's visible channels and categories, and the visible channels by category,
+    // kept until the catalogue or the settings change.
+    const QList<Kanal> &_gorunurKanallar();
+    const QList<Kategori> &_tvKategoriler();
+    const QHash<QByteArray, std::vector<Kanal>> &_kategoriKanallari();
+    void _katalogDegisti();
+    // Text folded for the name search.
+    static QString _kucuk(const QString &metin);
+    void _numaraBitti();
+    QCoro::Task<> _pencereyiUygula(bool acik);
+    bool _genelTus(int tus, bool ctrl, const QString &metin);
+    bool _listeTus(int tus);
+    bool _tamTus(int tus);
+    void _degisti() { emit degisti(); }
+
+    Saat &_saatKaynagi;
+    bool _basladi = false;
+    bool _gosteriliyor = true;
+    bool _fareIcerde = false;
+    KategoriModeli _katModeli;
+    KanalModeli _kanalModeli;
+    std::optional<QList<Kanal>> _gorunur;
+    std::optional<QList<Kategori>> _kategoriler;
+    std::optional<QHash<QByteArray, std::vector<Kanal>>> _katKanallari;
+    std::unique_ptr<Oynatici> _oynatici;
+    std::unique_ptr<OrguDenetimi> _orguDenetimi;
+    quint64 _acilisNesli = 0;
+    int _goruntuSayac = 0;
+    quint64 _goruntuNesli = 0;
+
+    SaatZamanlayici numaraZamanlayici;
+    SaatZamanlayici bilgiZamanlayici;
+    SaatZamanlayici tazeleZamanlayici;
+    SaatZamanlayici listeZamanlayici;
+    SaatZamanlayici goruntuZamanlayici;
+    SaatZamanlayici bekciZamanlayici;
+};

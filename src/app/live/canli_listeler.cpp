@@ -1,0 +1,246 @@
+// The live TV screen's two lists: building them from the catalogue and the user's layout,
+// locating a channel, the row actions and fading the lists after idle time.
+
+#include "canli_ekran.h"
+
+#include "dil.h"
+#include "duzen.h"
+#include "veri.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr qreal satirYuksekligi = 46;
+
+int yeri(const QList<Kategori> &liste, const QString &id)
+{
+    for (int i = 0; i < liste.size(); ++i)
+        if (liste[i].id == id)
+            return i;
+    return -1;
+}
+
+int yeri(const QList<Kanal> &liste, const QString &sid)
+{
+    const QByteArray aranan = sid.toUtf8();
+    for (int i = 0; i < liste.size(); ++i)
+        if (liste[i].sidBayt() == aranan)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+int CanliEkran::_katYeri(const QString &id) const
+{
+    return yeri(katListe(), id);
+}
+
+int CanliEkran::_kanalYeri(const QString &sid) const
+{
+    return yeri(kanalListe(), sid);
+}
+
+Kategori CanliEkran::_kat() const
+{
+    const QList<Kategori> &l = katListe();
+    if (l.isEmpty())
+        return Kategori{Duzen::favId, dil(QStringLiteral("Favoriler"))};
+    return l[std::clamp(katIndeks, 0, int(l.size()) - 1)];
+}
+
+void CanliEkran::_kategorileriKur()
+{
+    std::optional<QString> onceki;
+    if (!katListe().isEmpty())
+        onceki = _kat().id;
+    QList<Kategori> l = Duzen::ortak().kategoriler(_tvKategoriler());
+    // Every category hidden: the favourites stay reachable.
+    if (l.isEmpty())
+        l = {Kategori{Duzen::favId, dil(QStringLiteral("Favoriler"))}};
+    const int yer = onceki ? yeri(l, *onceki) : -1;
+    katIndeks = yer >= 0 ? yer : std::clamp(katIndeks, 0, int(l.size()) - 1);
+    _katModeli.kur(std::move(l));
+    _kanallariKur();
+}
+
+void CanliEkran::_kanallariKur()
+{
+    const Kategori kat = _kat();
+    QList<Kanal> l;
+    if (kat.id == Duzen::favId || kat.id == Duzen::sonId || kat.id == Duzen::tumId) {
+        l = Duzen::ortak().kanallar(kat.id, _gorunurKanallar());
+    } else {
+        // An ordinary category only ever takes its own channels: the layout gets those alone
+        // instead of the whole catalogue.
+        const auto &kume = _kategoriKanallari();
+        const auto it = kume.constFind(kat.id.toUtf8());
+        if (it != kume.cend()) {
+            const std::vector<Kanal> sirali = Duzen::ortak().kanallar(kat.id, *it);
+            l = QList<Kanal>(sirali.begin(), sirali.end());
+        }
+    }
+    if (kat.id == Duzen::sonId) {
+        // Adult channels never show among the recent ones, whatever the setting.
+        l.removeIf([](const Kanal &k) { return Veri::ortak().yetiskinKanal(k); });
+    }
+    if (kat.id == Duzen::tumId && !sorgu.isEmpty()) {
+        const QString aranan = _kucuk(sorgu);
+        l.removeIf([&aranan](const Kanal &k) { return !_kucuk(k.ad()).contains(aranan); });
+    }
+    if (kanalIndeks >= l.size())
+        kanalIndeks = l.isEmpty() ? 0 : int(l.size()) - 1;
+    if (kanalIndeks < 0)
+        kanalIndeks = 0;
+    _kanalModeli.kur(std::move(l));
+    emit degisti();
+}
+
+bool CanliEkran::_konumla(const QString &sid, const std::optional<QString> &tercih)
+{
+    const std::optional<Kanal> kanal = Veri::ortak().kanal(sid);
+    if (!kanal)
+        return false;
+    auto vurgula = [&](int kat) {
+        katIndeks = kat;
+        _kanallariKur();
+        const int yer = yeri(kanalListe(), sid);
+        if (yer < 0)
+            return false;
+        kanalIndeks = yer;
+        emit degisti();
+        return true;
+    };
+    if (tercih) {
+        const int kat = yeri(katListe(), *tercih);
+        if (kat >= 0 && vurgula(kat))
+            return true;
+    }
+    int kat = yeri(katListe(), kanal->kategoriId());
+    if (kat < 0)
+        kat = yeri(katListe(), Duzen::favId);
+    if (kat < 0)
+        return false;
+    return vurgula(kat);
+}
+
+qreal CanliEkran::kaydirmaHedefi(int indeks, qreal konum, qreal yukseklik, qreal icerik)
+{
+    const qreal ust = indeks * satirYuksekligi;
+    if (ust < konum)
+        return ust;
+    if (ust + satirYuksekligi > konum + yukseklik)
+        return std::clamp(ust + satirYuksekligi - yukseklik, qreal(0), std::max(qreal(0), icerik - yukseklik));
+    return konum;
+}
+
+void CanliEkran::_listeUyandir()
+{
+    listeZamanlayici.durdur();
+    if (listeGizli && _gosteriliyor) {
+        listeGizli = false;
+        emit degisti();
+    }
+    if (_gosteriliyor)
+        listeZamanlayici.baslat(3s, [this] { _listeGizle(); });
+}
+
+void CanliEkran::_listeGizle()
+{
+    if (!_gosteriliyor || tamGorunum)
+        return;
+    if (tasimaModu || akisAcik || aramaOdak || ortulu) {
+        listeZamanlayici.baslat(3s, [this] { _listeGizle(); });
+        return;
+    }
+    listeGizli = true;
+    emit degisti();
+}
+
+void CanliEkran::katTiklandi(int indeks)
+{
+    if (indeks < 0 || indeks >= katListe().size())
+        return;
+    katIndeks = indeks;
+    kanalIndeks = 0;
+    katOdakta = false;
+    _kanallariKur();
+    emit kanalListesiBasaAlindi();
+}
+
+void CanliEkran::katSagTiklandi(int indeks, QPointF konum)
+{
+    if (indeks < 0 || indeks >= katListe().size())
+        return;
+    katIndeks = indeks;
+    katOdakta = true;
+    _kanallariKur();
+    _katMenu(konum);
+}
+
+void CanliEkran::kanalTiklandi(int indeks)
+{
+    if (tasimaModu || indeks < 0 || indeks >= kanalListe().size())
+        return;
+    kanalIndeks = indeks;
+    katOdakta = false;
+    emit degisti();
+    if (oynayan && oynayan->sidBayt() == kanalListe()[indeks].sidBayt())
+        _tamEkran(true);
+    else
+        _oynat();
+}
+
+void CanliEkran::kanalCiftTiklandi(int indeks)
+{
+    if (indeks < 0 || indeks >= kanalListe().size())
+        return;
+    kanalIndeks = indeks;
+    emit degisti();
+    if (!oynayan || oynayan->sidBayt() != kanalListe()[indeks].sidBayt())
+        _oynat();
+    _tamEkran(true);
+}
+
+void CanliEkran::kanalSagTiklandi(int indeks, QPointF konum)
+{
+    if (indeks < 0 || indeks >= kanalListe().size())
+        return;
+    kanalIndeks = indeks;
+    katOdakta = false;
+    emit degisti();
+    _kanalMenu(konum);
+}
+
+const QList<Kategori> &CanliEkran::_tvKategoriler()
+{
+    if (!_kategoriler)
+        _kategoriler = Veri::ortak().tvKategoriler();
+    return *_kategoriler;
+}
+
+const QList<Kanal> &CanliEkran::_gorunurKanallar()
+{
+    if (!_gorunur)
+        _gorunur = Veri::ortak().gorunurKanallar();
+    return *_gorunur;
+}
+
+const QHash<QByteArray, std::vector<Kanal>> &CanliEkran::_kategoriKanallari()
+{
+    if (!_katKanallari) {
+        _katKanallari.emplace();
+        for (const Kanal &k : _gorunurKanallar())
+            (*_katKanallari)[k.kategoriIdBayt().toByteArray()].push_back(k);
+    }
+    return *_katKanallari;
+}
+
+QString CanliEkran::_kucuk(const QString &metin)
+{
+    return metin.toLower();
+}

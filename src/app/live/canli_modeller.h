@@ -1,0 +1,59 @@
+#pragma once
+
+#include "kayitlar.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+// The two columns of the live TV screen as list models, so the views build rows lazily over
+// lists of any length. Each holds a snapshot that the screen replaces wholesale.
+class KategoriModeli : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the live TV screen")
+    Q_PROPERTY(int sayi READ rowCount NOTIFY sayiDegisti)
+public:
+    enum Rol { IdRol = Qt::UserRole + 1, AdRol };
+    using QAbstractListModel::QAbstractListModel;
+
+    void kur(QList<Kategori> liste);
+    const QList<Kategori> &liste() const { return _liste; }
+
+    int rowCount(const QModelIndex &ust = {}) const override { return ust.isValid() ? 0 : int(_liste.size()); }
+    QVariant data(const QModelIndex &indeks, int rol) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void sayiDegisti();
+
+private:
+    QList<Kategori> _liste;
+};
+
+class KanalModeli : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the live TV screen")
+    Q_PROPERTY(int sayi READ rowCount NOTIFY sayiDegisti)
+public:
+    enum Rol { SidRol = Qt::UserRole + 1, AdRol, LogoRol, FavoriRol };
+    using QAbstractListModel::QAbstractListModel;
+
+    void kur(QList<Kanal> liste);
+    const QList<Kanal> &liste() const { return _liste; }
+    // The favourite marks may have changed.
+    void yenile();
+
+    int rowCount(const QModelIndex &ust = {}) const override { return ust.isValid() ? 0 : int(_liste.size()); }
+    QVariant data(const QModelIndex &indeks, int rol) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void sayiDegisti();
+
+private:
+    QList<Kanal> _liste;
+};

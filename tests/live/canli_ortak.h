@@ -1,0 +1,97 @@
+#pragma once
+
+// Shared set-up of the live TV screen's tests: one demo server and its catalogue per program,
+// and for every test a fresh layout and settings store of its own, the hand-moved clock, notices
+// that can be read back.
+
+#include "../stores/gecici_depo.h"
+#include "ayar.h"
+#include "bildirim.h"
+#include "canli_ekran.h"
+#include "demo_sunucu.h"
+#include "dil.h"
+#include "duzen.h"
+#include "elle_saat.h"
+#include "veri.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+inline QString S(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+class CanliTesti : public ::testing::Test
+{
+public:
+    static void SetUpTestSuite()
+    {
+        // Players decode without sound devices.
+        qputenv("VELMORA_AO", "null");
+        if (!_sunucu) {
+            _sunucu = new DemoSunucu;
+            const QVariantMap hesap{{S("domain"), _sunucu->adres()},
+                                    {S("username"), _sunucu->kullanici()},
+                                    {S("password"), _sunucu->sifre()}};
+            _yuklendi = !QCoro::waitFor(Veri::ortak().yukle(hesap)).has_value();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete _sunucu;
+        _sunucu = nullptr;
+    }
+
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(_sunucu && _sunucu->calisiyor() && _yuklendi);
+        Ayar::ortak().yukle(_depo.depo);
+        Dil::ortak().kur(S("tr"));
+        Duzen::ortak().yukle(_depo.depo);
+        Bildirim::ortak().setEvSahibi(true);
+    }
+    void TearDown() override
+    {
+        _ekran.reset();
+        Bildirim::ortak().setEvSahibi(false);
+    }
+
+    // A started screen on the hand-moved clock.
+    CanliEkran &ac(const QString &ilkKanal = {}, const QString &ilkKategori = {})
+    {
+        _ekran = std::make_unique<CanliEkran>(saat);
+        _ekran->ilkKanal = ilkKanal;
+        _ekran->ilkKategori = ilkKategori;
+        _ekran->baslat();
+        return *_ekran;
+    }
+    CanliEkran &e() { return *_ekran; }
+
+    static QString bildirim() { return Bildirim::ortak().gorunur() ? Bildirim::ortak().metin() : QString(); }
+    static void bildirimSil() { Bildirim::ortak().setEvSahibi(false), Bildirim::ortak().setEvSahibi(true); }
+
+    QString oynayan() const { return _ekran->oynayan ? _ekran->oynayan->sid() : QString(); }
+    QString kat() const { return _ekran->_kat().id; }
+    bool tus(int t, const QString &metin = {}, int mod = 0) { return _ekran->_tus(t, mod, metin); }
+
+    // Runs the event loop until `kosul` holds (real time, generous for a loaded machine).
+    static bool bekle(const std::function<bool()> &kosul, int ms = 30000) { return QTest::qWaitFor(kosul, ms); }
+
+    static QString sunucuAdresi() { return _sunucu->adres(); }
+
+    ElleSaat saat;
+
+private:
+    GeciciDepo _depo;
+    std::unique_ptr<CanliEkran> _ekran;
+    static inline DemoSunucu *_sunucu = nullptr;
+    static inline bool _yuklendi = false;
+};
