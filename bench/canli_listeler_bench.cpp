@@ -36,16 +36,15 @@ void katalogKur()
     Veri::ortak().kur(std::nullopt, kategoriler, kanallar, {}, {}, {});
     Duzen &d = Duzen::ortak();
     for (int i = 1; i <= kanalSayisi; i += 97)
-        d.gizli[QString::number((i - 1) % kategoriSayisi + 1)].ekle(QString::number(i));
+        d.kanalSil(QString::number((i - 1) % kategoriSayisi + 1), QString::number(i));
     for (int k = 1; k <= 40; ++k) {
         QStringList sira;
         for (int i = 49; i >= 0; --i)
             sira << QString::number(i * kategoriSayisi + k);
-        d.sira[QString::number(k)] = sira;
+        d.siraYaz(QString::number(k), sira);
     }
     for (int i = 1; i <= 30; ++i)
-        d.fav << QString::number(i * 311);
-    d.kaydet();
+        d.favoriDegis(QString::number(i * 311));
 }
 
 // Arrow down in the category column, over ordinary categories only.
@@ -81,7 +80,7 @@ void BM_TumuneGiris(benchmark::State &state)
         e.katIndeks = siradan;
         e._kanallariKur();
         if (soguk)
-            Duzen::ortak().kaydet();
+            Duzen::ortak().favoriDegis(QStringLiteral("1")); // any change of the layout
         state.ResumeTiming();
         e.katIndeks = tum;
         e.kanalIndeks = 0;

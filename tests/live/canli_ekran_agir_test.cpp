@@ -49,7 +49,7 @@ TEST_F(CanliEkranTest, StartChannelAndCategory)
          [] { Duzen::ortak().izlendi(S("3")); Duzen::ortak().izlendi(S("40")); }, "3", "__son__", "__son__", "3", true},
         {"recent row, channel gone from the recent list: its own category",
          [] { Duzen::ortak().izlendi(S("40")); }, "3", "__son__", "1", "3", true},
-        {"vanished last channel", [] { Duzen::ortak().izlendi(S("5")); Duzen::ortak().sonKanal = S("99999"); }, "", "",
+        {"vanished last channel", [] { Duzen::ortak().izlendi(S("5")); Duzen::ortak().izlendi(S("99999")); }, "", "",
          "__son__", "5", false},
         {"hidden category, channel among the favourites",
          [] {
@@ -92,7 +92,8 @@ TEST_F(CanliEkranTest, EveryCategoryHiddenLeavesOnlyFavourites)
 TEST_F(CanliEkranTest, AdultChannelsStayOutOfTheRecentList)
 {
     Ayar::ortak().yetiskin = true;
-    Duzen::ortak().son = {S("200"), S("7")};
+    Duzen::ortak().izlendi(S("7"));
+    Duzen::ortak().izlendi(S("200"));
     CanliEkran &ekran = ac();
     ASSERT_TRUE(ekran.katListe().size() > 1);
     ASSERT_EQ(ekran.katListe()[1].id, S("__son__"));
@@ -103,8 +104,8 @@ TEST_F(CanliEkranTest, AdultChannelsStayOutOfTheRecentList)
     ASSERT_TRUE(ekran._konumla(S("199")));
     ekran._oynat();
     EXPECT_EQ(oynayan(), S("199"));
-    EXPECT_FALSE(Duzen::ortak().son.contains(S("199")));
-    EXPECT_EQ(Duzen::ortak().sonKanal, S("7"));
+    EXPECT_FALSE(Duzen::ortak().son().contains(S("199")));
+    EXPECT_EQ(Duzen::ortak().sonKanal(), S("200"));
     Ayar::ortak().yetiskin = false;
 }
 
@@ -121,6 +122,8 @@ TEST_F(CanliEkranTest, EmptyRecentListHasNoCategory)
 // Every key in every mode. Each row sets a mode up, presses a key and checks what changed.
 TEST_F(CanliEkranTest, KeyTable)
 {
+    // The navigator passes requests on only with a root view; its signal is what is checked.
+    Gezgin::ortak().setHazir(true);
     QSignalSpy geri(&Gezgin::ortak(), &Gezgin::geriIstendi);
     struct Satir
     {
@@ -152,7 +155,7 @@ TEST_F(CanliEkranTest, KeyTable)
         {"akis", Qt::Key_F2, "", 0, true, [](CanliEkran &e) { return !e.akisAcik; }},
         {"akis", Qt::Key_Backspace, "", 0, true, [](CanliEkran &e) { return !e.akisAcik; }},
         {"akis", Qt::Key_Left, "", 0, true, [](CanliEkran &e) { return e.akisAcik && !e.katOdakta; }},
-        {"akis", Qt::Key_Up, "", 0, true, [this](CanliEkran &e) { return e.akisAcik && e.kanalIndeks == 2; }},
+        {"akis", Qt::Key_Up, "", 0, true, [](CanliEkran &e) { return e.akisAcik && e.kanalIndeks == 2; }},
         {"akis", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return e.akisAcik && !e.tamGorunum; }},
         {"akis", Qt::Key_PageDown, "", 0, true, oynuyor("4")},
         // General keys, list view.
@@ -201,17 +204,23 @@ TEST_F(CanliEkranTest, KeyTable)
         {"tam", Qt::Key_Delete, "", 0, false, degismedi},
         {"tam", Qt::Key_Menu, "", 0, false, degismedi},
     };
+    // One screen for the whole table; before each row, channel 3 of "Test" plays again, highlighted,
+    // in the list view, with no previous channel.
+    Duzen::ortak().izlendi(S("3"));
+    CanliEkran &ekran = ac();
     for (const Satir &s : satirlar) {
         SCOPED_TRACE(std::string(s.mod) + " key " + std::to_string(s.tus) + " " + s.metin);
-        // Channel 3 of "Test" playing, highlighted, list view.
-        Duzen::ortak().sifirla();
         Ayar::ortak().oran = S("sigdir");
+        ekran.tamGorunum = ekran.tasimaModu = ekran.akisAcik = ekran.aramaOdak = ekran.katOdakta = false;
         Pencere::ortak().tamEkran(false);
+        ekran.numaraGirdisi.clear();
+        saat.ilerlet(1s);
+        ASSERT_TRUE(ekran._konumla(S("3"), S("1")));
+        ekran._oynat();
+        ekran.oncekiKanal.reset();
+        ekran.oncekiKat.reset();
         bildirimSil();
         geri.clear();
-        Duzen::ortak().izlendi(S("3"));
-        CanliEkran &ekran = ac();
-        ASSERT_EQ(oynayan(), S("3"));
         const QString m = S(s.mod);
         if (m == S("arama")) {
             ekran.aramaOdak = true;
@@ -229,6 +238,7 @@ TEST_F(CanliEkranTest, KeyTable)
         if (s.bildirim)
             EXPECT_EQ(bildirim(), S(s.bildirim));
     }
+    Gezgin::ortak().setHazir(false);
 }
 
 // A typed number plays that position of the shown column once 900 ms pass without a digit.

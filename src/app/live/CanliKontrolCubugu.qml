@@ -50,17 +50,17 @@ Rectangle {
             eylem: () => cubuk.ekran._tamEkran(false)
         }
         Dugme {
-            simge: "\u23EE"
+            simge: "\u25C0\u25C0"
             ipucu: (Dil.surum, Dil.dil("Önceki kanal (PgUp)"))
             eylem: () => cubuk.ekran._kanalDegis(-1)
         }
         Dugme {
-            simge: cubuk.ekran.duraklatildi ? "\u25B6" : "\u23F8"
+            simge: cubuk.ekran.duraklatildi ? "\u25B6" : "\u275A\u275A"
             ipucu: (Dil.surum, Dil.dil("Duraklat (Space)"))
             eylem: () => cubuk.ekran.oynatDuraklat()
         }
         Dugme {
-            simge: "\u23ED"
+            simge: "\u25B6\u25B6"
             ipucu: (Dil.surum, Dil.dil("Sonraki kanal (PgDn)"))
             eylem: () => cubuk.ekran._kanalDegis(1)
         }
@@ -76,7 +76,7 @@ Rectangle {
         }
         Dugme {
             readonly property bool acik: cubuk.ekran.oynatici !== null && cubuk.ekran.oynatici.ses > 0
-            simge: acik ? "\uD83D\uDD0A" : "\uD83D\uDD07"
+            simge: acik ? "\u266A" : "\u2715\u266A"
             ipucu: (Dil.surum, Dil.dil("Sessiz (M)"))
             eylem: () => cubuk.ekran._sessiz()
         }

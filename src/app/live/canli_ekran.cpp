@@ -35,6 +35,10 @@ CanliEkran::CanliEkran(Saat &saat, QObject *parent)
     // The visible channels are a snapshot of the catalogue under the adult setting.
     connect(&Veri::ortak(), &Veri::degisti, this, &CanliEkran::_katalogDegisti);
     connect(&Ayar::ortak(), &Ayar::degisti, this, &CanliEkran::_katalogDegisti);
+    connect(&Duzen::ortak(), &Duzen::degisti, this, [this] {
+        _katSonuclari.clear();
+        _kanalModeli.yenile();
+    });
     connect(&Dil::ortak(), &Dil::surumChanged, this, [this] {
         if (_basladi)
             _kategorileriKur();
@@ -55,7 +59,7 @@ void CanliEkran::baslat()
 
     // The start channel: the one asked for, or the last one watched when opened from the menu.
     const bool kanalIle = !ilkKanal.isEmpty();
-    const std::optional<QString> baslangic = kanalIle ? std::optional(ilkKanal) : Duzen::ortak().sonKanal;
+    const std::optional<QString> baslangic = kanalIle ? std::optional(ilkKanal) : Duzen::ortak().sonKanal();
     bool bulundu = false;
     if (baslangic && !baslangic->isEmpty()) {
         std::optional<QString> tercih;
@@ -69,7 +73,7 @@ void CanliEkran::baslat()
         // The first category, in the column's order, that has channels.
         const QList<Kategori> &kategoriler = katListe();
         for (int i = 0; i < kategoriler.size(); ++i) {
-            if (!Duzen::ortak().kanallar(kategoriler[i].id, _gorunurKanallar()).isEmpty()) {
+            if (!_kategoriKanallari(kategoriler[i].id).isEmpty()) {
                 katIndeks = i;
                 break;
             }
@@ -143,6 +147,7 @@ void CanliEkran::_katalogDegisti()
     _gorunur.reset();
     _kategoriler.reset();
     _katKanallari.reset();
+    _katSonuclari.clear();
 }
 
 QString CanliEkran::bosMetni() const

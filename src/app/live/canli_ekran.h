@@ -18,7 +18,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <qcorotask.h>
 
@@ -227,10 +226,10 @@ private:
     // kept until the catalogue or the settings change.
     const QList<Kanal> &_gorunurKanallar();
     const QList<Kategori> &_tvKategoriler();
-    const QHash<QByteArray, std::vector<Kanal>> &_kategoriKanallari();
+    // A category's channels in the user's order (adult ones left out of the recent list), kept
+    // until the catalogue, the settings or the layout change.
+    QList<Kanal> _kategoriKanallari(const QString &katId);
     void _katalogDegisti();
-    // Text folded for the name search.
-    static QString _kucuk(const QString &metin);
     void _numaraBitti();
     QCoro::Task<> _pencereyiUygula(bool acik);
     bool _genelTus(int tus, bool ctrl, const QString &metin);
@@ -246,7 +245,8 @@ private:
     KanalModeli _kanalModeli;
     std::optional<QList<Kanal>> _gorunur;
     std::optional<QList<Kategori>> _kategoriler;
-    std::optional<QHash<QByteArray, std::vector<Kanal>>> _katKanallari;
+    std::optional<QHash<QByteArray, QList<Kanal>>> _katKanallari;
+    QHash<QString, QList<Kanal>> _katSonuclari;
     std::unique_ptr<Oynatici> _oynatici;
     std::unique_ptr<OrguDenetimi> _orguDenetimi;
     quint64 _acilisNesli = 0;

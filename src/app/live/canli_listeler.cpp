@@ -4,11 +4,11 @@
 #include "canli_ekran.h"
 
 #include "dil.h"
+#include "kucuk.h"
 #include "duzen.h"
 #include "veri.h"
 
 #include <algorithm>
-#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -71,26 +71,10 @@ void CanliEkran::_kategorileriKur()
 void CanliEkran::_kanallariKur()
 {
     const Kategori kat = _kat();
-    QList<Kanal> l;
-    if (kat.id == Duzen::favId || kat.id == Duzen::sonId || kat.id == Duzen::tumId) {
-        l = Duzen::ortak().kanallar(kat.id, _gorunurKanallar());
-    } else {
-        // An ordinary category only ever takes its own channels: the layout gets those alone
-        // instead of the whole catalogue.
-        const auto &kume = _kategoriKanallari();
-        const auto it = kume.constFind(kat.id.toUtf8());
-        if (it != kume.cend()) {
-            const std::vector<Kanal> sirali = Duzen::ortak().kanallar(kat.id, *it);
-            l = QList<Kanal>(sirali.begin(), sirali.end());
-        }
-    }
-    if (kat.id == Duzen::sonId) {
-        // Adult channels never show among the recent ones, whatever the setting.
-        l.removeIf([](const Kanal &k) { return Veri::ortak().yetiskinKanal(k); });
-    }
+    QList<Kanal> l = _kategoriKanallari(kat.id);
     if (kat.id == Duzen::tumId && !sorgu.isEmpty()) {
-        const QString aranan = _kucuk(sorgu);
-        l.removeIf([&aranan](const Kanal &k) { return !_kucuk(k.ad()).contains(aranan); });
+        const QString aranan = Arama::_kucuk(sorgu);
+        l.removeIf([&aranan](const Kanal &k) { return !Arama::_kucuk(k.ad()).contains(aranan); });
     }
     if (kanalIndeks >= l.size())
         kanalIndeks = l.isEmpty() ? 0 : int(l.size()) - 1;
@@ -230,17 +214,27 @@ const QList<Kanal> &CanliEkran::_gorunurKanallar()
     return *_gorunur;
 }
 
-const QHash<QByteArray, std::vector<Kanal>> &CanliEkran::_kategoriKanallari()
+QList<Kanal> CanliEkran::_kategoriKanallari(const QString &katId)
 {
-    if (!_katKanallari) {
-        _katKanallari.emplace();
-        for (const Kanal &k : _gorunurKanallar())
-            (*_katKanallari)[k.kategoriIdBayt().toByteArray()].push_back(k);
+    if (const auto it = _katSonuclari.constFind(katId); it != _katSonuclari.cend())
+        return *it;
+    QList<Kanal> l;
+    if (katId == Duzen::favId || katId == Duzen::sonId || katId == Duzen::tumId) {
+        l = Duzen::ortak().kanallar(katId, _gorunurKanallar());
+    } else {
+        // An ordinary category only ever takes its own channels: the layout gets those alone
+        // instead of the whole catalogue.
+        if (!_katKanallari) {
+            _katKanallari.emplace();
+            for (const Kanal &k : _gorunurKanallar())
+                (*_katKanallari)[k.kategoriIdBayt().toByteArray()].append(k);
+        }
+        l = Duzen::ortak().kanallar(katId, _katKanallari->value(katId.toUtf8()));
     }
-    return *_katKanallari;
-}
-
-QString CanliEkran::_kucuk(const QString &metin)
-{
-    return metin.toLower();
+    if (katId == Duzen::sonId) {
+        // Adult channels never show among the recent ones, whatever the setting.
+        l.removeIf([](const Kanal &k) { return Veri::ortak().yetiskinKanal(k); });
+    }
+    _katSonuclari.insert(katId, l);
+    return l;
 }
