@@ -36,7 +36,9 @@ TEST(CanliPencere, ListsFullViewControlBarAndBack)
     // the red test picture.
     oturum.tus({QStringLiteral("Return")});
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 1"), 60000)) << oturum.iz().toStdString();
-    QThread::msleep(1500);
+    // The page's entry animation and the first frames: wait for the picture beside the lists.
+    ASSERT_TRUE(ShellOturum::bekle([&] { return kirmizi(renk(oturum.goruntu(), 0.6, 0.3), 180); }, 30000));
+    QThread::msleep(500);
     QImage g = oturum.goruntu(QStringLiteral("canli_liste"));
     ASSERT_FALSE(g.isNull());
     // The video shows through the right part of the list panel, darkened; beside the panel, as is.

@@ -95,10 +95,11 @@ TEST_F(CanliBaglantiTest, ErrorAndEndReopenAtOnceButNotRightAfterAnOpen)
 
     saat.ilerlet(1000ms);
     emit ekran.oynatici()->hata(S("x"));
+    QTest::qWait(200);
     EXPECT_EQ(denemeler.size(), 1);
     saat.ilerlet(600ms);
     emit ekran.oynatici()->bittiDegisti(true);
-    ASSERT_EQ(denemeler.size(), 2);
+    ASSERT_TRUE(bekle([&] { return denemeler.size() == 2; }));
     EXPECT_EQ(neden(denemeler, 1), S("bitti"));
     EXPECT_EQ(bekleme(denemeler, 1), 2);
 }
@@ -137,6 +138,7 @@ TEST_F(CanliBaglantiTest, NothingWhilePaused)
     ASSERT_TRUE(bekle([&] { return ekran.oynatici()->duraklatildi(); }));
     saat.ilerlet(60s);
     emit ekran.oynatici()->hata(S("x"));
+    QTest::qWait(200);
     EXPECT_EQ(denemeler.size(), 0);
     tus(Qt::Key_Space);
     EXPECT_EQ(bildirim(), S("Devam"));

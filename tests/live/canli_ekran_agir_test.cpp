@@ -122,9 +122,9 @@ TEST_F(CanliEkranTest, EmptyRecentListHasNoCategory)
 // Every key in every mode. Each row sets a mode up, presses a key and checks what changed.
 TEST_F(CanliEkranTest, KeyTable)
 {
-    // The navigator passes requests on only with a root view; its signal is what is checked.
-    Gezgin::ortak().setHazir(true);
-    QSignalSpy geri(&Gezgin::ortak(), &Gezgin::geriIstendi);
+    Duzen::ortak().izlendi(S("3"));
+    CanliEkran &ekran = ac();
+    QSignalSpy geri(&ekran, &CanliEkran::ayrilmaIstendi);
     struct Satir
     {
         const char *mod;
@@ -206,8 +206,6 @@ TEST_F(CanliEkranTest, KeyTable)
     };
     // One screen for the whole table; before each row, channel 3 of "Test" plays again, highlighted,
     // in the list view, with no previous channel.
-    Duzen::ortak().izlendi(S("3"));
-    CanliEkran &ekran = ac();
     for (const Satir &s : satirlar) {
         SCOPED_TRACE(std::string(s.mod) + " key " + std::to_string(s.tus) + " " + s.metin);
         Ayar::ortak().oran = S("sigdir");
@@ -238,7 +236,6 @@ TEST_F(CanliEkranTest, KeyTable)
         if (s.bildirim)
             EXPECT_EQ(bildirim(), S(s.bildirim));
     }
-    Gezgin::ortak().setHazir(false);
 }
 
 // A typed number plays that position of the shown column once 900 ms pass without a digit.

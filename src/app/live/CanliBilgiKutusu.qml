@@ -84,7 +84,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: (Dil.surum, Dil.dil("Program bilgisi yok"))
+            text: Dil.dil("Program bilgisi yok") + Dil.bos
             color: "#9E9E9E"
             font.pixelSize: 13.5 * kutu.s
             elide: Text.ElideRight

@@ -27,10 +27,6 @@ Item {
         onKanalListesiBasaAlindi: listeler.kanalListesi.positionViewAtBeginning()
     }
 
-    // A request to leave (back button, mouse back button): refused while the full view, move
-    // mode or the guide panel is on; one step back is taken instead.
-    function kapanabilir() { return ekran.kapanabilir() }
-
     Keys.onPressed: (olay) => { olay.accepted = ekran._tus(olay.key, olay.modifiers, olay.text) }
 
     Rectangle { anchors.fill: parent; color: "black" }
@@ -118,9 +114,10 @@ Item {
         x: 14
         y: 12
         visible: ekran.tamGorunum && ekran.bilgiGorunur && ekran.fareIcerde
-        yazi: (Dil.surum, Dil.dil("Liste"))
+        yazi: Dil.dil("Liste") + Dil.bos
         olcek: sayfa.s
-        basinca: () => ekran._tamEkran(false)
+        sayfayiKapatir: false
+        onBasildi: ekran._tamEkran(false)
     }
 
     Component.onCompleted: {

@@ -46,38 +46,38 @@ Rectangle {
         Dugme {
             objectName: "listeDugmesi"
             simge: "\u2630"
-            ipucu: (Dil.surum, Dil.dil("Liste (Enter)"))
+            ipucu: Dil.dil("Liste (Enter)") + Dil.bos
             eylem: () => cubuk.ekran._tamEkran(false)
         }
         Dugme {
             simge: "\u25C0\u25C0"
-            ipucu: (Dil.surum, Dil.dil("Önceki kanal (PgUp)"))
+            ipucu: Dil.dil("Önceki kanal (PgUp)") + Dil.bos
             eylem: () => cubuk.ekran._kanalDegis(-1)
         }
         Dugme {
             simge: cubuk.ekran.duraklatildi ? "\u25B6" : "\u275A\u275A"
-            ipucu: (Dil.surum, Dil.dil("Duraklat (Space)"))
+            ipucu: Dil.dil("Duraklat (Space)") + Dil.bos
             eylem: () => cubuk.ekran.oynatDuraklat()
         }
         Dugme {
             simge: "\u25B6\u25B6"
-            ipucu: (Dil.surum, Dil.dil("Sonraki kanal (PgDn)"))
+            ipucu: Dil.dil("Sonraki kanal (PgDn)") + Dil.bos
             eylem: () => cubuk.ekran._kanalDegis(1)
         }
         Dugme {
             simge: "\u21C4"
-            ipucu: (Dil.surum, Dil.dil("Önceki izlenen kanal (→ / R)"))
+            ipucu: Dil.dil("Önceki izlenen kanal (→ / R)") + Dil.bos
             eylem: () => cubuk.ekran._geriCagir()
         }
         Dugme {
             simge: "\u2637"
-            ipucu: (Dil.surum, Dil.dil("Yayın akışı (G)"))
+            ipucu: Dil.dil("Yayın akışı (G)") + Dil.bos
             eylem: () => cubuk.ekran._akisAc()
         }
         Dugme {
             readonly property bool acik: cubuk.ekran.oynatici !== null && cubuk.ekran.oynatici.ses > 0
             simge: acik ? "\u266A" : "\u2715\u266A"
-            ipucu: (Dil.surum, Dil.dil("Sessiz (M)"))
+            ipucu: Dil.dil("Sessiz (M)") + Dil.bos
             eylem: () => cubuk.ekran._sessiz()
         }
         Slider {
@@ -94,7 +94,7 @@ Rectangle {
     Dugme {
         anchors { right: parent.right; rightMargin: 16 * cubuk.s; verticalCenter: parent.verticalCenter }
         simge: "\u2750"
-        ipucu: (Dil.surum, Dil.dil("Tam ekrandan çık (F)"))
+        ipucu: Dil.dil("Tam ekrandan çık (F)") + Dil.bos
         eylem: () => cubuk.ekran._tamEkran(!cubuk.ekran.tamGorunum)
     }
 }

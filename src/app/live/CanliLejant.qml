@@ -71,27 +71,27 @@ Rectangle {
         spacing: 16 * lejant.s
         Oge {
             renk: "white"; cerceve: true; tus: "F1"
-            etiket: (Dil.surum, Dil.dil("Favori liste"))
+            etiket: Dil.dil("Favori liste") + Dil.bos
             onSecildi: lejant.ekran._sahteTus()
         }
         Oge {
             renk: "#2F6FE4"; tus: "F2"
-            etiket: (Dil.surum, Dil.dil("Yayın akışı"))
+            etiket: Dil.dil("Yayın akışı") + Dil.bos
             onSecildi: lejant.ekran._akisAc()
         }
         Oge {
             renk: "#2E9D3A"; tus: "F3"
-            etiket: (Dil.surum, Dil.dil("Favori"))
+            etiket: Dil.dil("Favori") + Dil.bos
             onSecildi: lejant.ekran._favori()
         }
         Oge {
             renk: "#7B6CFF"; tus: "F4"
-            etiket: (Dil.surum, Dil.dil("Dil"))
+            etiket: Dil.dil("Dil") + Dil.bos
             onSecildi: lejant.ekran._sesDili()
         }
         Oge {
             renk: "#F5A623"; tus: "Ctrl+F"
-            etiket: (Dil.surum, Dil.dil("Ara"))
+            etiket: Dil.dil("Ara") + Dil.bos
             onSecildi: lejant.ekran._ara()
         }
     }

@@ -28,7 +28,7 @@ Item {
         objectName: "anaMenuDugmesi"
         x: 14
         y: 12
-        yazi: (Dil.surum, Dil.dil("Ana Menü"))
+        yazi: Dil.dil("Ana Menü") + Dil.bos
         olcek: 0.9 * panel.s
     }
 
@@ -68,7 +68,7 @@ Item {
             Baslik {
                 id: katBaslik
                 width: parent.width
-                sol: (Dil.surum, Dil.dil("Kategori: [{0}/{1}]", [panel.ekran.katIndeks + 1, panel.ekran.katListe.sayi]))
+                sol: Dil.dil("Kategori: [{0}/{1}]", [panel.ekran.katIndeks + 1, panel.ekran.katListe.sayi]) + Dil.bos
             }
             ListView {
                 id: katListesi

@@ -22,7 +22,7 @@ CanliEkran::CanliEkran(QObject *parent)
 }
 
 CanliEkran::CanliEkran(Saat &saat, QObject *parent)
-    : QObject(parent)
+    : Ekran(parent)
     , _saatKaynagi(saat)
     , numaraZamanlayici(saat)
     , bilgiZamanlayici(saat)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canli_modeller.h"
+#include "ekran.h"
 #include "kayitlar.h"
 #include "saat.h"
 #include "saat_zamanlayici.h"
@@ -34,7 +35,7 @@ class OrguDenetimi;
 //   canli_tuslar.cpp    the key table, number entry, full view, information box, mouse, leaving
 //   canli_eklentiler.cpp operations of the guide, editing and search parts
 // Every timer that decides behaviour runs on the clock given at construction.
-class CanliEkran : public QObject
+class CanliEkran : public Ekran
 {
     Q_OBJECT
     QML_ELEMENT
@@ -132,7 +133,7 @@ public:
     // Pointer moved over the screen.
     Q_INVOKABLE void fareHareketi();
     // A request to leave: true when the screen may close; otherwise one step back is taken.
-    Q_INVOKABLE bool kapanabilir();
+    Q_INVOKABLE bool kapanabilir() override;
 
     // ---- guide, editing and search (canli_eklentiler.cpp)
     Q_INVOKABLE void _akisAc();
@@ -212,6 +213,8 @@ signals:
     // One reconnect attempt: why, its number, the wait before it in seconds.
     void baglantiDenemesi(const QString &neden, int deneme, int bekleme);
     void odakIstendi();
+    // Escape or Backspace in the list view: the navigator is asked to close the page.
+    void ayrilmaIstendi();
 
 private:
     Oynatici &_oynaticiAl();

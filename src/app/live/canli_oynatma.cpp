@@ -218,11 +218,12 @@ QCoro::Task<> CanliEkran::_goruntuTik(quint64 nesil)
 void CanliEkran::_kopmaKorumasiKur()
 {
     Oynatici &o = _oynaticiAl();
+    // Queued: a reopen starts after the player has finished handling the event that caused it.
     connect(&o, &Oynatici::bittiDegisti, this, [this](bool bitti) {
         if (bitti)
             _yenidenBaglan(QStringLiteral("bitti"));
-    });
-    connect(&o, &Oynatici::hata, this, [this] { _yenidenBaglan(QStringLiteral("hata")); });
+    }, Qt::QueuedConnection);
+    connect(&o, &Oynatici::hata, this, [this] { _yenidenBaglan(QStringLiteral("hata")); }, Qt::QueuedConnection);
     connect(&o, &Oynatici::oynuyorDegisti, this, [this](bool oynuyor) {
         if (oynuyor && oynayan)
             canliIz(QStringLiteral("live-playing ") + oynayan->sid());

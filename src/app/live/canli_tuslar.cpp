@@ -110,8 +110,10 @@ bool CanliEkran::_genelTus(int tus, bool ctrl, const QString &metin)
     case Qt::Key_Backspace:
         if (tamGorunum)
             _tamEkran(false);
-        else
+        else {
+            emit ayrilmaIstendi();
             Gezgin::ortak().geri();
+        }
         return true;
     case Qt::Key_F:
         if (ctrl)
