@@ -12,6 +12,7 @@
 #include "dil.h"
 #include "duzen.h"
 #include "elle_saat.h"
+#include "kaynak_hesap.h"
 #include "veri.h"
 
 #include <QTest>
@@ -37,9 +38,7 @@ public:
         qputenv("VELMORA_AO", "null");
         if (!_sunucu) {
             _sunucu = new DemoSunucu;
-            const QVariantMap hesap{{S("domain"), _sunucu->adres()},
-                                    {S("username"), _sunucu->kullanici()},
-                                    {S("password"), _sunucu->sifre()}};
+            const KaynakHesap hesap{_sunucu->adres(), _sunucu->kullanici(), _sunucu->sifre()};
             _yuklendi = !QCoro::waitFor(Veri::ortak().yukle(hesap)).has_value();
         }
     }
