@@ -318,7 +318,9 @@ QCoro::Task<bool> Oynatici::ac(QString adres, Basliklar basliklar, std::optional
     _tamponGuncelle();
     qCDebug(lcMedya).noquote() << "open" << adresiGizle(adres);
 
-    const Yanit y = co_await YanitBekle{b};
+    // Named, not a temporary inside co_await: GCC 12 would release the shared state twice.
+    YanitBekle bekle{b};
+    const Yanit y = co_await bekle;
     // `this` may be gone here.
     co_return y.kod == 0;
 }
