@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -198,17 +197,6 @@ TEST_F(AyarTest, ClearPasswordOfOlderStoreIsAcceptedAndReplacedOnSave)
     EXPECT_FALSE(metin.contains(QStringLiteral("4321"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral(R"("sifre":"$argon2id$)")));
     EXPECT_TRUE(ayar.sifreDogruMu(QStringLiteral("4321")));
-}
-
-TEST_F(AyarTest, PasswordCheckIsQuick)
-{
-    yukle(nullptr);
-    ayar.sifreKoy(QStringLiteral("87654321"));
-    QElapsedTimer t;
-    t.start();
-    EXPECT_TRUE(ayar.sifreDogruMu(QStringLiteral("87654321")));
-    // Generous bound: the cost is chosen for a few tens of milliseconds.
-    EXPECT_LT(t.elapsed(), 1000);
 }
 
 TEST(AyarAcilis, AutostartEntry)

@@ -20,19 +20,13 @@ Acilis::Acilis(QObject *parent)
     : QObject(parent)
     , _durumYazisi(dil(QStringLiteral("Bağlanılıyor…")))
 {
-    _zaman.setSingleShot(true);
-    _zaman.setInterval(15000);
-    connect(&_zaman, &QTimer::timeout, this, [this] {
-        _otomatik = true;
-        _dene();
-    });
 }
 
 void Acilis::setDenemeAraligi(int ms)
 {
-    if (ms == _zaman.interval())
+    if (ms == _aralik)
         return;
-    _zaman.setInterval(ms);
+    _aralik = ms;
     emit denemeAraligiChanged();
 }
 
@@ -72,14 +66,17 @@ void Acilis::_beklemeyeGec()
 {
     _mesgul = false;
     emit degisti();
-    _zaman.start();
+    _zaman.baslat(std::chrono::milliseconds(_aralik), [this] {
+        _otomatik = true;
+        _dene();
+    });
 }
 
 QCoro::Task<> Acilis::_deneme(bool otomatik)
 {
     if (_mesgul)
         co_return;
-    _zaman.stop();
+    _zaman.durdur();
     const int n = ++_nesil;
     _mesgul = true;
     _durum(dil(QStringLiteral("Yenileniyor…")));

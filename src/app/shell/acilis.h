@@ -1,10 +1,10 @@
 #pragma once
 
 #include "kaynak_hesap.h"
+#include "saat_zamanlayici.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -39,9 +39,9 @@ public:
     bool formAcik() const { return _formAcik; }
     QString formSunucu() const { return _formSunucu; }
     QString formKullanici() const { return _formKullanici; }
-    int denemeAraligi() const { return _zaman.interval(); }
+    int denemeAraligi() const { return _aralik; }
     void setDenemeAraligi(int ms);
-    bool denemeBekliyor() const { return _zaman.isActive(); }
+    bool denemeBekliyor() const { return _zaman.calisiyor(); }
 
     // The screen is shown: the first attempt starts.
     Q_INVOKABLE void ac();
@@ -86,7 +86,9 @@ private:
     QString _durumYazisi;
     bool _mesgul = false;
     int _nesil = 0;
-    QTimer _zaman;
+    // The wait before the next attempt, on the clock seam.
+    SaatZamanlayici _zaman;
+    int _aralik = 15000;
     bool _otomatik = false;
 
     bool _formAcik = false;
