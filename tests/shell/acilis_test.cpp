@@ -5,7 +5,9 @@
 #include "demo_sunucu.h"
 #include "depo.h"
 #include "gezgin.h"
+#include "guncelleme_hizmeti.h"
 #include "hesap_kaynagi.h"
+#include "test_yuzeyi.h"
 #include "veri.h"
 
 #include <QNetworkAccessManager>
@@ -212,14 +214,24 @@ TEST_F(AcilisTest, StoreWriteFailureDuringTheAccountCheckIsRetried)
     QSqlDatabase::removeDatabase(ad);
 }
 
-// GÜNCELLE shows the same not-ready notice as the home screen until the updater exists.
-TEST_F(AcilisTest, UpdateButtonShowsTheNotReadyNotice)
+// GÜNCELLE opens the update window over the top page, once however often it is pressed while
+// the window is open.
+TEST_F(AcilisTest, UpdateButtonOpensTheUpdateWindow)
 {
-    Bildirim::ortak().setEvSahibi(true);
+    TestYuzeyi yuzey;
+    GuncellemeHizmeti::ortak().yuzeyKur(&yuzey);
     Acilis a;
     a._guncelle();
-    EXPECT_EQ(Bildirim::ortak().metin(), S("Bu bölüm henüz hazır değil."));
-    EXPECT_TRUE(Bildirim::ortak().gorunur());
+    ASSERT_TRUE(yuzey.bekle(1));
+    EXPECT_EQ(yuzey.gorunumler, QStringList{S("panel/GuncellemePenceresi.qml")});
+    a._guncelle();
+    EXPECT_EQ(yuzey.gorunumler.size(), 1);
+    yuzey.kapat();
+    EXPECT_FALSE(GuncellemeHizmeti::ortak().pencereAcik());
+    a._guncelle();
+    ASSERT_TRUE(yuzey.bekle(2));
+    yuzey.kapat();
+    GuncellemeHizmeti::ortak().yuzeyKur(nullptr);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<const char *, Ariza::Tur>, 9> turlar = {{
+constexpr std::array<std::pair<const char *, Ariza::Tur>, 11> turlar = {{
     {"status", Ariza::Durum},
     {"delay", Ariza::Gecikme},
     {"truncate", Ariza::Kesik},
@@ -15,6 +15,8 @@ constexpr std::array<std::pair<const char *, Ariza::Tur>, 9> turlar = {{
     {"nulls", Ariza::Bos},
     {"non-objects", Ariza::NesneDisi},
     {"not-list", Ariza::ListeDegil},
+    {"no-length", Ariza::UzunlukYok},
+    {"stall", Ariza::Durma},
 }};
 
 } // namespace

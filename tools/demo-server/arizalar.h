@@ -18,6 +18,8 @@ struct Ariza {
         Bos,          // "nulls"
         NesneDisi,    // "non-objects"
         ListeDegil,   // "not-list"
+        UzunlukYok,   // "no-length": a download without Content-Length
+        Durma,        // "stall": a download stops halfway on an open connection
     };
 
     QByteArray eylem; // an action, "account" for the bare request, "*" for all

@@ -2,7 +2,7 @@
 //
 //   velmora-demo-server [--port N] [--live N] [--radio N] [--films N] [--series N]
 //                       [--user U] [--password P] [--fault ACTION:KIND[:VALUE[:COUNT]]]...
-//                       [--panel-message 'TITLE|TEXT']...
+//                       [--panel-message 'TITLE|TEXT']... [--update VERSION]
 //
 // The same port serves the panel (/api/v1/...; panel_api.h).
 // When it listens it prints one line "ADDRESS USER PASSWORD" and runs until it is terminated.
@@ -61,7 +61,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption sifre(QStringLiteral("password"), QStringLiteral("Password."), QStringLiteral("P"), QStringLiteral("demo"));
     const QCommandLineOption ariza(QStringLiteral("fault"), QStringLiteral("A fault: action:kind[:value[:count]]."), QStringLiteral("SPEC"));
     const QCommandLineOption panelMesaji(QStringLiteral("panel-message"), QStringLiteral("A panel message: TITLE|TEXT."), QStringLiteral("SPEC"));
-    p.addOptions({port, tv, radyo, film, dizi, kullanici, sifre, ariza, panelMesaji});
+    const QCommandLineOption guncelleme(QStringLiteral("update"), QStringLiteral("The version the panel offers (1.8.0: none newer)."), QStringLiteral("VERSION"), QStringLiteral("1.8.0"));
+    p.addOptions({port, tv, radyo, film, dizi, kullanici, sifre, ariza, panelMesaji, guncelleme});
     p.process(app);
 
     DemoAyari ayar;
@@ -94,6 +95,7 @@ int main(int argc, char *argv[])
         const qsizetype ayrac = tanim.indexOf(QLatin1Char('|'));
         panel.mesajEkle(tanim.left(ayrac < 0 ? 0 : ayrac).toUtf8(), tanim.mid(ayrac + 1).toUtf8());
     }
+    panel.surumKur(p.value(guncelleme).toUtf8());
     Gorseller gorseller(katalog);
     Akislar akislar(katalog);
 

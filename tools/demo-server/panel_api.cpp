@@ -1,6 +1,7 @@
 #include "panel_api.h"
 
 #include "form.h"
+#include "kurulum.h"
 
 #include <QDateTime>
 #include <QHttpServer>
@@ -65,6 +66,21 @@ void PanelApi::kaydet(QHttpServer &sunucu)
         _istek(onek.toUtf8() + '/' + uc.toUtf8(), istek, std::move(yanitci));
     });
 
+    const auto indir = [this](const QHttpServerRequest &istek, QHttpServerResponder &&yanitci) {
+        _kayit("indir", istek);
+        Kurulum::yanitla(yanitci.socket(), _arizalar.uygula("indir"));
+    };
+    sunucu.route(QStringLiteral("/indir/<arg>"), [indir](const QString &, const QHttpServerRequest &istek,
+                                                         QHttpServerResponder &&yanitci) { indir(istek, std::move(yanitci)); });
+    // Encoded separators in a name reach the router decoded: "a%2Fb" has two segments, "..%2F..%2Fx" three.
+    sunucu.route(QStringLiteral("/indir/<arg>/<arg>"),
+                 [indir](const QString &, const QString &, const QHttpServerRequest &istek, QHttpServerResponder &&yanitci) {
+                     indir(istek, std::move(yanitci));
+                 });
+    sunucu.route(QStringLiteral("/indir/<arg>/<arg>/<arg>"),
+                 [indir](const QString &, const QString &, const QString &, const QHttpServerRequest &istek,
+                         QHttpServerResponder &&yanitci) { indir(istek, std::move(yanitci)); });
+
     sunucu.route(QStringLiteral("/_demo/panel/answer"), [this](const QHttpServerRequest &istek, QHttpServerResponder &&yanitci) {
         const auto alanlar = form::alanlar(istek.url());
         const QByteArray eylem = alanlar.value("action");
@@ -85,16 +101,31 @@ void PanelApi::kaydet(QHttpServer &sunucu)
     });
 }
 
-void PanelApi::_istek(const QByteArray &eylem, const QHttpServerRequest &istek, QHttpServerResponder &&yanitci)
+// The form fields of the body and of the query (the body's win), the method, user agent, content
+// type and path.
+void PanelApi::_kayit(const QByteArray &eylem, const QHttpServerRequest &istek)
 {
-    const auto alanlar = form::alanlar(istek.body());
+    auto alanlar = form::alanlar(istek.body());
+    const auto sorgu = form::alanlar(istek.url());
+    for (auto it = sorgu.cbegin(); it != sorgu.cend(); ++it)
+        if (!alanlar.contains(it.key()))
+            alanlar.insert(it.key(), it.value());
     QJsonObject kayit;
     for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
         kayit.insert(QString::fromUtf8(it.key()), metin(it.value()));
-    kayit.insert(QStringLiteral("_yontem"), istek.method() == QHttpServerRequest::Method::Post ? "POST" : "other");
+    const auto yontem = istek.method();
+    kayit.insert(QStringLiteral("_yontem"), yontem == QHttpServerRequest::Method::Post ? "POST"
+                                            : yontem == QHttpServerRequest::Method::Get ? "GET" : "other");
     kayit.insert(QStringLiteral("_ua"), metin(istek.value("User-Agent")));
     kayit.insert(QStringLiteral("_tur"), metin(istek.value("Content-Type")));
+    kayit.insert(QStringLiteral("_yol"), istek.url().path(QUrl::FullyEncoded));
     _alinan[eylem].append(kayit);
+}
+
+void PanelApi::_istek(const QByteArray &eylem, const QHttpServerRequest &istek, QHttpServerResponder &&yanitci)
+{
+    const auto alanlar = form::alanlar(istek.body());
+    _kayit(eylem, istek);
 
     int durum = 200, gecikme = 0;
     bool kesik = false, gecersizJson = false;
@@ -147,6 +178,8 @@ QByteArray PanelApi::_yanit(const QByteArray &uc, const QHash<QByteArray, QByteA
     }
     if (uc == "epg")
         return _epg(alanlar);
+    if (uc == "surum-platform")
+        return Kurulum::surumYaniti(_surum);
     return "{\"durum\":\"ok\"}";
 }
 

@@ -25,7 +25,9 @@ class QHttpServerResponder;
 //   GET  /_demo/panel/received?action=A    what A received so far: a JSON list of objects
 //   GET  /_demo/panel/reset                forget answers and records
 //
-// Built-in answers: mesajlar lists the messages given on the command line that have not been
+// GET /indir/NAME serves the installer (kurulum.h), recorded under the action "indir".
+//
+// Built-in answers: surum-platform offers the version given at start (kurulum.h); mesajlar lists the messages given on the command line that have not been
 // read (a read receipt removes one); epg serves half-hour programmes for the channels the content
 // server has no guide for (sid % 10 == 0) over the period asked.
 class PanelApi
@@ -34,6 +36,8 @@ public:
     explicit PanelApi(Arizalar &arizalar);
 
     void kaydet(QHttpServer &sunucu);
+    // The version surum-platform offers ("1.8.0", the installed one, unless --update says else).
+    void surumKur(const QByteArray &surum) { _surum = surum; }
     // A message of the built-in answer; ids count from 1.
     void mesajEkle(const QByteArray &baslik, const QByteArray &metin);
 
@@ -44,6 +48,7 @@ private:
         QByteArray baslik, metin;
     };
 
+    void _kayit(const QByteArray &eylem, const QHttpServerRequest &istek);
     void _istek(const QByteArray &eylem, const QHttpServerRequest &istek, QHttpServerResponder &&yanitci);
     QByteArray _yanit(const QByteArray &uc, const QHash<QByteArray, QByteArray> &alanlar);
     QByteArray _mesajlar() const;
@@ -52,6 +57,7 @@ private:
     Arizalar &_arizalar;
     QHttpServer *_sunucu = nullptr;
     QList<Mesaj> _mesajListesi;
+    QByteArray _surum = "1.8.0";
     QHash<QByteArray, QByteArray> _verilecek; // action → answer set by a test
     QHash<QByteArray, QJsonArray> _alinan;    // action → received requests
 };

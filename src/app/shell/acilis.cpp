@@ -4,6 +4,7 @@
 #include "bildirim.h"
 #include "dil.h"
 #include "gezgin.h"
+#include "guncelleme_hizmeti.h"
 #include "hesap.h"
 #include "hesap_kaynagi.h"
 #include "iz.h"
@@ -30,12 +31,6 @@ void Acilis::setDenemeAraligi(int ms)
     emit denemeAraligiChanged();
 }
 
-std::function<void()> &Acilis::guncellemePenceresi()
-{
-    static std::function<void()> pencere;
-    return pencere;
-}
-
 void Acilis::ac()
 {
     _dene();
@@ -49,10 +44,7 @@ void Acilis::_dene()
 
 void Acilis::_guncelle()
 {
-    if (const auto &ac = guncellemePenceresi())
-        ac();
-    else
-        bildir(dil(QStringLiteral("Bu bölüm henüz hazır değil.")));
+    GuncellemeHizmeti::ortak().guncellemePenceresi();
 }
 
 void Acilis::_durum(const QString &yazi)

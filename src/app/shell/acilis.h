@@ -7,7 +7,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <optional>
 
 #include <qcorotask.h>
@@ -52,10 +51,6 @@ public:
     // The account form's answers.
     Q_INVOKABLE void hesapGir(const QString &sunucu, const QString &kullanici, const QString &sifre);
     Q_INVOKABLE void formuKapat();
-
-    // Opens the update window. The updater's window, once it exists, replaces this hook; until
-    // then GÜNCELLE shows the not-ready notice.
-    static std::function<void()> &guncellemePenceresi();
 
 signals:
     void degisti();

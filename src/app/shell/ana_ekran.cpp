@@ -4,6 +4,7 @@
 #include "dil.h"
 #include "duzen.h"
 #include "gezgin.h"
+#include "guncelleme_hizmeti.h"
 #include "pencere.h"
 #include "veri.h"
 
@@ -33,19 +34,11 @@ AnaEkran::AnaEkran(QObject *parent)
 {
     _guncellemeZamani.setSingleShot(true);
     _guncellemeZamani.setInterval(3000);
-    connect(&_guncellemeZamani, &QTimer::timeout, this, [this] {
-        if (const auto &denetle = guncellemeDenetimi())
-            denetle(this);
-    });
+    connect(&_guncellemeZamani, &QTimer::timeout, this,
+            [this] { GuncellemeHizmeti::ortak().otomatikGuncellemeDenetle(QPointer<QObject>(this)); });
     connect(&Gezgin::ortak(), &Gezgin::sayfaKapandi, this, &AnaEkran::yenile);
     connect(&Dil::ortak(), &Dil::surumChanged, this, &AnaEkran::yenile);
     yenile();
-}
-
-std::function<void(AnaEkran *)> &AnaEkran::guncellemeDenetimi()
-{
-    static std::function<void(AnaEkran *)> denetim;
-    return denetim;
 }
 
 QVariantList AnaEkran::menu() const

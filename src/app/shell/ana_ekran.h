@@ -6,8 +6,6 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-
 
 // The home screen: the six-entry menu (arrows, Enter, Escape, mouse), the account's expiry and
 // three strips (recent channels, newest films, newest series). It stays at the bottom of the
@@ -57,10 +55,6 @@ public:
     // recent list's sids that the catalogue offers as TV channels, most recent first, without
     // channels of adult-named categories (whatever the adult setting is).
     Q_INVOKABLE void yenile();
-
-    // Starts the automatic update check for this screen; unset until the updater exists, whose
-    // check replaces this hook.
-    static std::function<void(AnaEkran *)> &guncellemeDenetimi();
 
 signals:
     void secimChanged();

@@ -65,6 +65,8 @@ class Tema : public QObject
     Q_PROPERTY(QColor baslikKapat MEMBER baslikKapat CONSTANT)
     Q_PROPERTY(QColor baslikYazi MEMBER baslikYazi CONSTANT)
     Q_PROPERTY(QColor baslikSimge MEMBER baslikSimge CONSTANT)
+    Q_PROPERTY(QColor guncellemeZemin MEMBER guncellemeZemin CONSTANT)
+    Q_PROPERTY(QColor olumluYazi MEMBER olumluYazi CONSTANT)
     Q_PROPERTY(int menuYaziBoyu MEMBER menuYaziBoyu CONSTANT)
     Q_PROPERTY(int ipucuGecikme MEMBER ipucuGecikme CONSTANT)
     Q_PROPERTY(int gecisSuresi MEMBER gecisSuresi CONSTANT)
@@ -132,6 +134,8 @@ public:
     const QColor baslikKapat = QColor::fromRgba(0xFFE81123u); // the close button under the pointer
     const QColor baslikYazi = QColor::fromRgba(0xFFC7CBEFu); // the title bar text
     const QColor baslikSimge = QColor::fromRgba(0xFFEEF0FFu); // the title bar symbols
+    const QColor guncellemeZemin = QColor::fromRgba(0xF2121212u); // the update window
+    const QColor olumluYazi = QColor::fromRgba(0xFF81C784u); // good news: a newer version is offered
     const int menuYaziBoyu = 15;
     const int ipucuGecikme = 600;
     const int gecisSuresi = 200;

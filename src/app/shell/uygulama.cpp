@@ -6,6 +6,7 @@
 #include "duzen.h"
 #include "gezgin.h"
 #include "gezgin_diyalog.h"
+#include "guncelleme_hizmeti.h"
 #include "hesap_kaynagi.h"
 #include "iz.h"
 #include "izleme.h"
@@ -89,6 +90,9 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     // navigator's top page.
     static GezginDiyalog diyaloglar(pencere);
     Mesajlar::ortak().baslat(&diyaloglar);
+    // The update window (GÜNCELLE on the splash, the home screen's automatic check) on the same
+    // surface.
+    GuncellemeHizmeti::ortak().yuzeyKur(&diyaloglar);
 }
 
 } // namespace Uygulama

@@ -1,0 +1,436 @@
+#include "guncelleme.h"
+
+#include "dil.h"
+#include "panel.h"
+#include "saat.h"
+#include "saat_zamanlayici.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <qcoronetworkreply.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcGuncelleme, "velmora.update", QtInfoMsg)
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+const QString kuruluSurum = QStringLiteral(VELMORA_VERSION);
+const QString bozukDosya = QStringLiteral("İndirilen dosya bozuk (SHA-256 tutmadı)");
+const QString zamanAsimi = QStringLiteral("Sunucu zamanında yanıt vermedi");
+const QString baglanilamadi = QStringLiteral("Sunucuya bağlanılamadı ({0})");
+// The download's user agent has no platform part.
+constexpr char indirmeAjani[] = "VelmoraMasaustu/" VELMORA_VERSION;
+constexpr std::chrono::milliseconds denetimSiniri = 15s;
+constexpr std::chrono::milliseconds durmaSiniri = 60s;
+
+QNetworkAccessManager &ag()
+{
+    static auto *yonetici = new QNetworkAccessManager;
+    return *yonetici;
+}
+
+QString agHatasiAdi(QNetworkReply::NetworkError hata)
+{
+    const char *ad = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(hata);
+    return ad ? QString::fromLatin1(ad) : QString::number(int(hata));
+}
+
+const Json *uye(const Json &nesne, const char *ad)
+{
+    const auto it = nesne.find(ad);
+    return it == nesne.end() ? nullptr : &*it;
+}
+
+// Text or number as text; anything else (and absence) is empty.
+QString metin(const Json *j)
+{
+    if (!j)
+        return {};
+    if (j->is_string())
+        return QString::fromStdString(j->get<std::string>());
+    if (j->is_number())
+        return QString::fromStdString(j->dump());
+    return {};
+}
+
+// A whole number, or a text holding one; anything else (a fraction, a negative size) is 0.
+qint64 boyut(const Json *j)
+{
+    qint64 n = 0;
+    if (!j)
+        return 0;
+    if (j->is_number_unsigned())
+        n = qint64(std::min<std::uint64_t>(j->get<std::uint64_t>(), std::uint64_t(INT64_MAX)));
+    else if (j->is_number_integer())
+        n = j->get<qint64>();
+    else if (j->is_string()) {
+        bool tamam = false;
+        n = QString::fromStdString(j->get<std::string>()).trimmed().toLongLong(&tamam);
+        if (!tamam)
+            n = 0;
+    }
+    return std::max<qint64>(n, 0);
+}
+
+struct GetCevabi
+{
+    int durum = 0;
+    QNetworkReply::NetworkError hata = QNetworkReply::NoError;
+    bool doldu = false;
+    QByteArray govde;
+};
+
+// One GET with a user agent under a time limit on the clock seam.
+QCoro::Task<GetCevabi> getir(Saat &saat, QUrl adres, QByteArray ajan, std::chrono::milliseconds limit)
+{
+    QNetworkRequest istek(adres);
+    istek.setRawHeader("User-Agent", ajan);
+    // The reply finishes inside abort(), so it is deleted later, never inside its own signal.
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().get(istek),
+                                                                     [](QNetworkReply *r) { r->deleteLater(); });
+    auto doldu = std::make_shared<bool>(false);
+    SaatZamanlayici sinir(saat);
+    sinir.baslat(limit, [r = QPointer<QNetworkReply>(cevap.get()), doldu] {
+        if (r && !r->isFinished()) {
+            *doldu = true;
+            r->abort();
+        }
+    });
+    if (!cevap->isFinished())
+        co_await qCoro(cevap.get()).waitForFinished();
+    sinir.durdur();
+
+    GetCevabi c;
+    c.doldu = *doldu;
+    c.durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    c.hata = cevap->error();
+    if (!c.doldu && c.durum == 200 && c.hata == QNetworkReply::NoError)
+        c.govde = cevap->readAll();
+    co_return c;
+}
+
+// What one download has so far; shared with the reply's handlers.
+struct Indirme
+{
+    QFile dosya;
+    QCryptographicHash ozet{QCryptographicHash::Sha256};
+    qint64 alinan = 0;
+    qint64 toplam = 0;
+    bool acildi = false;
+    bool doldu = false;
+    bool bitti = false;
+    std::chrono::milliseconds sonParca{0}; // when the last piece came (or the request went out)
+    std::optional<IcerikHatasi> hata;
+};
+
+// Ends the download once nothing has come for the stall limit. One wait at a time, however many
+// pieces arrive; it ends by itself after the download.
+QCoro::Task<> durmaBekcisi(Saat &saat, std::weak_ptr<Indirme> w, QPointer<QNetworkReply> r)
+{
+    for (;;) {
+        std::chrono::milliseconds kalan{0};
+        {
+            const auto d = w.lock();
+            if (!d || d->bitti)
+                co_return;
+            kalan = d->sonParca + durmaSiniri - saat.simdi();
+            if (kalan <= std::chrono::milliseconds(0)) {
+                d->doldu = true;
+                if (r)
+                    r->abort();
+                co_return;
+            }
+        }
+        co_await saat.bekle(kalan);
+    }
+}
+
+} // namespace
+
+Guncelleme &Guncelleme::ortak()
+{
+    static auto *tek = new Guncelleme(Panel::ortak());
+    return *tek;
+}
+
+Guncelleme::Guncelleme(Panel &panel, QObject *parent)
+    : QObject(parent)
+    , _panel(panel)
+{
+}
+
+Saat &Guncelleme::_saatim() const
+{
+    return _saat ? *_saat : _panel.saat();
+}
+
+QString Guncelleme::geciciKlasor() const
+{
+    return _geciciKlasor.isEmpty() ? QDir::tempPath() : _geciciKlasor;
+}
+
+int Guncelleme::karsilastir(const QString &surum)
+{
+    static const QRegularExpression ayrac(QStringLiteral("[.+-]"));
+    const QStringList a = surum.split(ayrac), b = kuruluSurum.split(ayrac);
+    const auto sayi = [](const QStringList &l, int i) -> qint64 {
+        if (i >= l.size())
+            return 0;
+        bool tamam = false;
+        const qint64 n = l.at(i).toLongLong(&tamam);
+        return tamam ? n : 0;
+    };
+    for (int i = 0; i < 4; ++i) {
+        const qint64 x = sayi(a, i), y = sayi(b, i);
+        if (x != y)
+            return x > y ? 1 : -1;
+    }
+    return 0;
+}
+
+QString Guncelleme::dosyaAdi(const QUrl &adres)
+{
+    // The segment is cut from the encoded path, then decoded: an encoded separator stays inside
+    // the name, where the checks below see it.
+    const QString yol = adres.path(QUrl::FullyEncoded);
+    const QString ad = QUrl::fromPercentEncoding(yol.mid(yol.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
+    if (ad.isEmpty() || ad == QLatin1String(".") || ad == QLatin1String("..") || ad.contains(QLatin1Char('/'))
+        || ad.contains(QLatin1Char('\\')) || ad.contains(QLatin1Char(':')) || ad.contains(QChar(0)))
+        return QString::fromLatin1(yedekAd);
+    return ad;
+}
+
+QCoro::Task<Sonuc<std::optional<YeniSurum>>> Guncelleme::denetle()
+{
+    const QStringList tabanlar = _panel.tabanlar();
+    const QString yol = QStringLiteral("/api/v1/surum-platform?platform=windows");
+    QString sonHata;
+    for (const QString &taban : tabanlar) {
+        auto istek = getir(_saatim(), QUrl(taban + yol), Panel::ua(), denetimSiniri);
+        const GetCevabi c = co_await std::move(istek);
+        if (c.doldu) {
+            sonHata = QStringLiteral("zaman aşımı");
+            continue;
+        }
+        if (c.durum != 0 && c.durum != 200) {
+            sonHata = QStringLiteral("HTTP ") + QString::number(c.durum);
+            continue;
+        }
+        if (c.hata != QNetworkReply::NoError || c.durum == 0) {
+            sonHata = agHatasiAdi(c.hata);
+            continue;
+        }
+        QByteArray govde = c.govde;
+        if (govde.startsWith("\xEF\xBB\xBF"))
+            govde.remove(0, 3);
+        Json kok;
+        try {
+            kok = Json::parse(govde.constBegin(), govde.constEnd());
+        } catch (const Json::exception &) {
+            sonHata = QStringLiteral("yanıt");
+            continue;
+        }
+        if (!kok.is_object()) {
+            sonHata = QStringLiteral("yanıt");
+            continue;
+        }
+        const Json *durum = uye(kok, "durum");
+        if (!durum || !durum->is_string() || durum->get<std::string>() != "ok")
+            co_return std::optional<YeniSurum>();
+        const QString surum = metin(uye(kok, "surum"));
+        if (surum.isEmpty() || karsilastir(surum) <= 0)
+            co_return std::optional<YeniSurum>();
+
+        YeniSurum y;
+        y.surumMetni = surum;
+        const Json *url = uye(kok, "url");
+        y.url = url && url->is_string() ? QString::fromStdString(url->get<std::string>()) : QString();
+        // A path on the panel is fetched from the base that answered.
+        if (!y.url.startsWith(QLatin1String("http")))
+            y.url = taban + (y.url.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + y.url;
+        y.dosyaBoyutu = boyut(uye(kok, "boyut"));
+        const Json *ozet = uye(kok, "sha256");
+        y.sha256 = ozet && ozet->is_string() ? QString::fromStdString(ozet->get<std::string>()) : QString();
+        qCInfo(lcGuncelleme).noquote() << "newer version offered:" << y.surumMetni;
+        co_return std::optional<YeniSurum>(std::move(y));
+    }
+    qCInfo(lcGuncelleme).noquote() << "version check failed:" << sonHata;
+    co_return IcerikHatasi(IcerikHatasi::Tur::Ag, QStringLiteral("Güncelleme sunucusuna ulaşılamadı ({0})"), {sonHata});
+}
+
+QCoro::Task<Sonuc<QString>> Guncelleme::indir(YeniSurum surum, Ilerleme ilerleme)
+{
+    QPointer<Guncelleme> ben(this);
+    const auto bitti = [ben](bool tamam) {
+        if (ben)
+            emit ben->indirmeBitti(tamam);
+    };
+
+    const QUrl adres(surum.url);
+    const QString scheme = adres.scheme().toLower();
+    if (!adres.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        bitti(false);
+        co_return IcerikHatasi(IcerikHatasi::Tur::Ag, baglanilamadi, {agHatasiAdi(QNetworkReply::ProtocolUnknownError)});
+    }
+    const QDir klasor(geciciKlasor());
+    const QString yol = klasor.absoluteFilePath(dosyaAdi(adres));
+    if (QFileInfo(yol).absolutePath() != klasor.absolutePath()) {
+        bitti(false);
+        co_return IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Cihazdaki kayıt yazılamadı"));
+    }
+
+    // Its own manager, so the connection goes away with it in every case.
+    std::unique_ptr<QNetworkAccessManager, void (*)(QNetworkAccessManager *)> yonetici(
+        new QNetworkAccessManager, [](QNetworkAccessManager *m) { m->deleteLater(); });
+    QNetworkRequest istek(adres);
+    istek.setRawHeader("User-Agent", indirmeAjani);
+    // The bytes as served: the digest is of the file, not of a decompressed body.
+    istek.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply *cevap = yonetici->get(istek);
+    auto d = std::make_shared<Indirme>();
+    d->dosya.setFileName(yol);
+    Saat &saat = _saatim();
+    d->sonParca = saat.simdi();
+
+    const QPointer<QNetworkReply> r(cevap);
+    const auto durdur = [r] {
+        if (r)
+            QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    const auto parca = [d, r, durdur, ilerleme, &saat, beklenen = surum.dosyaBoyutu] {
+        if (!r || d->hata || d->doldu)
+            return;
+        if (!d->acildi) {
+            const int durum = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (durum != 200) {
+                d->hata = IcerikHatasi(IcerikHatasi::Tur::Http, QStringLiteral("HTTP ") + QString::number(durum));
+                return durdur();
+            }
+            const QVariant uzunluk = r->header(QNetworkRequest::ContentLengthHeader);
+            d->toplam = uzunluk.isValid() && uzunluk.toLongLong() > 0 ? uzunluk.toLongLong() : beklenen;
+            // A fresh file: whatever had the name before (a partial download, a link) is removed,
+            // and the new one is made by this process.
+            QFile::remove(d->dosya.fileName());
+            if (!d->dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                qCWarning(lcGuncelleme).noquote() << "cannot write" << d->dosya.fileName() << d->dosya.errorString();
+                d->hata = IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Cihazdaki kayıt yazılamadı"));
+                return durdur();
+            }
+            d->acildi = true;
+        }
+        const QByteArray veri = r->readAll();
+        if (veri.isEmpty())
+            return;
+        if (d->dosya.write(veri) != veri.size()) {
+            d->hata = IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Cihazdaki kayıt yazılamadı"));
+            return durdur();
+        }
+        d->ozet.addData(veri);
+        d->alinan += veri.size();
+        d->sonParca = saat.simdi();
+        if (d->toplam > 0 && ilerleme)
+            ilerleme(std::min(1.0, double(d->alinan) / double(d->toplam)));
+    };
+    durmaBekcisi(saat, d, r);
+    QObject::connect(cevap, &QNetworkReply::readyRead, cevap, parca);
+    if (!cevap->isFinished())
+        co_await qCoro(cevap).waitForFinished();
+    d->bitti = true;
+    if (!d->hata && !d->doldu && cevap->error() == QNetworkReply::NoError)
+        parca();
+    QObject::disconnect(cevap, nullptr, nullptr, nullptr);
+    const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError hata = cevap->error();
+    cevap->deleteLater();
+    yonetici.reset();
+    d->dosya.close();
+
+    std::optional<IcerikHatasi> son = d->hata;
+    if (d->doldu)
+        son = IcerikHatasi(IcerikHatasi::Tur::ZamanAsimi, zamanAsimi);
+    else if (!son && durum != 0 && durum != 200)
+        son = IcerikHatasi(IcerikHatasi::Tur::Http, QStringLiteral("HTTP ") + QString::number(durum));
+    else if (!son && hata != QNetworkReply::NoError)
+        son = IcerikHatasi(IcerikHatasi::Tur::Ag, baglanilamadi, {agHatasiAdi(hata)});
+    else if (!son && !d->acildi) {
+        // An empty body: the file exists all the same, and fails the digest unless it is the
+        // digest of nothing.
+        QFile::remove(yol);
+        QFile bos(yol);
+        if (!bos.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            son = IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Cihazdaki kayıt yazılamadı"));
+    }
+    if (son) {
+        qCInfo(lcGuncelleme).noquote() << "download failed:" << son->kaynak() << son->degerler();
+        bitti(false);
+        co_return *son;
+    }
+
+    const QByteArray ozet = d->ozet.result().toHex();
+    if (surum.sha256.isEmpty() || ozet != surum.sha256.trimmed().toLower().toLatin1()) {
+        qCWarning(lcGuncelleme) << "downloaded installer does not match its digest; removed";
+        QFile::remove(yol);
+        bitti(false);
+        co_return IcerikHatasi(IcerikHatasi::Tur::Bozuk, bozukDosya);
+    }
+    if (ben)
+        ben->_dogrulanan.insert(yol, ozet);
+    qCInfo(lcGuncelleme).noquote() << "installer downloaded:" << d->alinan << "bytes";
+    bitti(true);
+    co_return yol;
+}
+
+QString Guncelleme::kur(const QString &dosya)
+{
+    const QString yol = QFileInfo(dosya).absoluteFilePath();
+    // Only what indir() verified, and only while the file still holds those bytes.
+    const auto beklenen = _dogrulanan.constFind(yol);
+    QFile f(yol);
+    if (beklenen == _dogrulanan.constEnd() || !f.open(QIODevice::ReadOnly))
+        return dil(bozukDosya);
+    QCryptographicHash ozet(QCryptographicHash::Sha256);
+    ozet.addData(&f);
+    f.close();
+    if (ozet.result().toHex() != *beklenen)
+        return dil(bozukDosya);
+#ifndef Q_OS_WIN
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
+
+    QProcess surec;
+    surec.setProgram(yol);
+    surec.setArguments({QStringLiteral("/SILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART"),
+                        QStringLiteral("/CLOSEAPPLICATIONS")});
+    qint64 pid = 0;
+    if (!surec.startDetached(&pid)) {
+        qCWarning(lcGuncelleme).noquote() << "installer did not start:" << surec.errorString();
+        return surec.errorString();
+    }
+    qCInfo(lcGuncelleme) << "installer started, process" << pid << "- the application ends";
+    if (_bitis) {
+        _bitis(0);
+        return {};
+    }
+    // At once: no clean-up, no exit notice; the installer closes and replaces this program.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
