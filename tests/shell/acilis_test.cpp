@@ -227,7 +227,7 @@ TEST_F(AcilisTest, UpdateButtonOpensTheUpdateWindow)
     a._guncelle();
     EXPECT_EQ(yuzey.gorunumler.size(), 1);
     yuzey.kapat();
-    EXPECT_FALSE(GuncellemeHizmeti::ortak().pencereAcik());
+    ASSERT_TRUE(bekle([] { return !GuncellemeHizmeti::ortak().pencereAcik(); }));
     a._guncelle();
     ASSERT_TRUE(yuzey.bekle(2));
     yuzey.kapat();
