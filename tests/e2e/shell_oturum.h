@@ -82,13 +82,15 @@ public:
     QProcess &oynatici() { return *_oynatici; }
 
     // Waits until a trace line contains `metin`; true when it came.
-    bool izBekle(const QString &metin, int ms = 40000)
+    bool izBekle(const QString &metin, int ms = 40000) { return izBekle(metin, 1, ms); }
+    // Waits until `metin` has appeared `kez` times in the trace.
+    bool izBekle(const QString &metin, int kez, int ms)
     {
         QElapsedTimer t;
         t.start();
-        while (!_iz.contains(metin)) {
+        while (_iz.count(metin) < kez) {
             if (t.elapsed() > ms || _oynatici->state() == QProcess::NotRunning)
-                return _iz.contains(metin);
+                return _iz.count(metin) >= kez;
             _oynatici->waitForReadyRead(100);
             _iz += QString::fromUtf8(_oynatici->readAllStandardOutput());
         }

@@ -1,5 +1,5 @@
 // Films and series in the real program: home → Filmler → a film → play → seek → back shows the
-// resume button; a series episode played to its end starts the next one with its notice.
+// resume button; N in a series episode plays the next one, and its page then continues with it.
 // Screenshots of the browser, both detail pages and the player.
 #include "demo_sunucu.h"
 #include "shell_oturum.h"
@@ -16,10 +16,7 @@ public:
     {
     }
     // Waits until `metin` has appeared `kez` times in the trace.
-    bool izBekle(const QString &metin, int kez = 1, int ms = 30000)
-    {
-        return ShellOturum::bekle([&] { return _o.iz().count(metin) >= kez; }, ms);
-    }
+    bool izBekle(const QString &metin, int kez = 1, int ms = 30000) { return _o.izBekle(metin, kez, ms); }
     // The first poster card of the browser's grid (window of 1280 wide or more: scale from it).
     void ilkKart()
     {
@@ -35,22 +32,27 @@ private:
 };
 
 // The program on a demo server, at its home screen.
-#define VOD_BASLAT()                                                                                                   \
-    ShellOturum oturum;                                                                                                \
-    if (!oturum.hazir())                                                                                               \
-        GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";                                                  \
-    DemoSunucu sunucu;                                                                                                 \
-    ASSERT_TRUE(sunucu.calisiyor());                                                                                   \
-    oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),      \
-                   QStringLiteral("--password"), sunucu.sifre()});                                                     \
-    VodOturum v(oturum);                                                                                               \
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();                           \
-    QThread::msleep(1500)
-
-TEST(VodPencere, FilmPlayedAndLeftOffersToResume)
+class VodPencere : public ::testing::Test
 {
-    VOD_BASLAT();
+protected:
+    void SetUp() override
+    {
+        if (!oturum.hazir())
+            GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
+        ASSERT_TRUE(sunucu.calisiyor());
+        oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
+                       QStringLiteral("--password"), sunucu.sifre()});
+        ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
+        QThread::msleep(1500); // the splash's cross-fade
+    }
 
+    ShellOturum oturum;
+    DemoSunucu sunucu;
+    VodOturum v{oturum};
+};
+
+TEST_F(VodPencere, FilmPlayedAndLeftOffersToResume)
+{
     // Home → Filmler.
     oturum.tus({QStringLiteral("Down"), QStringLiteral("Return")});
     ASSERT_TRUE(v.izBekle(QStringLiteral("vod-browser-loaded"))) << oturum.iz().toStdString();
@@ -77,13 +79,10 @@ TEST(VodPencere, FilmPlayedAndLeftOffersToResume)
     ASSERT_TRUE(v.izBekle(QStringLiteral("film-page ▶  Devam et  00:4"))) << oturum.iz().toStdString();
     QThread::msleep(1000);
     oturum.goruntu(QStringLiteral("vod_film_devam"));
-
 }
 
-TEST(VodPencere, EpisodePlayedToItsEndStartsTheNext)
+TEST_F(VodPencere, NextEpisodeKeyAndTheSeriesPageContinuesWithIt)
 {
-    VOD_BASLAT();
-
     // Home → Diziler → a series → its first episode.
     oturum.tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     ASSERT_TRUE(v.izBekle(QStringLiteral("vod-browser-loaded"))) << oturum.iz().toStdString();
@@ -96,10 +95,10 @@ TEST(VodPencere, EpisodePlayedToItsEndStartsTheNext)
     oturum.tus({QStringLiteral("Return")});
     ASSERT_TRUE(v.izBekle(QStringLiteral("player-opened 0 ok"))) << oturum.iz().toStdString();
 
-    // To the end of the episode: the next one starts, with the notice.
-    oturum.tus({QStringLiteral("shift+Right")});
-    ASSERT_TRUE(v.izBekle(QStringLiteral("player-ended 0"))) << oturum.iz().toStdString();
+    // N moves on to the next episode (the end of an episode doing the same is a player test).
+    oturum.tus({QStringLiteral("n")});
     ASSERT_TRUE(v.izBekle(QStringLiteral("player-opened 1 ok"))) << oturum.iz().toStdString();
+    QThread::msleep(1000);
     oturum.goruntu(QStringLiteral("vod_sonraki_bolum"));
 
     // Back on the series page the button continues with the episode now playing.

@@ -99,6 +99,12 @@ TEST_F(OynaticiEkranTesti, SeekStaysInsideTheItem)
         EXPECT_TRUE(bekle([&] { return std::abs(e->oynatici()->konum() - c.hedef) < 0.3; }))
             << "at " << e->oynatici()->konum();
     }
+
+    // Presses faster than libmpv seeks add up: three times Right from 00:05 is 00:35.
+    ASSERT_TRUE(yerlestir(*e, 5));
+    for (int i = 0; i < 3; ++i)
+        e->_tus(Qt::Key_Right);
+    EXPECT_TRUE(bekle([&] { return std::abs(e->oynatici()->konum() - 35) < 1; })) << "at " << e->oynatici()->konum();
 }
 
 TEST_F(OynaticiEkranTesti, SpeedStepsStopAtTheEndsAndCarryOverToTheNextPage)

@@ -374,6 +374,7 @@ void Oynatici::durdur()
 
 void Oynatici::sar(double saniye)
 {
+    _sarmaHedefi = qMax(0.0, saniye);
     _komut({QStringLiteral("seek"), QString::number(qMax(0.0, saniye), 'f', 3), QStringLiteral("absolute")});
 }
 
@@ -534,6 +535,7 @@ void Oynatici::_olay(const mpv_event &e)
             _acilisCoz(true);
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
+        _sarmaHedefi.reset();
         _aciliyor = false;
         _tamponGuncelle();
         break;
@@ -573,6 +575,7 @@ void Oynatici::_olay(const mpv_event &e)
 
 void Oynatici::_sifirla()
 {
+    _sarmaHedefi.reset();
     if (_konum != 0) {
         _konum = 0;
         emit konumDegisti(0);

@@ -130,6 +130,10 @@ public:
     QCoro::Task<bool> ozellikYaz(QString ad, QString deger);
 
     double konum() const { return _konum; }
+    // Where playback will be once the seeks asked for have been done: the last seek's target
+    // until libmpv restarts playback, else the position. Relative steps start from it, so keys
+    // pressed quickly add up instead of all starting from the old position.
+    double hedefKonum() const { return _sarmaHedefi.value_or(_konum); }
     double sure() const { return _sure; }
     double ses() const { return _ses; }
     double hiz() const { return _hiz; }
@@ -225,6 +229,7 @@ private:
     qint64 _bitenGiris = -1;
 
     double _konum = 0;
+    std::optional<double> _sarmaHedefi;
     double _sure = 0;
     double _ses = 100;
     double _hiz = 1;

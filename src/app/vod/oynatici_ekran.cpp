@@ -302,7 +302,7 @@ void OynaticiEkran::_sar(double delta)
     if (!_p)
         return;
     const double d = _p->sure();
-    double hedef = _p->konum() + delta;
+    double hedef = _p->hedefKonum() + delta;
     if (hedef < 0)
         hedef = 0;
     if (d > 0 && hedef > d)
