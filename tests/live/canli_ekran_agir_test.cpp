@@ -163,7 +163,8 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_Backspace, "", 0, true, [&geri](CanliEkran &) { return geri.size() == 1; }},
         {"liste", Qt::Key_F, "f", 0, true, [](CanliEkran &e) { return e.tamGorunum && Pencere::ortak().tam(); }},
         {"liste", Qt::Key_F11, "", 0, true, [](CanliEkran &e) { return e.tamGorunum; }},
-        {"liste", Qt::Key_F, "", Qt::ControlModifier, true, [](CanliEkran &e) { return !e.tamGorunum; }},
+        {"liste", Qt::Key_F, "", Qt::ControlModifier, true,
+         [this](CanliEkran &e) { return !e.tamGorunum && kat() == S("__tum__") && e.kanalIndeks == 0 && e.aramaOdak; }},
         {"liste", Qt::Key_Space, " ", 0, true, [](CanliEkran &e) { return e.duraklatildi; }, "Duraklatıldı"},
         {"liste", Qt::Key_ChannelUp, "", 0, true, oynuyor("4")},
         {"liste", Qt::Key_ChannelDown, "", 0, true, oynuyor("2")},
@@ -175,7 +176,7 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_F4, "", 0, true, degismedi, "Bu kanalda tek ses dili var"},
         {"liste", Qt::Key_G, "g", 0, true, degismedi},
         {"liste", Qt::Key_F2, "", 0, true, degismedi},
-        {"liste", Qt::Key_F3, "", 0, true, degismedi},
+        {"liste", Qt::Key_F3, "", 0, true, [](CanliEkran &) { return Duzen::ortak().favoriMi(S("3")); }, "Favorilere eklendi"},
         {"liste", Qt::Key_5, "5", 0, true, [](CanliEkran &e) { return e.numaraGirdisi == S("5"); }, "Kanal: 5"},
         // List view only.
         {"liste", Qt::Key_Left, "", 0, true, [](CanliEkran &e) { return e.katOdakta; }},
@@ -185,12 +186,17 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return e.tamGorunum; }},
         {"liste", Qt::Key_O, "o", 0, true, [](CanliEkran &) { return Ayar::ortak().oran == S("doldur"); },
          "Görüntü: Doldur (kırp)"},
-        {"liste", Qt::Key_T, "t", 0, true, degismedi},
-        {"liste", Qt::Key_Delete, "", 0, true, degismedi},
-        {"liste", Qt::Key_Menu, "", 0, true, degismedi},
+        {"liste", Qt::Key_T, "t", 0, true, [](CanliEkran &e) { return e.tasimaModu; }},
+        {"liste", Qt::Key_Delete, "", 0, true,
+         [](CanliEkran &e) { return !sidler(e.kanalListe()).contains(S("3")) && e.kanalIndeks == 2; },
+         "Mavi 4:3 silindi (kategori menüsünden geri getirilebilir)"},
+        {"liste", Qt::Key_Menu, "", 0, true,
+         [](CanliEkran &e) { return e.menu()->acik() && e.menu()->baslik() == S("Mavi 4:3"); }},
         {"liste", Qt::Key_A, "a", 0, false, degismedi},
         {"katsutun", Qt::Key_Down, "", 0, true, [this](CanliEkran &e) { return kat() == S("2") && e.kanalIndeks == 0; }},
         {"katsutun", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.katOdakta; }},
+        {"katsutun", Qt::Key_Menu, "", 0, true,
+         [](CanliEkran &e) { return e.menu()->acik() && e.menu()->baslik() == S("Test"); }},
         // Full view.
         {"tam", Qt::Key_Escape, "", 0, true, [&geri](CanliEkran &e) { return !e.tamGorunum && geri.isEmpty(); }},
         {"tam", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.tamGorunum; }},
@@ -205,9 +211,13 @@ TEST_F(CanliEkranTest, KeyTable)
         {"tam", Qt::Key_Menu, "", 0, false, degismedi},
     };
     // One screen for the whole table; before each row, channel 3 of "Test" plays again, highlighted,
-    // in the list view, with no previous channel.
+    // in the list view, with no previous channel, no menu, no search and the layout as at first.
     for (const Satir &s : satirlar) {
         SCOPED_TRACE(std::string(s.mod) + " key " + std::to_string(s.tus) + " " + s.metin);
+        Duzen::ortak().hepsiniSifirla();
+        ekran.menu()->sec(QString());
+        ekran._sorguDegis(QString());
+        ekran._kategorileriKur();
         Ayar::ortak().oran = S("sigdir");
         ekran.tamGorunum = ekran.tasimaModu = ekran.akisAcik = ekran.aramaOdak = ekran.katOdakta = false;
         Pencere::ortak().tamEkran(false);

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -86,10 +87,23 @@ protected:
 
     static QString sunucuAdresi() { return _sunucu->adres(); }
 
+    // The layout as a fresh start of the program reads it from this test's store file.
+    std::unique_ptr<Duzen> kayitliDuzen()
+    {
+        _depo.depo.bekle();
+        auto depo = std::make_unique<Depo>();
+        EXPECT_TRUE(depo->ac(_depo.depo.dosyaYolu()));
+        auto d = std::make_unique<Duzen>();
+        d->yukle(*depo);
+        _okunanDepolar.push_back(std::move(depo));
+        return d;
+    }
+
     ElleSaat saat;
 
 private:
     GeciciDepo _depo;
+    std::vector<std::unique_ptr<Depo>> _okunanDepolar;
     std::unique_ptr<CanliEkran> _ekran;
     static inline DemoSunucu *_sunucu = nullptr;
     static inline bool _yuklendi = false;

@@ -200,6 +200,7 @@ const Ceviri tablo[] = {
     {"Temmuz", "July", "juillet", "Juli"},
     {"Tüm kategorileri düzenle…", "Edit all categories…", "Modifier toutes les catégories…", "Alle Kategorien bearbeiten…"},
     {"Tümü", "All", "Toutes", "Alle"},
+    {"Tümü sunucunun sırasını korur; sırayı bir kategoride değiştirin", "All keeps the server's order; change the order in a category", "La liste Toutes garde l'ordre du serveur ; modifiez l'ordre dans une catégorie", "Alle behält die Reihenfolge des Servers; ändern Sie die Reihenfolge in einer Kategorie"},
     {"Türkçe", "Turkish", "Turc", "Türkisch"},
     {"Uygulama Bilgisi", "App Information", "Informations sur l'application", "App-Informationen"},
     {"Uygulama güncel ({0}).", "The app is up to date ({0}).", "L'application est à jour ({0}).", "Die App ist aktuell ({0})."},

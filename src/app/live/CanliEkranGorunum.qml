@@ -21,10 +21,11 @@ Item {
         ilkKanal: sayfa.ilkKanal
         ilkKategori: sayfa.ilkKategori
         genislik: sayfa.width
-        ortulu: sayfa.StackView.status !== StackView.Active
+        ortulu: sayfa.StackView.status !== StackView.Active || ekran.menu.acik || ekran.aramaPenceresi !== null
         onOdakIstendi: sayfa.forceActiveFocus()
         onGorunurYapIstendi: Qt.callLater(listeler.gorunurYap)
         onKanalListesiBasaAlindi: listeler.kanalListesi.positionViewAtBeginning()
+        onAramaKutusuIstendi: Qt.callLater(listeler.aramaKutusu.odakla)
     }
 
     Keys.onPressed: (olay) => { olay.accepted = ekran._tus(olay.key, olay.modifiers, olay.text) }
@@ -119,6 +120,18 @@ Item {
         sayfayiKapatir: false
         onBasildi: ekran._tamEkran(false)
     }
+
+    // Editing and search: the move strip, the context menus, the search window.
+    CanliTasimaSeridi {
+        objectName: "tasimaSeridi"
+        ekran: ekran
+        s: sayfa.s
+        visible: ekran.tasimaModu
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 * sayfa.s }
+        onOdakla: sayfa.forceActiveFocus()
+    }
+    CanliMenuGorunum { objectName: "canliMenu"; durum: ekran.menu }
+    AramaPenceresiGorunum { pencere: ekran.aramaPenceresi; anchors.centerIn: parent }
 
     Component.onCompleted: {
         sayfa.forceActiveFocus()

@@ -10,6 +10,7 @@ Item {
     required property real s
     property alias katListesi: katListesi
     property alias kanalListesi: kanalListesi
+    property alias aramaKutusu: aramaKutusu
 
     readonly property real satir: 46
 
@@ -118,7 +119,7 @@ Item {
                     TapHandler { onTapped: panel.ekran.katTiklandi(kat.index) }
                     TapHandler {
                         acceptedButtons: Qt.RightButton
-                        onTapped: (nokta) => panel.ekran.katSagTiklandi(kat.index, kat.mapToItem(null, nokta.position))
+                        onTapped: (nokta) => panel.ekran.katSagTiklandi(kat.index, kat.mapToItem(panel, nokta.position))
                     }
                 }
                 onContentYChanged: panel.ekran.katKaydirma = contentY - originY
@@ -132,11 +133,26 @@ Item {
             x: katSutun.width + 10
             width: sutunlar.width - x
             height: parent.height
-            Baslik {
+            // The header, or the search box while "Tümü" is highlighted.
+            Item {
                 id: kanalBaslik
+                readonly property bool tumu: panel.ekran.katId === "__tum__"
                 width: parent.width
-                sol: panel.ekran.katAdi
-                sag: "[" + (panel.ekran.kanalListe.sayi === 0 ? 0 : panel.ekran.kanalIndeks + 1) + "/" + panel.ekran.kanalListe.sayi + "]"
+                height: tumu ? aramaKutusu.height + 4 : baslikSatiri.height
+                Baslik {
+                    id: baslikSatiri
+                    visible: !kanalBaslik.tumu
+                    width: parent.width
+                    sol: panel.ekran.katAdi
+                    sag: "[" + (panel.ekran.kanalListe.sayi === 0 ? 0 : panel.ekran.kanalIndeks + 1) + "/" + panel.ekran.kanalListe.sayi + "]"
+                }
+                CanliAramaKutusu {
+                    id: aramaKutusu
+                    visible: kanalBaslik.tumu
+                    width: parent.width
+                    ekran: panel.ekran
+                    s: panel.s
+                }
             }
             Text {
                 objectName: "bosKanalYazisi"
@@ -166,6 +182,10 @@ Item {
                     readonly property bool oynayan: sid === panel.ekran.oynayanSid
                     width: ListView.view.width
                     height: panel.satir
+                    // A dragged row follows the pointer, a little transparent, above the others.
+                    z: surukle.active ? 10 : 0
+                    opacity: surukle.active ? 0.85 : 1
+                    transform: Translate { y: surukle.active ? surukle.kayma : 0 }
                     Rectangle {
                         anchors.fill: parent
                         visible: kanal.secili
@@ -235,7 +255,28 @@ Item {
                     }
                     TapHandler {
                         acceptedButtons: Qt.RightButton
-                        onTapped: (nokta) => panel.ekran.kanalSagTiklandi(kanal.index, kanal.mapToItem(null, nokta.position))
+                        onTapped: (nokta) => panel.ekran.kanalSagTiklandi(kanal.index, kanal.mapToItem(panel, nokta.position))
+                    }
+                    // Reordering by dragging (not in move mode). On the drop the screen gets the
+                    // row's old place and the new one counted with the row still in the list.
+                    DragHandler {
+                        id: surukle
+                        target: null
+                        enabled: !panel.ekran.tasimaModu
+                        xAxis.enabled: false
+                        grabPermissions: PointerHandler.CanTakeOverFromAnything
+                        property real kayma: 0
+                        onTranslationChanged: if (active) kayma = translation.y
+                        onActiveChanged: {
+                            if (active) {
+                                kayma = 0
+                                panel.ekran._listeUyandir()
+                                return
+                            }
+                            const son = kanalListesi.count - 1
+                            const yer = Math.max(0, Math.min(son, Math.round((kanal.y + kayma) / panel.satir)))
+                            panel.ekran.kanalBirakildi(kanal.index, yer > kanal.index ? yer + 1 : yer)
+                        }
                     }
                 }
                 onContentYChanged: panel.ekran.kanalKaydirma = contentY - originY

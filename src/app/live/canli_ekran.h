@@ -1,7 +1,10 @@
 #pragma once
 
+#include "arama_penceresi.h"
+#include "canli_menu.h"
 #include "canli_modeller.h"
 #include "ekran.h"
+#include "kanal_aramasi.h"
 #include "kayitlar.h"
 #include "saat.h"
 #include "saat_zamanlayici.h"
@@ -33,7 +36,9 @@ class OrguDenetimi;
 //   canli_listeler.cpp  building the two lists, locating a channel, rows, fading the lists
 //   canli_oynatma.cpp   playing, stepping, going back, reconnecting, picture readout, sound
 //   canli_tuslar.cpp    the key table, number entry, full view, information box, mouse, leaving
-//   canli_eklentiler.cpp operations of the guide, editing and search parts
+//   canli_eklentiler.cpp operations of the guide part
+//   canli_duzenleme.cpp moving, deleting, favourites, the context menus and the move strip
+//   canli_arama.cpp     the search box over "Tümü" and the search window
 // Every timer that decides behaviour runs on the clock given at construction.
 class CanliEkran : public Ekran
 {
@@ -75,6 +80,11 @@ class CanliEkran : public Ekran
     Q_PROPERTY(qreal genislik MEMBER genislik)
     Q_PROPERTY(qreal katKaydirma MEMBER katKaydirma)
     Q_PROPERTY(qreal kanalKaydirma MEMBER kanalKaydirma)
+    // Editing and search: the context menu, the search box's text, the search window while open.
+    Q_PROPERTY(CanliMenu *menu READ menu CONSTANT)
+    Q_PROPERTY(QString aramaMetni MEMBER aramaMetni NOTIFY degisti)
+    Q_PROPERTY(QString sorgu MEMBER sorgu NOTIFY degisti)
+    Q_PROPERTY(AramaPenceresi *aramaPenceresi READ aramaPenceresi NOTIFY degisti)
 
 public:
     explicit CanliEkran(QObject *parent = nullptr);
@@ -141,15 +151,25 @@ public:
     void _akisKaydir(int yon);
     void _akisYukle(const Kanal &kanal);
     void _epgTazele();
+
+    // ---- editing (canli_duzenleme.cpp)
+    // Move mode on (T, the menu); refused in "Tümü", which keeps the server's order.
     void _tasimaAc();
-    void _tasi(int yon);
-    void _tasiBitir();
+    Q_INVOKABLE void _tasi(int yon);
+    Q_INVOKABLE void _tasiBitir();
     Q_INVOKABLE void _favori();
     void _sil();
     void _kanalMenu(QPointF konum);
     void _katMenu(QPointF konum);
+    // A dragged channel row was dropped: its old row and the new position counted before it was
+    // taken out of the list.
+    Q_INVOKABLE void kanalBirakildi(int eski, int yeni);
+    CanliMenu *menu() { return &_menu; }
+
+    // ---- search (canli_arama.cpp)
     Q_INVOKABLE void _ara();
-    void _sorguDegis(const QString &metin);
+    Q_INVOKABLE void _sorguDegis(const QString &metin);
+    AramaPenceresi *aramaPenceresi() const { return _aramaPenceresi; }
 
     // State the view reads.
     KategoriModeli *katModeli() { return &_katModeli; }
@@ -174,6 +194,7 @@ public:
     bool katOdakta = false;
     bool aramaOdak = false;
     QString sorgu;
+    QString aramaMetni;
     std::optional<Kanal> oynayan;
     std::optional<QString> oynayanKat;
     std::optional<QString> oncekiKanal;
@@ -215,6 +236,8 @@ signals:
     void odakIstendi();
     // Escape or Backspace in the list view: the navigator is asked to close the page.
     void ayrilmaIstendi();
+    // The search box takes the keys, its text selected so that typing replaces it.
+    void aramaKutusuIstendi();
 
 private:
     Oynatici &_oynaticiAl();
@@ -239,6 +262,13 @@ private:
     bool _listeTus(int tus);
     bool _tamTus(int tus);
     void _degisti() { emit degisti(); }
+    void _menuAc(int tur, const QString &baslik, const QVariantList &ogeler, QPointF konum);
+    void _menuSecildi(const QString &deger);
+    void _kanalMenuSecimi(const QString &deger);
+    void _katMenuSecimi(const QString &deger);
+    QCoro::Task<> _kategorileriDuzenle();
+    void _aramaPenceresiAc();
+    void _aramaPenceresiBitti(const QVariant &secim);
 
     Saat &_saatKaynagi;
     bool _basladi = false;
@@ -255,6 +285,12 @@ private:
     quint64 _acilisNesli = 0;
     int _goruntuSayac = 0;
     quint64 _goruntuNesli = 0;
+
+    // Editing and search.
+    CanliMenu _menu;
+    int _menuTuru = 0;
+    KanalAramasi _arama;
+    QPointer<AramaPenceresi> _aramaPenceresi;
 
     SaatZamanlayici numaraZamanlayici;
     SaatZamanlayici bilgiZamanlayici;

@@ -4,7 +4,6 @@
 #include "canli_ekran.h"
 
 #include "dil.h"
-#include "kucuk.h"
 #include "duzen.h"
 #include "veri.h"
 
@@ -72,10 +71,8 @@ void CanliEkran::_kanallariKur()
 {
     const Kategori kat = _kat();
     QList<Kanal> l = _kategoriKanallari(kat.id);
-    if (kat.id == Duzen::tumId && !sorgu.isEmpty()) {
-        const QString aranan = Arama::_kucuk(sorgu);
-        l.removeIf([&aranan](const Kanal &k) { return !Arama::_kucuk(k.ad()).contains(aranan); });
-    }
+    if (kat.id == Duzen::tumId && !sorgu.isEmpty())
+        l = _arama.suz(l, sorgu);
     if (kanalIndeks >= l.size())
         kanalIndeks = l.isEmpty() ? 0 : int(l.size()) - 1;
     if (kanalIndeks < 0)

@@ -46,6 +46,8 @@ public:
     const QList<Kanal> &liste() const { return _liste; }
     // The favourite marks may have changed.
     void yenile();
+    // The name of a row, or "" outside the list.
+    Q_INVOKABLE QString ad(int satir) const { return satir >= 0 && satir < _liste.size() ? _liste[satir].ad() : QString(); }
 
     int rowCount(const QModelIndex &ust = {}) const override { return ust.isValid() ? 0 : int(_liste.size()); }
     QVariant data(const QModelIndex &indeks, int rol) const override;

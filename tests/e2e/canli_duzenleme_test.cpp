@@ -1,0 +1,121 @@
+// Editing the live TV lists in the real program and finding it all again after a restart: a
+// channel moved in "Test", another deleted, a favourite added, "Tümü" hidden and a channel found
+// through the search window; then the program is closed, started again on the same store file
+// and looked at. Screenshots of both context menus, move mode and the search window.
+#include "demo_sunucu.h"
+#include "depo.h"
+#include "shell_oturum.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject kayitliDuzen(const ShellOturum &oturum)
+{
+    Depo depo;
+    if (!depo.ac(oturum.veriKlasoru() + QStringLiteral("/velmora.db")))
+        return {};
+    return QJsonDocument::fromJson(depo.oku(QStringLiteral("duzen")).value_or(QString()).toUtf8()).object();
+}
+
+QStringList metinler(const QJsonValue &v)
+{
+    QStringList l;
+    for (const QJsonValue &m : v.toArray())
+        l << m.toString();
+    return l;
+}
+
+TEST(CanliDuzenleme, EditRestartAndLook)
+{
+    ShellOturum oturum;
+    if (!oturum.hazir() || !oturum.pencereYoneticisiVar())
+        GTEST_SKIP() << "Xvfb and openbox are needed (scripts/setup installs them)";
+    DemoSunucu sunucu;
+    ASSERT_TRUE(sunucu.calisiyor());
+    const QStringList argumanlar{QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"),
+                                 sunucu.kullanici(), QStringLiteral("--password"), sunucu.sifre()};
+    oturum.baslat(argumanlar);
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
+    QThread::msleep(1000);
+    oturum.tus({QStringLiteral("Return")});
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 1"), 60000)) << oturum.iz().toStdString();
+    QThread::msleep(1500);
+
+    // Column: Favoriler, Tümü, Test, … — to "Test", second channel, its context menu.
+    oturum.tus({QStringLiteral("Left"), QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Down"),
+                QStringLiteral("Menu")});
+    QThread::msleep(700);
+    oturum.goruntu(QStringLiteral("canli_kanal_menusu"));
+    oturum.tus({QStringLiteral("Escape")});
+    QThread::msleep(300);
+
+    // Move mode: "Yeşil 4:3" two rows down.
+    oturum.tus({QStringLiteral("t"), QStringLiteral("Down"), QStringLiteral("Down")});
+    QThread::msleep(500);
+    oturum.goruntu(QStringLiteral("canli_tasima_modu"));
+    oturum.tus({QStringLiteral("Return")});
+    QThread::msleep(300);
+    // Now 1 3 4 2 5 …, the highlight on "Yeşil 4:3": delete "Mavi 4:3" two rows up, then make
+    // "Örgülü (interlaced)", which takes its row, a favourite.
+    oturum.tus({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Delete"), QStringLiteral("F3")});
+    QThread::msleep(300);
+
+    // The category menu of "Test", with its one deleted channel.
+    oturum.tus({QStringLiteral("Left"), QStringLiteral("Menu")});
+    QThread::msleep(700);
+    oturum.goruntu(QStringLiteral("canli_kategori_menusu"));
+    oturum.tus({QStringLiteral("Escape")});
+    QThread::msleep(300);
+
+    // The in-place search, then "Tümü" hidden through its menu and the search window instead.
+    oturum.tus({QStringLiteral("ctrl+f"), QStringLiteral("h"), QStringLiteral("a"), QStringLiteral("b"),
+                QStringLiteral("e"), QStringLiteral("r")});
+    QThread::msleep(600);
+    oturum.goruntu(QStringLiteral("canli_arama_kutusu"));
+    oturum.tus({QStringLiteral("Escape"), QStringLiteral("Left"), QStringLiteral("Menu")});
+    QThread::msleep(500);
+    oturum.tus({QStringLiteral("Down"), QStringLiteral("Return")});
+    ASSERT_TRUE(ShellOturum::bekle([&] { return metinler(kayitliDuzen(oturum)[QStringLiteral("katGizli")]).contains(QStringLiteral("__tum__")); }))
+        << QJsonDocument(kayitliDuzen(oturum)).toJson().toStdString();
+    oturum.tus({QStringLiteral("ctrl+f")});
+    QThread::msleep(500);
+    oturum.tus({QStringLiteral("h"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("e"), QStringLiteral("r")});
+    QThread::msleep(800);
+    oturum.goruntu(QStringLiteral("canli_arama_penceresi"));
+    oturum.tus({QStringLiteral("Return")});
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 33"), 30000)) << oturum.iz().toStdString();
+
+    const QJsonObject d = kayitliDuzen(oturum);
+    EXPECT_EQ(metinler(d[QStringLiteral("sira")][QStringLiteral("1")]).mid(0, 4),
+              (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("2")}));
+    EXPECT_EQ(metinler(d[QStringLiteral("gizli")][QStringLiteral("1")]), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(metinler(d[QStringLiteral("fav")]), QStringList{QStringLiteral("4")});
+
+    // Closed with the title bar's close button, started again on the same store.
+    const QRect g = oturum.geometri();
+    oturum.tikla(QPoint(g.right() - 23, g.y() + 16));
+    ASSERT_EQ(oturum.cikisBekle(), 0);
+    oturum.baslat(argumanlar);
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
+    QThread::msleep(1000);
+    oturum.tus({QStringLiteral("Return")});
+    // The last channel again, in its own category; "Tümü" stays hidden.
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 33"), 60000)) << oturum.iz().toStdString();
+    QThread::msleep(1500);
+    oturum.goruntu(QStringLiteral("canli_yeniden_acilis"));
+    // The favourites, with the one added before the restart.
+    oturum.tus({QStringLiteral("F1"), QStringLiteral("Return")});
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 4"), 30000)) << oturum.iz().toStdString();
+    QThread::msleep(800);
+    oturum.goruntu(QStringLiteral("canli_yeniden_acilis_favoriler"));
+    const QJsonObject sonra = kayitliDuzen(oturum);
+    EXPECT_EQ(sonra[QStringLiteral("sira")], d[QStringLiteral("sira")]);
+    EXPECT_EQ(sonra[QStringLiteral("gizli")], d[QStringLiteral("gizli")]);
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// Finding channels on the live TV screen: the search box over "Tümü" (folded match, trimmed
+// text, kept while other categories are visited, Ctrl+F from elsewhere) and the search window
+// used when "Tümü" is hidden (plain lower-casing, at most 50 results, Enter takes the first).
+// The catalogue is the demo server's; channels really play.
+
+#include "canli_ortak.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+QStringList sidler(const QList<Kanal> &l)
+{
+    QStringList s;
+    for (const Kanal &k : l)
+        s << k.sid();
+    return s;
+}
+
+using CanliAramaTest = CanliTesti;
+
+TEST_F(CanliAramaTest, InPlaceSearchOverAll)
+{
+    CanliEkran &ekran = ac();
+    ASSERT_EQ(kat(), S("__tum__"));
+    const QList<Kanal> tum = ekran.kanalListe();
+
+    struct Durum
+    {
+        const char *metin;
+        // A name every match holds (in its own spelling), and one no match holds.
+        const char *var;
+    };
+    for (const Durum &d : {Durum{"haber", "haber"}, Durum{" haber ", "haber"}, Durum{"HABER", "haber"},
+                           Durum{"cocuk", "çocuk"}, Durum{"isigi", "şığı"}}) {
+        SCOPED_TRACE(d.metin);
+        ekran.kanalIndeks = 5;
+        ekran._sorguDegis(S(d.metin));
+        EXPECT_EQ(ekran.aramaMetni, S(d.metin));
+        EXPECT_EQ(ekran.sorgu, S(d.metin).trimmed());
+        EXPECT_EQ(ekran.kanalIndeks, 0);
+        ASSERT_FALSE(ekran.kanalListe().isEmpty());
+        // Every match, in the order of "Tümü", and nothing else.
+        QStringList beklenen;
+        for (const Kanal &k : tum)
+            if (k.ad().toLower().contains(S(d.var)))
+                beklenen << k.sid();
+        EXPECT_EQ(sidler(ekran.kanalListe()), beklenen);
+    }
+
+    // No match: the empty text of "Tümü".
+    ekran._sorguDegis(S("zzzz"));
+    EXPECT_TRUE(ekran.kanalListe().isEmpty());
+    EXPECT_EQ(ekran.bosMetni(), S("Bu adla kanal bulunamadı"));
+
+    // Enter in the box plays the first match.
+    ekran._sorguDegis(S("haber"));
+    const QString ilk = ekran.kanalListe().first().sid();
+    ekran.aramaOdak = true;
+    tus(Qt::Key_Return);
+    EXPECT_EQ(oynayan(), ilk);
+    EXPECT_FALSE(ekran.aramaOdak);
+
+    // The text stays while another category is shown, and filters "Tümü" again on return.
+    ekran.katTiklandi(ekran._katYeri(S("1")));
+    EXPECT_EQ(sidler(ekran.kanalListe()).size(), 8);
+    ekran.katTiklandi(ekran._katYeri(Duzen::tumId));
+    EXPECT_EQ(ekran.kanalListe().first().sid(), ilk);
+
+    // Escape in the box ends the search.
+    ekran.aramaOdak = true;
+    tus(Qt::Key_Escape);
+    EXPECT_TRUE(ekran.sorgu.isEmpty());
+    EXPECT_TRUE(ekran.aramaMetni.isEmpty());
+    EXPECT_EQ(ekran.kanalListe(), tum);
+}
+
+// Ctrl+F from another category: "Tümü" highlighted, the first channel, the keys to the box with
+// the old text (the view selects it), which filters at once.
+TEST_F(CanliAramaTest, CtrlFFromAnotherCategory)
+{
+    CanliEkran &ekran = ac();
+    ekran._sorguDegis(S("haber"));
+    const QStringList bulunan = sidler(ekran.kanalListe());
+    ekran.katTiklandi(ekran._katYeri(S("2")));
+    ekran.kanalIndeks = 4;
+    ekran.katOdakta = true;
+    QSignalSpy kutu(&ekran, &CanliEkran::aramaKutusuIstendi);
+    QSignalSpy basa(&ekran, &CanliEkran::kanalListesiBasaAlindi);
+    EXPECT_TRUE(tus(Qt::Key_F, QString(), Qt::ControlModifier));
+    EXPECT_EQ(kat(), S("__tum__"));
+    EXPECT_EQ(ekran.kanalIndeks, 0);
+    EXPECT_FALSE(ekran.katOdakta);
+    EXPECT_TRUE(ekran.aramaOdak);
+    EXPECT_EQ(kutu.size(), 1);
+    EXPECT_EQ(basa.size(), 1);
+    EXPECT_EQ(ekran.aramaMetni, S("haber"));
+    EXPECT_EQ(sidler(ekran.kanalListe()), bulunan);
+    EXPECT_EQ(ekran.aramaPenceresi(), nullptr);
+}
+
+// With "Tümü" hidden the search window opens instead: nothing for an empty text, at most 50
+// results, plain lower-casing, Enter jumps to the first result and plays it.
+TEST_F(CanliAramaTest, SearchWindowWhenAllIsHidden)
+{
+    Duzen::ortak().katGizleDegis(Duzen::tumId);
+    CanliEkran &ekran = ac();
+    ASSERT_EQ(ekran._katYeri(Duzen::tumId), -1);
+    tus(Qt::Key_F, QString(), Qt::ControlModifier);
+    AramaPenceresi *p = ekran.aramaPenceresi();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->sonuclar().isEmpty());
+
+    p->metinDegis(S("a"));
+    EXPECT_EQ(p->sonuclar().size(), 50);
+    p->metinDegis(S("cocuk"));
+    EXPECT_TRUE(p->sonuclar().isEmpty());
+    // Enter with nothing found does nothing.
+    p->gonder();
+    EXPECT_EQ(ekran.aramaPenceresi(), p);
+    // Untrimmed: a blank after the word is part of it.
+    p->metinDegis(S("haber "));
+    for (const Kanal &k : p->sonuclar())
+        EXPECT_TRUE(k.ad().toLower().contains(S("haber "))) << k.ad().toStdString();
+    p->metinDegis(S("Çocuk"));
+    ASSERT_FALSE(p->sonuclar().isEmpty());
+    const Kanal ilk = p->sonuclar().first();
+
+    QSignalSpy odak(&ekran, &CanliEkran::odakIstendi);
+    p->gonder();
+    EXPECT_EQ(ekran.aramaPenceresi(), nullptr);
+    EXPECT_GE(odak.size(), 1);
+    EXPECT_EQ(oynayan(), ilk.sid());
+    EXPECT_EQ(kat(), ilk.kategoriId());
+    EXPECT_EQ(ekran.kanalListe()[ekran.kanalIndeks].sid(), ilk.sid());
+
+    // Closed without a choice: nothing changes. A channel that cannot be located: nothing either.
+    tus(Qt::Key_F, QString(), Qt::ControlModifier);
+    ekran.aramaPenceresi()->kapat();
+    EXPECT_EQ(ekran.aramaPenceresi(), nullptr);
+    EXPECT_EQ(oynayan(), ilk.sid());
+    Duzen::ortak().katGizleDegis(S("2"));
+    ekran._kategorileriKur();
+    tus(Qt::Key_F, QString(), Qt::ControlModifier);
+    ekran.aramaPenceresi()->metinDegis(S("TRT 1"));
+    ASSERT_FALSE(ekran.aramaPenceresi()->sonuclar().isEmpty());
+    ekran.aramaPenceresi()->sec(0);
+    EXPECT_EQ(oynayan(), ilk.sid());
+}
+
+} // namespace

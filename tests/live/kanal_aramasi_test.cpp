@@ -1,0 +1,92 @@
+// Finding channels by name: the folded in-place match over "Tümü" and the plain lower-cased match
+// of the search window, on hand-made channel lists.
+
+#include "kanal_aramasi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<Kanal> kanallar(std::initializer_list<const char *> adlar)
+{
+    QList<Kanal> l;
+    int sid = 0;
+    for (const char *ad : adlar)
+        l.append(Kanal(QString::number(++sid), QString::fromUtf8(ad)));
+    return l;
+}
+
+QStringList adlar(const QList<Kanal> &l)
+{
+    QStringList s;
+    for (const Kanal &k : l)
+        s << k.ad();
+    return s;
+}
+
+QStringList S(std::initializer_list<const char *> l)
+{
+    QStringList s;
+    for (const char *a : l)
+        s << QString::fromUtf8(a);
+    return s;
+}
+
+TEST(KanalAramasi, InPlaceFoldsBothSidesAndWindowOnlyLowerCases)
+{
+    const QList<Kanal> liste = kanallar({"HABER 1", "İSTANBUL TV", "Spor Haber", "ISTANBUL TV", "Şişli", "ÇAĞRI",
+                                         "Istanbul Haber", "Belgesel"});
+    struct Durum
+    {
+        const char *sorgu;
+        QStringList yerinde, pencerede;
+    };
+    const Durum durumlar[] = {
+        {"haber", S({"HABER 1", "Spor Haber", "Istanbul Haber"}), S({"HABER 1", "Spor Haber", "Istanbul Haber"})},
+        {"istanbul", S({"İSTANBUL TV", "ISTANBUL TV", "Istanbul Haber"}), S({"ISTANBUL TV", "Istanbul Haber"})},
+        {"sisli", S({"Şişli"}), {}},
+        {"şişli", S({"Şişli"}), S({"Şişli"})},
+        {"cagri", S({"ÇAĞRI"}), {}},
+        // The text as given: a trailing blank is part of it (the screen trims before the
+        // in-place search; the window does not).
+        {"haber ", S({"HABER 1"}), S({"HABER 1"})},
+        {"spor haber", S({"Spor Haber"}), S({"Spor Haber"})},
+        {"yok", {}, {}},
+    };
+    KanalAramasi arama;
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.sorgu);
+        const QString sorgu = QString::fromUtf8(d.sorgu);
+        EXPECT_EQ(adlar(arama.suz(liste, sorgu)), d.yerinde);
+        EXPECT_EQ(adlar(KanalAramasi::pencereSonuclari(liste, sorgu)), d.pencerede);
+    }
+    // An empty text keeps the whole list in place and finds nothing in the window.
+    EXPECT_EQ(arama.suz(liste, QString()).size(), liste.size());
+    EXPECT_TRUE(KanalAramasi::pencereSonuclari(liste, QString()).isEmpty());
+}
+
+// The folded names are kept for one list: another list of the same length is searched as itself.
+TEST(KanalAramasi, AnotherListIsFoldedAgain)
+{
+    KanalAramasi arama;
+    const QList<Kanal> a = kanallar({"Haber", "Spor"});
+    const QList<Kanal> b = kanallar({"Sinema", "Haber 2"});
+    EXPECT_EQ(adlar(arama.suz(a, QStringLiteral("haber"))), S({"Haber"}));
+    EXPECT_EQ(adlar(arama.suz(b, QStringLiteral("haber"))), S({"Haber 2"}));
+    QList<Kanal> c = a;
+    c[1] = Kanal(QStringLiteral("9"), QStringLiteral("Haber 9"));
+    EXPECT_EQ(adlar(arama.suz(c, QStringLiteral("haber"))), S({"Haber", "Haber 9"}));
+}
+
+TEST(KanalAramasi, WindowShowsAtMostFiftyInListOrder)
+{
+    QList<Kanal> liste;
+    for (int i = 1; i <= 120; ++i)
+        liste.append(Kanal(QString::number(i), QStringLiteral("Kanal %1").arg(i)));
+    const QList<Kanal> sonuc = KanalAramasi::pencereSonuclari(liste, QStringLiteral("KANAL"));
+    ASSERT_EQ(sonuc.size(), 50);
+    EXPECT_EQ(sonuc.first().sid(), QStringLiteral("1"));
+    EXPECT_EQ(sonuc.last().sid(), QStringLiteral("50"));
+}
+
+} // namespace
