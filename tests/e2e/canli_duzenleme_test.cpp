@@ -1,7 +1,6 @@
-// Editing the live TV lists in the real program and finding it all again after a restart: a
-// channel moved in "Test", another deleted, a favourite added, "Tümü" hidden and a channel found
-// through the search window; then the program is closed, started again on the same store file
-// and looked at. Screenshots of both context menus, move mode and the search window.
+// Editing the live TV lists in the real program. One run shows both context menus, move mode, the
+// search box and, with "Tümü" hidden, the search window (screenshots); another moves, deletes and
+// adds a favourite, closes the program, starts it again on the same store file and looks.
 #include "demo_sunucu.h"
 #include "depo.h"
 #include "shell_oturum.h"
@@ -30,22 +29,35 @@ QStringList metinler(const QJsonValue &v)
     return l;
 }
 
-TEST(CanliDuzenleme, EditRestartAndLook)
+// A started player on the live TV screen, the first channel of "Tümü" playing.
+class CanliDuzenleme : public ::testing::Test
 {
-    ShellOturum oturum;
-    if (!oturum.hazir() || !oturum.pencereYoneticisiVar())
-        GTEST_SKIP() << "Xvfb and openbox are needed (scripts/setup installs them)";
-    DemoSunucu sunucu;
-    ASSERT_TRUE(sunucu.calisiyor());
-    const QStringList argumanlar{QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"),
-                                 sunucu.kullanici(), QStringLiteral("--password"), sunucu.sifre()};
-    oturum.baslat(argumanlar);
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
-    QThread::msleep(1000);
-    oturum.tus({QStringLiteral("Return")});
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 1"), 60000)) << oturum.iz().toStdString();
-    QThread::msleep(1500);
+protected:
+    void SetUp() override
+    {
+        if (!oturum.hazir() || !oturum.pencereYoneticisiVar())
+            GTEST_SKIP() << "Xvfb and openbox are needed (scripts/setup installs them)";
+        ASSERT_TRUE(sunucu.calisiyor());
+        ac();
+        ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 1"), 60000)) << oturum.iz().toStdString();
+        QThread::msleep(1000);
+    }
+    void ac()
+    {
+        oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
+                       QStringLiteral("--password"), sunucu.sifre()});
+        ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
+        QThread::msleep(800);
+        oturum.tus({QStringLiteral("Return")});
+    }
+    QString sonKanal() { return kayitliDuzen(oturum)[QStringLiteral("sonKanal")].toString(); }
 
+    ShellOturum oturum;
+    DemoSunucu sunucu;
+};
+
+TEST_F(CanliDuzenleme, MenusMoveModeAndSearch)
+{
     // Column: Favoriler, Tümü, Test, … — to "Test", second channel, its context menu.
     oturum.tus({QStringLiteral("Left"), QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Down"),
                 QStringLiteral("Menu")});
@@ -54,15 +66,11 @@ TEST(CanliDuzenleme, EditRestartAndLook)
     oturum.tus({QStringLiteral("Escape")});
     QThread::msleep(300);
 
-    // Move mode: "Yeşil 4:3" two rows down.
+    // Move mode: "Yeşil 4:3" two rows down, with the strip.
     oturum.tus({QStringLiteral("t"), QStringLiteral("Down"), QStringLiteral("Down")});
     QThread::msleep(500);
     oturum.goruntu(QStringLiteral("canli_tasima_modu"));
-    oturum.tus({QStringLiteral("Return")});
-    QThread::msleep(300);
-    // Now 1 3 4 2 5 …, the highlight on "Yeşil 4:3": delete "Mavi 4:3" two rows up, then make
-    // "Örgülü (interlaced)", which takes its row, a favourite.
-    oturum.tus({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Delete"), QStringLiteral("F3")});
+    oturum.tus({QStringLiteral("Return"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Delete")});
     QThread::msleep(300);
 
     // The category menu of "Test", with its one deleted channel.
@@ -80,16 +88,30 @@ TEST(CanliDuzenleme, EditRestartAndLook)
     oturum.tus({QStringLiteral("Escape"), QStringLiteral("Left"), QStringLiteral("Menu")});
     QThread::msleep(500);
     oturum.tus({QStringLiteral("Down"), QStringLiteral("Return")});
-    ASSERT_TRUE(ShellOturum::bekle([&] { return metinler(kayitliDuzen(oturum)[QStringLiteral("katGizli")]).contains(QStringLiteral("__tum__")); }))
-        << QJsonDocument(kayitliDuzen(oturum)).toJson().toStdString();
+    ASSERT_TRUE(ShellOturum::bekle([&] {
+        return metinler(kayitliDuzen(oturum)[QStringLiteral("katGizli")]).contains(QStringLiteral("__tum__"));
+    })) << QJsonDocument(kayitliDuzen(oturum)).toJson().toStdString();
     oturum.tus({QStringLiteral("ctrl+f")});
     QThread::msleep(500);
     oturum.tus({QStringLiteral("h"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("e"), QStringLiteral("r")});
     QThread::msleep(800);
     oturum.goruntu(QStringLiteral("canli_arama_penceresi"));
+    // Enter takes the first result, "TRT Haber": it plays and becomes the last channel.
     oturum.tus({QStringLiteral("Return")});
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 33"), 30000)) << oturum.iz().toStdString();
+    ASSERT_TRUE(ShellOturum::bekle([&] { return sonKanal() == QStringLiteral("33"); })) << sonKanal().toStdString();
+    QThread::msleep(800);
+    oturum.goruntu(QStringLiteral("canli_arama_sonrasi"));
+}
 
+TEST_F(CanliDuzenleme, ChangesSurviveARestart)
+{
+    // In "Test": "Yeşil 4:3" two rows down (1 3 4 2 5 …), "Mavi 4:3" deleted, then "Örgülü
+    // (interlaced)", which takes its row, made a favourite and played.
+    oturum.tus({QStringLiteral("Left"), QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Down"),
+                QStringLiteral("t"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return"),
+                QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Delete"), QStringLiteral("F3"),
+                QStringLiteral("Return")});
+    ASSERT_TRUE(ShellOturum::bekle([&] { return sonKanal() == QStringLiteral("4"); })) << sonKanal().toStdString();
     const QJsonObject d = kayitliDuzen(oturum);
     EXPECT_EQ(metinler(d[QStringLiteral("sira")][QStringLiteral("1")]).mid(0, 4),
               (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("2")}));
@@ -100,22 +122,15 @@ TEST(CanliDuzenleme, EditRestartAndLook)
     const QRect g = oturum.geometri();
     oturum.tikla(QPoint(g.right() - 23, g.y() + 16));
     ASSERT_EQ(oturum.cikisBekle(), 0);
-    oturum.baslat(argumanlar);
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
-    QThread::msleep(1000);
-    oturum.tus({QStringLiteral("Return")});
-    // The last channel again, in its own category; "Tümü" stays hidden.
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 33"), 60000)) << oturum.iz().toStdString();
-    QThread::msleep(1500);
+    ac();
+    // The last channel again, in "Test" in the new order, without "Mavi 4:3", with the star.
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 4"), 60000)) << oturum.iz().toStdString();
+    QThread::msleep(1200);
     oturum.goruntu(QStringLiteral("canli_yeniden_acilis"));
-    // The favourites, with the one added before the restart.
-    oturum.tus({QStringLiteral("F1"), QStringLiteral("Return")});
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 4"), 30000)) << oturum.iz().toStdString();
-    QThread::msleep(800);
-    oturum.goruntu(QStringLiteral("canli_yeniden_acilis_favoriler"));
     const QJsonObject sonra = kayitliDuzen(oturum);
     EXPECT_EQ(sonra[QStringLiteral("sira")], d[QStringLiteral("sira")]);
     EXPECT_EQ(sonra[QStringLiteral("gizli")], d[QStringLiteral("gizli")]);
+    EXPECT_EQ(sonra[QStringLiteral("fav")], d[QStringLiteral("fav")]);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ Diyalog {
                         width: satir.width - 30 - 26
                         text: satir.modelData.ad
                         color: "white"
-                        font.pixelSize: 14.5
+                        font.pixelSize: 15
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         textFormat: Text.PlainText

@@ -35,6 +35,8 @@ AcilirMenu {
             required property var modelData
             objectName: "menu_" + modelData.deger
             height: 38
+            leftPadding: 12
+            rightPadding: 12
             contentItem: Item {
                 implicitWidth: etiket.implicitWidth + ipucu.implicitWidth + 24
                 Text {

@@ -43,7 +43,7 @@ void CanliEkran::_aramaPenceresiAc()
 {
     _aramaPenceresi = new AramaPenceresi(_gorunurKanallar(), this);
     connect(_aramaPenceresi, &AramaPenceresi::bitti, this, &CanliEkran::_aramaPenceresiBitti);
-    emit degisti();
+    emit aramaPenceresiDegisti();
 }
 
 void CanliEkran::_aramaPenceresiBitti(const QVariant &secim)
@@ -53,7 +53,7 @@ void CanliEkran::_aramaPenceresiBitti(const QVariant &secim)
     _aramaPenceresi = nullptr;
     if (!_gosteriliyor)
         return;
-    emit degisti();
+    emit aramaPenceresiDegisti();
     emit odakIstendi();
     if (secim.metaType() != QMetaType::fromType<Kanal>())
         return;

@@ -84,7 +84,7 @@ class CanliEkran : public Ekran
     Q_PROPERTY(CanliMenu *menu READ menu CONSTANT)
     Q_PROPERTY(QString aramaMetni MEMBER aramaMetni NOTIFY degisti)
     Q_PROPERTY(QString sorgu MEMBER sorgu NOTIFY degisti)
-    Q_PROPERTY(AramaPenceresi *aramaPenceresi READ aramaPenceresi NOTIFY degisti)
+    Q_PROPERTY(AramaPenceresi *aramaPenceresi READ aramaPenceresi NOTIFY aramaPenceresiDegisti)
 
 public:
     explicit CanliEkran(QObject *parent = nullptr);
@@ -238,6 +238,7 @@ signals:
     void ayrilmaIstendi();
     // The search box takes the keys, its text selected so that typing replaces it.
     void aramaKutusuIstendi();
+    void aramaPenceresiDegisti();
 
 private:
     Oynatici &_oynaticiAl();
