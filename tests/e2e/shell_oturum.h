@@ -72,6 +72,9 @@ public:
     // Starts the player; its trace lines are collected.
     void baslat(const QStringList &argumanlar)
     {
+        // A program started again has a window of its own.
+        _pencere.clear();
+        _iz.clear();
         _oynatici = std::make_unique<QProcess>();
         olunceBitir(*_oynatici);
         _oynatici->setProcessEnvironment(ortam());
