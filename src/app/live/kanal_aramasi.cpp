@@ -2,6 +2,8 @@
 
 #include "kucuk.h"
 
+#include <QStringMatcher>
+
 void KanalAramasi::_katla(const QList<Kanal> &liste)
 {
     if (liste.constData() == _liste.constData() && liste.size() == _liste.size())
@@ -18,11 +20,19 @@ QList<Kanal> KanalAramasi::suz(const QList<Kanal> &liste, const QString &sorgu)
     if (sorgu.isEmpty())
         return liste;
     _katla(liste);
-    const QString aranan = Arama::_kucuk(sorgu);
+    // One matcher for every name: its tables are made once per keystroke.
+    const QStringMatcher aranan(Arama::_kucuk(sorgu));
+    // Read only through const access: a write access would copy the kept list.
+    const QList<Kanal> &kanallar = _liste;
+    const QStringList &adlar = _katlanmis;
+    _bulunan.clear();
+    for (qsizetype i = 0; i < adlar.size(); ++i)
+        if (aranan.indexIn(adlar[i]) >= 0)
+            _bulunan.push_back(i);
     QList<Kanal> sonuc;
-    for (qsizetype i = 0; i < _liste.size(); ++i)
-        if (_katlanmis[i].contains(aranan))
-            sonuc.append(_liste[i]);
+    sonuc.reserve(qsizetype(_bulunan.size()));
+    for (const qsizetype i : _bulunan)
+        sonuc.append(kanallar[i]);
     return sonuc;
 }
 

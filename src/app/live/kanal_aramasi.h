@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Finding channels by name, the two ways the live TV screen does it.
 //
 // In place, over "Tümü": a channel stays when its folded name (Arama::_kucuk) contains the folded
@@ -30,4 +32,6 @@ private:
     // address always means the same channels.
     QList<Kanal> _liste;
     QStringList _katlanmis;
+    // Positions found by the last search, kept to spare an allocation per keystroke.
+    std::vector<qsizetype> _bulunan;
 };
