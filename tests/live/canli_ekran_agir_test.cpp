@@ -174,8 +174,8 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_R, "r", 0, true, degismedi, "Önceki kanal yok"},
         {"liste", Qt::Key_F1, "", 0, true, [this](CanliEkran &e) { return kat() == S("__fav__") && e.kanalIndeks == 0; }},
         {"liste", Qt::Key_F4, "", 0, true, degismedi, "Bu kanalda tek ses dili var"},
-        {"liste", Qt::Key_G, "g", 0, true, degismedi},
-        {"liste", Qt::Key_F2, "", 0, true, degismedi},
+        {"liste", Qt::Key_G, "g", 0, true, [&](CanliEkran &e) { return e.akisAcik && degismedi(e); }},
+        {"liste", Qt::Key_F2, "", 0, true, [&](CanliEkran &e) { return e.akisAcik && degismedi(e); }},
         {"liste", Qt::Key_F3, "", 0, true, [](CanliEkran &) { return Duzen::ortak().favoriMi(S("3")); }, "Favorilere eklendi"},
         {"liste", Qt::Key_5, "5", 0, true, [](CanliEkran &e) { return e.numaraGirdisi == S("5"); }, "Kanal: 5"},
         // List view only.
@@ -209,6 +209,10 @@ TEST_F(CanliEkranTest, KeyTable)
         {"tam", Qt::Key_T, "t", 0, false, degismedi},
         {"tam", Qt::Key_Delete, "", 0, false, degismedi},
         {"tam", Qt::Key_Menu, "", 0, false, degismedi},
+        {"tam", Qt::Key_G, "g", 0, true, [](CanliEkran &e) { return e.akisAcik && e.tamGorunum; }},
+        // Nothing playing: the guide keys only say so.
+        {"bos", Qt::Key_G, "g", 0, true, [](CanliEkran &e) { return !e.akisAcik; }, "Önce bir kanal açın"},
+        {"bos", Qt::Key_F2, "", 0, true, [](CanliEkran &e) { return !e.akisAcik; }, "Önce bir kanal açın"},
     };
     // One screen for the whole table; before each row, channel 3 of "Test" plays again, highlighted,
     // in the list view, with no previous channel, no menu, no search and the layout as at first.
@@ -240,6 +244,8 @@ TEST_F(CanliEkranTest, KeyTable)
             ekran._tamEkran(true);
         } else if (m == S("katsutun")) {
             ekran.katOdakta = true;
+        } else if (m == S("bos")) {
+            ekran.oynayan.reset();
         }
         EXPECT_EQ(tus(s.tus, S(s.metin), s.degistirici), s.islendi);
         EXPECT_TRUE(s.sonuc(ekran));

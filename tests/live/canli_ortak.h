@@ -1,18 +1,20 @@
 #pragma once
 
-// Shared set-up of the live TV screen's tests: one demo server and its catalogue per program,
-// and for every test a fresh layout and settings store of its own, the hand-moved clock, notices
+// Shared set-up of the live TV screen's tests: one demo server and its catalogue per program (its
+// panel stands in for the panel service, which the guide asks), and for every test a fresh layout and settings store of its own, the hand-moved clock, notices
 // that can be read back.
 
 #include "../stores/gecici_depo.h"
 #include "ayar.h"
 #include "bildirim.h"
 #include "canli_ekran.h"
+#include "demo_panel.h"
 #include "demo_sunucu.h"
 #include "dil.h"
 #include "duzen.h"
 #include "elle_saat.h"
 #include "kaynak_hesap.h"
+#include "panel.h"
 #include "veri.h"
 
 #include <QTest>
@@ -42,9 +44,11 @@ public:
             const KaynakHesap hesap{_sunucu->adres(), _sunucu->kullanici(), _sunucu->sifre()};
             _yuklendi = !QCoro::waitFor(Veri::ortak().yukle(hesap)).has_value();
         }
+        Panel::ortak().tabanlarKur(QStringList{DemoPanel::taban(*_sunucu)});
     }
     static void TearDownTestSuite()
     {
+        Panel::ortak().tabanlarKur(std::nullopt);
         delete _sunucu;
         _sunucu = nullptr;
     }
@@ -86,6 +90,7 @@ protected:
     static bool bekle(const std::function<bool()> &kosul, int ms = 30000) { return QTest::qWaitFor(kosul, ms); }
 
     static QString sunucuAdresi() { return _sunucu->adres(); }
+    static const DemoSunucu &sunucu() { return *_sunucu; }
 
     // The layout as a fresh start of the program reads it from this test's store file.
     std::unique_ptr<Duzen> kayitliDuzen()

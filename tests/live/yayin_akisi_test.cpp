@@ -239,9 +239,14 @@ TEST_F(YayinAkisiSunucuTest, KisaAkisYalnizcaSimdikiKalincaVeOnDakikadaBirTazele
     akis.tazele();
     EXPECT_EQ(istek.size(), 1);
 
-    // Only the current programme left: fetched, then not again for ten whole minutes.
+    // Only the current programme left: fetched once ten whole minutes have passed since the
+    // channel's own fetch, then not again for another ten.
     const QList<Program> tek{program(QStringLiteral("Son"), an.addSecs(-60), an.addSecs(60))};
     akis._kisaAkisKur(tek);
+    saat.ilerlet(9min + 59s);
+    akis.tazele();
+    EXPECT_EQ(istek.size(), 1);
+    saat.ilerlet(1s);
     akis.tazele();
     EXPECT_EQ(istek.size(), 2);
     degisti.clear();
@@ -268,6 +273,7 @@ TEST_F(YayinAkisiSunucuTest, BosTazelemeEskiListeyiKorur)
 
     const QList<Program> eski{program(QStringLiteral("Eski"), an.addSecs(-7200), an.addSecs(-3600))};
     akis._kisaAkisKur(eski);
+    saat.ilerlet(10min);
     akis.tazele();
     ASSERT_TRUE(geldi.wait(20000));
     EXPECT_EQ(akis.kisaAkis(), eski);

@@ -28,14 +28,16 @@ QCoro::Task<QList<Program>> Epg::kisa(Kanal kanal)
         co_return QList<Program>{};
     const Xtream istemci = *_veri.istemci();
     const QString sid = kanal.sid();
-    QList<Program> sunucu = co_await istemci.kisaEpg(sid);
+    QCoro::Task<QList<Program>> sunucuIstegi = istemci.kisaEpg(sid);
+    QList<Program> sunucu = co_await sunucuIstegi;
     const QDateTime simdi = this->simdi();
     if (dolu(sunucu, simdi))
         co_return sunucu;
 
     const QList<Kanal> tek{kanal};
     const QDateTime son = simdi.addSecs(12 * 3600);
-    Panel::Akislar panel = co_await _panel.epg(tek, simdi, son);
+    QCoro::Task<Panel::Akislar> panelIstegi = _panel.epg(tek, simdi, son);
+    Panel::Akislar panel = co_await panelIstegi;
     const auto it = panel.constFind(sid);
     if (it != panel.constEnd())
         co_return *it;
@@ -63,12 +65,14 @@ QCoro::Task<QList<Program>> Epg::tum(Kanal kanal)
         _tum.clear();
         _hesap = hesap;
     }
-    QList<Program> liste = co_await istemci.tumEpg(sid);
+    QCoro::Task<QList<Program>> sunucuIstegi = istemci.tumEpg(sid);
+    QList<Program> liste = co_await sunucuIstegi;
     const QDateTime simdi = this->simdi();
     if (!dolu(liste, simdi)) {
         const QList<Kanal> tek{kanal};
         const QDateTime bas = simdi.addSecs(-6 * 3600), son = simdi.addSecs(96 * 3600);
-        Panel::Akislar panel = co_await _panel.epg(tek, bas, son);
+        QCoro::Task<Panel::Akislar> panelIstegi = _panel.epg(tek, bas, son);
+        Panel::Akislar panel = co_await panelIstegi;
         const auto it = panel.constFind(sid);
         if (it != panel.constEnd())
             liste = *it;

@@ -17,6 +17,12 @@ Rectangle {
     width: Math.max(360, Math.min(620, parent ? parent.width * 0.4 : 480))
     color: "#F0120E24"
 
+    // Clicks on the panel stay on it and never reach the video under it.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
     Connections {
         target: panel.rehber
         function onKaydirIstendi(satir) { Qt.callLater(panel.kaydir, satir) }

@@ -82,14 +82,10 @@ Rectangle {
                 }
             }
         }
-        Text {
+        BilgiProgramSatiri {
             width: parent.width
-            text: Dil.dil("Program bilgisi yok") + Dil.bos
-            color: "#9E9E9E"
-            font.pixelSize: 13.5 * kutu.s
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            textFormat: Text.PlainText
+            rehber: kutu.ekran.rehber
+            s: kutu.s
         }
     }
 }

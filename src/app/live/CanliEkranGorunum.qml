@@ -4,7 +4,7 @@ import Velmora
 
 // The live TV screen's view: the video behind everything, the clock, the lists with the
 // information box and the legend (list view), the information box, control bar and "Liste"
-// button (full view). It lays out and forwards input; CanliEkran decides.
+// button (full view), the guide panel on the right while it is open. It lays out and forwards input; CanliEkran decides.
 Item {
     id: sayfa
     property string ilkKanal: ""
@@ -108,6 +108,19 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         visible: ekran.tamGorunum && ekran.bilgiGorunur && ekran.fareIcerde
         onOdakla: sayfa.forceActiveFocus()
+    }
+
+    AkisPaneli {
+        rehber: ekran.rehber
+        kanalAdi: ekran.oynayan ? ekran.oynayan.ad : ""
+        s: sayfa.s
+        anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
+        visible: ekran.akisAcik
+        onKapatIstendi: {
+            ekran._akisAc()
+            sayfa.forceActiveFocus()
+        }
+        onOdakIstendi: sayfa.forceActiveFocus()
     }
 
     GeriDugme {

@@ -5,6 +5,7 @@
 #include "dil.h"
 #include "canli_iz.h"
 #include "duzen.h"
+#include "epg.h"
 #include "orgu_denetimi.h"
 #include "oynatici.h"
 #include "pencere.h"
@@ -23,6 +24,7 @@ CanliEkran::CanliEkran(QObject *parent)
 
 CanliEkran::CanliEkran(Saat &saat, QObject *parent)
     : Ekran(parent)
+    , rehber(Epg::ortak(), saat, this)
     , _saatKaynagi(saat)
     , numaraZamanlayici(saat)
     , bilgiZamanlayici(saat)
@@ -31,7 +33,7 @@ CanliEkran::CanliEkran(Saat &saat, QObject *parent)
     , goruntuZamanlayici(saat)
     , bekciZamanlayici(saat)
 {
-    konumZamani = sonAcilis = sonAkisSorgusu = _saatKaynagi.simdi();
+    konumZamani = sonAcilis = _saatKaynagi.simdi();
     // The visible channels are a snapshot of the catalogue under the adult setting.
     connect(&Veri::ortak(), &Veri::degisti, this, &CanliEkran::_katalogDegisti);
     connect(&Ayar::ortak(), &Ayar::degisti, this, &CanliEkran::_katalogDegisti);
@@ -108,6 +110,7 @@ void CanliEkran::kapat()
     tazeleZamanlayici.durdur();
     listeZamanlayici.durdur();
     bekciZamanlayici.durdur();
+    rehber.durdu();
     if (_oynatici)
         _oynatici->disconnect(this);
     if (_orguDenetimi)

@@ -8,6 +8,7 @@
 #include "kayitlar.h"
 #include "saat.h"
 #include "saat_zamanlayici.h"
+#include "yayin_akisi.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -36,7 +37,7 @@ class OrguDenetimi;
 //   canli_listeler.cpp  building the two lists, locating a channel, rows, fading the lists
 //   canli_oynatma.cpp   playing, stepping, going back, reconnecting, picture readout, sound
 //   canli_tuslar.cpp    the key table, number entry, full view, information box, mouse, leaving
-//   canli_eklentiler.cpp operations of the guide part
+//   canli_akis.cpp      the guide panel and the information box's programmes (through `rehber`)
 //   canli_duzenleme.cpp moving, deleting, favourites, the context menus and the move strip
 //   canli_arama.cpp     the search box over "Tümü" and the search window
 // Every timer that decides behaviour runs on the clock given at construction.
@@ -66,7 +67,7 @@ class CanliEkran : public Ekran
     Q_PROPERTY(bool bilgiGorunur MEMBER bilgiGorunur NOTIFY degisti)
     Q_PROPERTY(bool akisAcik MEMBER akisAcik NOTIFY degisti)
     Q_PROPERTY(bool listeGizli MEMBER listeGizli NOTIFY degisti)
-    Q_PROPERTY(QList<Program> kisaAkis MEMBER kisaAkis NOTIFY degisti)
+    Q_PROPERTY(YayinAkisi *rehber READ rehberi CONSTANT)
     Q_PROPERTY(QString goruntuBilgisi MEMBER goruntuBilgisi NOTIFY degisti)
     Q_PROPERTY(QString numaraGirdisi MEMBER numaraGirdisi NOTIFY degisti)
     Q_PROPERTY(bool fareIcerde READ fareIcerde WRITE setFareIcerde NOTIFY degisti)
@@ -145,7 +146,7 @@ public:
     // A request to leave: true when the screen may close; otherwise one step back is taken.
     Q_INVOKABLE bool kapanabilir() override;
 
-    // ---- guide, editing and search (canli_eklentiler.cpp)
+    // ---- guide (canli_akis.cpp)
     Q_INVOKABLE void _akisAc();
     void _akisGunDegis(int delta);
     void _akisKaydir(int yon);
@@ -183,6 +184,7 @@ public:
     void setFareIcerde(bool icerde);
     QString _saat() const;
     Oynatici *oynatici() const { return _oynatici.get(); }
+    YayinAkisi *rehberi() { return &rehber; }
     const QList<Kategori> &katListe() const { return _katModeli.liste(); }
     const QList<Kanal> &kanalListe() const { return _kanalModeli.liste(); }
 
@@ -203,7 +205,9 @@ public:
     bool tasimaModu = false;
     bool duraklatildi = false;
     bool bilgiGorunur = true;
-    QList<Program> kisaAkis;
+    // The programme guide of the playing channel: now/next for the information box, the panel's
+    // listing by day.
+    YayinAkisi rehber;
     bool akisAcik = false;
     QString numaraGirdisi;
     bool listeGizli = false;
@@ -217,7 +221,6 @@ public:
     std::chrono::milliseconds sonAcilis{0};
     int denemeSayisi = 0;
     bool baglaniyor = false;
-    std::chrono::milliseconds sonAkisSorgusu{0};
     qreal genislik = 0;
     qreal katKaydirma = 0;
     qreal kanalKaydirma = 0;
@@ -245,7 +248,6 @@ private:
     OrguDenetimi &_orgu();
     // Opens a channel's stream; a new interlace watch follows when this is still the latest open.
     QCoro::Task<bool> _ac(Kanal kanal);
-    QCoro::Task<> _kisaAkisGetir(Kanal kanal);
     QCoro::Task<> _goruntuTik(quint64 nesil);
     // The libmpv options of the reconnect protection, set when the player is made.
     static void _kopmaAyarlari(Oynatici &o);

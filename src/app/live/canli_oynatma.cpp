@@ -22,16 +22,6 @@ using namespace std::chrono_literals;
 using std::chrono::duration_cast;
 using std::chrono::seconds;
 
-namespace {
-
-// Now and next of a channel. Epg.kisa replaces it.
-QCoro::Task<QList<Program>> kisaAkisIste(Kanal)
-{
-    co_return QList<Program>{};
-}
-
-} // namespace
-
 void CanliEkran::_oynat()
 {
     if (kanalListe().isEmpty())
@@ -44,7 +34,6 @@ void CanliEkran::_oynat()
     }
     oynayan = c;
     oynayanKat = _kat().id;
-    kisaAkis.clear();
     duraklatildi = false;
     emit degisti();
     _bilgiAc();
@@ -57,10 +46,8 @@ void CanliEkran::_oynat()
     konumZamani = sonAcilis = _saatKaynagi.simdi();
     sonKonum = 0;
     _ac(c);
-    sonAkisSorgusu = _saatKaynagi.simdi();
-    if (akisAcik)
-        _akisYukle(c);
-    _kisaAkisGetir(c);
+    // The short guide afresh, and the listing too while the panel is open.
+    rehber.oynuyor(c, akisAcik);
 }
 
 QCoro::Task<bool> CanliEkran::_ac(Kanal kanal)
@@ -78,17 +65,6 @@ QCoro::Task<bool> CanliEkran::_ac(Kanal kanal)
     // A new watch for every open; it supersedes the previous one.
     _orgu().basla();
     co_return tamam;
-}
-
-QCoro::Task<> CanliEkran::_kisaAkisGetir(Kanal kanal)
-{
-    QPointer<CanliEkran> ben(this);
-    QCoro::Task<QList<Program>> istek = kisaAkisIste(kanal);
-    QList<Program> sonuc = co_await istek;
-    if (!ben || !_gosteriliyor || !oynayan || oynayan->sidBayt() != kanal.sidBayt())
-        co_return;
-    kisaAkis = std::move(sonuc);
-    emit degisti();
 }
 
 void CanliEkran::_kanalDegis(int delta)

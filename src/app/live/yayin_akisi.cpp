@@ -57,6 +57,8 @@ void YayinAkisi::oynuyor(const Kanal &kanal, bool panelAcik)
     ++_nesil;
     _kanal = kanal;
     _kisaAkis.clear();
+    // This fetch counts as the last one: a refresh waits ten minutes from here.
+    _sonAkisSorgusu = _saat.simdi();
     emit degisti();
     if (panelAcik)
         _akisYukle(kanal);
@@ -86,7 +88,8 @@ QCoro::Task<> YayinAkisi::_akisYukle(Kanal kanal)
     _gun = 0;
     emit degisti();
     QPointer<YayinAkisi> ben(this);
-    QList<Program> liste = co_await _epg.tum(kanal);
+    QCoro::Task<QList<Program>> istek = _epg.tum(kanal);
+    QList<Program> liste = co_await istek;
     // Dropped when the screen is gone or another channel plays (its own load is under way).
     if (!ben || nesil != _nesil)
         co_return;
@@ -101,7 +104,8 @@ QCoro::Task<> YayinAkisi::_kisaAkisGetir(Kanal kanal, bool tazeleme)
     const quint64 nesil = _nesil;
     QPointer<YayinAkisi> ben(this);
     emit kisaAkisIstendi();
-    QList<Program> liste = co_await _epg.kisa(kanal);
+    QCoro::Task<QList<Program>> istek = _epg.kisa(kanal);
+    QList<Program> liste = co_await istek;
     if (!ben || nesil != _nesil)
         co_return;
     // A refresh that brings nothing keeps the old list.
