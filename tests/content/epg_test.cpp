@@ -1,7 +1,7 @@
 // The programme guide against the demo server and its panel over loopback: when the panel is
 // asked, whose list wins, and the ten-minute cache with its 200-channel limit. "Now" is moved by
 // hand; the demo server's guide runs from yesterday to tomorrow around the real date.
-#include "demo_panel.h"
+#include "demo_panel_testi.h"
 #include "epg.h"
 #include "panel.h"
 #include "veri.h"
@@ -12,19 +12,12 @@
 
 namespace {
 
-class EpgTest : public ::testing::Test
+class EpgTest : public DemoPanelTesti<260>
 {
 protected:
-    static void SetUpTestSuite() { sunucu = new DemoSunucu({QStringLiteral("--live"), QStringLiteral("260")}); }
-    static void TearDownTestSuite()
-    {
-        delete sunucu;
-        sunucu = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(sunucu->calisiyor());
-        DemoPanel::sifirla(*sunucu);
+        ASSERT_NO_FATAL_FAILURE(DemoPanelTesti::SetUp());
         const auto saat = [this] { return an; };
         veri.kur(Xtream(sunucu->adres(), sunucu->kullanici(), sunucu->sifre(), {1.0, saat}), {}, {}, {}, {}, {});
         panel.tabanlarKur(QStringList{DemoPanel::taban(*sunucu)});
@@ -50,14 +43,11 @@ protected:
             .toUtf8();
     }
 
-    static DemoSunucu *sunucu;
     QDateTime an = QDateTime::currentDateTime();
     Veri veri;
     Panel panel;
     Epg epg{veri, panel};
 };
-
-DemoSunucu *EpgTest::sunucu = nullptr;
 
 TEST_F(EpgTest, IstemciYokkenBosDoner)
 {

@@ -3,7 +3,7 @@
 // exit notice. Time is moved by hand; the dialog surface stands in for the window and is closed
 // by the test as a user would.
 #include "cihaz_kimligi.h"
-#include "demo_panel.h"
+#include "demo_panel_testi.h"
 #include "diyalog_kapisi.h"
 #include "diyalog_yuzeyi.h"
 #include "elle_saat.h"
@@ -67,19 +67,12 @@ QByteArray mesajYaniti(const QByteArray &elemanlar)
     return "{\"durum\":\"ok\",\"mesajlar\":[" + elemanlar + "]}";
 }
 
-class MesajlarTest : public ::testing::Test
+class MesajlarTest : public DemoPanelTesti<>
 {
 protected:
-    static void SetUpTestSuite() { sunucu = new DemoSunucu({QStringLiteral("--live"), QStringLiteral("10")}); }
-    static void TearDownTestSuite()
-    {
-        delete sunucu;
-        sunucu = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(sunucu->calisiyor());
-        DemoPanel::sifirla(*sunucu);
+        ASSERT_NO_FATAL_FAILURE(DemoPanelTesti::SetUp());
         panel.saatKur(&saat);
         panel.tabanlarKur(QStringList{DemoPanel::taban(*sunucu)});
         mesajlar.saatKur(&saat);
@@ -109,14 +102,11 @@ protected:
         return l;
     }
 
-    static DemoSunucu *sunucu;
     ElleSaat saat;
     Panel panel;
     Mesajlar mesajlar{panel};
     SahteYuzey yuzey;
 };
-
-DemoSunucu *MesajlarTest::sunucu = nullptr;
 
 TEST_F(MesajlarTest, AyniKimlikBirYanittaBirKezGosterilirHalaListelenenSonrakiYoklamadaGelir)
 {

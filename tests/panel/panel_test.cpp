@@ -1,6 +1,6 @@
 // The panel client: its base addresses, the guide request on the wire against the demo panel,
 // the order in which bases are tried, and how a guide answer is read.
-#include "demo_panel.h"
+#include "demo_panel_testi.h"
 #include "elle_saat.h"
 #include "panel.h"
 
@@ -80,19 +80,12 @@ TEST(PanelEpgOku, DegerKurallari)
     EXPECT_EQ(l[0].bas.timeSpec(), Qt::LocalTime);
 }
 
-class PanelEpgTest : public ::testing::Test
+class PanelEpgTest : public DemoPanelTesti<>
 {
 protected:
-    static void SetUpTestSuite() { sunucu = new DemoSunucu({QStringLiteral("--live"), QStringLiteral("10")}); }
-    static void TearDownTestSuite()
-    {
-        delete sunucu;
-        sunucu = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(sunucu->calisiyor());
-        DemoPanel::sifirla(*sunucu);
+        ASSERT_NO_FATAL_FAILURE(DemoPanelTesti::SetUp());
         panel.tabanlarKur(QStringList{DemoPanel::taban(*sunucu, QStringLiteral("bir")),
                                       DemoPanel::taban(*sunucu, QStringLiteral("iki"))});
     }
@@ -101,13 +94,10 @@ protected:
         return QCoro::waitFor(panel.epg(kanallar, bas, son));
     }
 
-    static DemoSunucu *sunucu;
     Panel panel;
     const QDateTime bas = QDateTime::fromSecsSinceEpoch(1765900800);
     const QDateTime son = QDateTime::fromSecsSinceEpoch(1765900800 + 12 * 3600);
 };
-
-DemoSunucu *PanelEpgTest::sunucu = nullptr;
 
 TEST_F(PanelEpgTest, IstekFormuEnFazlaAltmisKanalVeSaniyeCinsindenAraliktir)
 {

@@ -1,7 +1,7 @@
 // The panel's pieces the shell carries: the real message dialog over an offscreen window (keys,
 // clicks, plain text), the message service showing it against the demo panel, and the close
 // guard's exit notice on the wire.
-#include "demo_panel.h"
+#include "demo_panel_testi.h"
 #include "dil.h"
 #include "elle_saat.h"
 #include "gezgin.h"
@@ -25,19 +25,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class PanelMesajiTest : public ::testing::Test
+class PanelMesajiTest : public DemoPanelTesti<>
 {
 protected:
-    static void SetUpTestSuite() { sunucu = new DemoSunucu({QStringLiteral("--live"), QStringLiteral("10")}); }
-    static void TearDownTestSuite()
-    {
-        delete sunucu;
-        sunucu = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(sunucu->calisiyor());
-        DemoPanel::sifirla(*sunucu);
+        ASSERT_NO_FATAL_FAILURE(DemoPanelTesti::SetUp());
         Dil::ortak().kur(QStringLiteral("tr"));
         pencere = new QQuickView;
         pencere->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -84,7 +77,6 @@ protected:
     QQuickItem *bul(const char *ad) const { return pencere->rootObject()->window()->contentItem()->findChild<QQuickItem *>(QLatin1String(ad)); }
     void tus(int t) { QTest::keyClick(pencere.data(), Qt::Key(t)); }
 
-    static DemoSunucu *sunucu;
     QPointer<QQuickView> pencere;
     QQuickItem *yigin = nullptr;
     std::unique_ptr<PencereHizmeti> hizmet;
@@ -93,8 +85,6 @@ protected:
     std::optional<QVariant> sonuc;
     bool bitti = false;
 };
-
-DemoSunucu *PanelMesajiTest::sunucu = nullptr;
 
 TEST_F(PanelMesajiTest, EscapeVeDisariTiklamaKapatmazOkudumOnaylar)
 {
