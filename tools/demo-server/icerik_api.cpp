@@ -1,32 +1,16 @@
 #include "icerik_api.h"
 
+#include "arizali_yanit.h"
 #include "form.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QMetaEnum>
-#include <QPointer>
-#include <QTcpSocket>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
 
-using Durum = QHttpServerResponder::StatusCode;
-
-Durum durumKodu(int kod)
-{
-    // Only codes the responder knows by name; anything else becomes 500.
-    const QMetaEnum e = QMetaEnum::fromType<Durum>();
-    return e.valueToKey(kod) ? Durum(kod) : Durum::InternalServerError;
-}
-
-void yaz(QHttpServerResponder &yanitci, const QByteArray &govde, Durum durum = Durum::Ok)
-{
-    yanitci.write(govde, durum == Durum::Ok ? QByteArrayLiteral("application/json") : QByteArrayLiteral("text/html"), durum);
-}
+using yanit::Durum;
+using yanit::yaz;
 
 Yanitlar::Bozma bozmaTuru(Ariza::Tur tur)
 {
@@ -70,43 +54,11 @@ void IcerikApi::_istek(const QHttpServerRequest &istek, QHttpServerResponder &&y
         eylem = "account";
     ++_sayaclar[eylem];
 
-    Yanitlar::Bozma bozma = Yanitlar::Bozma::Yok;
-    int durum = 200, gecikme = 0;
-    bool kesik = false, gecersizJson = false;
-    for (const Ariza &a : _arizalar.uygula(eylem)) {
-        switch (a.tur) {
-        case Ariza::Durum: durum = a.deger; break;
-        case Ariza::Gecikme: gecikme = a.deger; break;
-        case Ariza::Kesik: kesik = true; break;
-        case Ariza::GecersizJson: gecersizJson = true; break;
-        default: bozma = bozmaTuru(a.tur); break;
-        }
-    }
-
-    QByteArray govde;
-    Durum kod = Durum::Ok;
-    if (durum != 200) {
-        kod = durumKodu(durum);
-        govde = "<html><body><h1>" + QByteArray::number(int(kod)) + "</h1></body></html>";
-    } else {
-        govde = _govde(eylem, alanlar, bozma);
-        if (gecersizJson) // a PHP warning printed ahead of the JSON, as broken servers do
-            govde.prepend("<br />\n<b>Warning</b>:  Undefined index: stream_id in /home/xtreamcodes/player_api.php on line 42<br />\n");
-        if (kesik)
-            govde.truncate(govde.size() / 2);
-    }
-
-    if (gecikme <= 0) {
-        yaz(yanitci, govde, kod);
-        return;
-    }
-    // Answer later without holding up other requests; drop the answer if the client left.
-    auto bekleyen = std::make_shared<QHttpServerResponder>(std::move(yanitci));
-    QPointer<QTcpSocket> soket = bekleyen->socket();
-    QTimer::singleShot(gecikme, _sunucu, [bekleyen, soket, govde, kod] {
-        if (soket && soket->state() == QAbstractSocket::ConnectedState)
-            yaz(*bekleyen, govde, kod);
-    });
+    const yanit::Etki etki = yanit::Etki::topla(_arizalar.uygula(eylem));
+    const Yanitlar::Bozma bozma = etki.bozma ? bozmaTuru(*etki.bozma) : Yanitlar::Bozma::Yok;
+    // invalid-json: a PHP warning printed ahead of the JSON, as broken servers do.
+    yanit::gonder(_sunucu, std::move(yanitci), etki, [&] { return _govde(eylem, alanlar, bozma); },
+                  "<br />\n<b>Warning</b>:  Undefined index: stream_id in /home/xtreamcodes/player_api.php on line 42<br />\n");
 }
 
 QByteArray IcerikApi::_liste(const QByteArray &eylem, QByteArray (Yanitlar::*uret)(Yanitlar::Bozma) const,

@@ -1,5 +1,6 @@
 #include "panel_api.h"
 
+#include "arizali_yanit.h"
 #include "form.h"
 #include "kurulum.h"
 
@@ -9,28 +10,10 @@
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMetaEnum>
-#include <QPointer>
-#include <QTcpSocket>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
 
-using Durum = QHttpServerResponder::StatusCode;
-
-Durum durumKodu(int kod)
-{
-    const QMetaEnum e = QMetaEnum::fromType<Durum>();
-    return e.valueToKey(kod) ? Durum(kod) : Durum::InternalServerError;
-}
-
-void yaz(QHttpServerResponder &yanitci, const QByteArray &govde, Durum durum = Durum::Ok)
-{
-    yanitci.write(govde, durum == Durum::Ok ? QByteArrayLiteral("application/json") : QByteArrayLiteral("text/html"),
-                  durum);
-}
+using yanit::yaz;
 
 QJsonValue metin(const QByteArray &b)
 {
@@ -127,42 +110,10 @@ void PanelApi::_istek(const QByteArray &eylem, const QHttpServerRequest &istek, 
     const auto alanlar = form::alanlar(istek.body());
     _kayit(eylem, istek);
 
-    int durum = 200, gecikme = 0;
-    bool kesik = false, gecersizJson = false;
-    for (const Ariza &a : _arizalar.uygula(eylem)) {
-        switch (a.tur) {
-        case Ariza::Durum: durum = a.deger; break;
-        case Ariza::Gecikme: gecikme = a.deger; break;
-        case Ariza::Kesik: kesik = true; break;
-        case Ariza::GecersizJson: gecersizJson = true; break;
-        default: break;
-        }
-    }
-
     const QByteArray uc = eylem.mid(eylem.lastIndexOf('/') + 1);
-    QByteArray govde;
-    Durum kod = Durum::Ok;
-    if (durum != 200) {
-        kod = durumKodu(durum);
-        govde = "<html><body><h1>" + QByteArray::number(int(kod)) + "</h1></body></html>";
-    } else {
-        govde = _yanit(uc, alanlar);
-        if (gecersizJson)
-            govde.prepend("<br />\n<b>Warning</b>:  Undefined index: mac in /var/www/panel/api.php on line 7<br />\n");
-        if (kesik)
-            govde.truncate(govde.size() / 2);
-    }
-
-    if (gecikme <= 0) {
-        yaz(yanitci, govde, kod);
-        return;
-    }
-    auto bekleyen = std::make_shared<QHttpServerResponder>(std::move(yanitci));
-    QPointer<QTcpSocket> soket = bekleyen->socket();
-    QTimer::singleShot(gecikme, _sunucu, [bekleyen, soket, govde, kod] {
-        if (soket && soket->state() == QAbstractSocket::ConnectedState)
-            yaz(*bekleyen, govde, kod);
-    });
+    yanit::gonder(_sunucu, std::move(yanitci), yanit::Etki::topla(_arizalar.uygula(eylem)),
+                  [&] { return _yanit(uc, alanlar); },
+                  "<br />\n<b>Warning</b>:  Undefined index: mac in /var/www/panel/api.php on line 7<br />\n");
 }
 
 QByteArray PanelApi::_yanit(const QByteArray &uc, const QHash<QByteArray, QByteArray> &alanlar)
