@@ -27,8 +27,7 @@ TEST(CanliPencere, ListsFullViewControlBarAndBack)
         GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
     DemoSunucu sunucu;
     ASSERT_TRUE(sunucu.calisiyor());
-    oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
-                   QStringLiteral("--password"), sunucu.sifre()});
+    oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     QThread::msleep(1500);
 

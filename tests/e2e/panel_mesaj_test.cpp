@@ -18,10 +18,7 @@ TEST(PanelMesaj, AnaEkranUstundeMesajOkudumVeCikisBildirimi)
                        QStringLiteral("Bakım duyurusu|Bu gece 02:00 ile 04:00 arasında sunucularımızda bakım yapılacaktır. "
                                       "<b>Yayınlarda</b> kısa kesintiler olabilir; anlayışınız için teşekkür ederiz.")});
     ASSERT_TRUE(sunucu.calisiyor());
-    qputenv("ORLIX_PANEL", DemoPanel::taban(sunucu).toUtf8());
-    oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
-                   QStringLiteral("--password"), sunucu.sifre()});
-    qunsetenv("ORLIX_PANEL");
+    oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("panel-message"), 60000)) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());

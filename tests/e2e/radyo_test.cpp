@@ -12,8 +12,7 @@ void radyoyuAc(ShellOturum &oturum, const DemoSunucu &sunucu)
 {
     // No sound device under Xvfb.
     qputenv("VELMORA_AO", "null");
-    oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
-                   QStringLiteral("--password"), sunucu.sifre()});
+    oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
     QThread::msleep(1500); // the splash's cross-fade

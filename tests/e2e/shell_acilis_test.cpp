@@ -16,8 +16,7 @@ TEST(ShellAcilis, SplashToHomeAndExitConfirmation)
         GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
     DemoSunucu sunucu;
     ASSERT_TRUE(sunucu.calisiyor());
-    oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
-                   QStringLiteral("--password"), sunucu.sifre()});
+    oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
     // The cross-fade ends and the posters come in.
@@ -39,8 +38,7 @@ TEST(ShellAcilis, FailingServerShowsTheErrorOnTheSplash)
         GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
     DemoSunucu sunucu({QStringLiteral("--fault"), QStringLiteral("*:status:500")});
     ASSERT_TRUE(sunucu.calisiyor());
-    oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
-                   QStringLiteral("--password"), sunucu.sifre()});
+    oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("HTTP 500"))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
     // The window is shown and the splash has faded in.
@@ -63,8 +61,7 @@ TEST(ShellAcilis, DamagedStoreFileStartsWithDefaults)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, '\x5a'));
     }
-    oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
-                   QStringLiteral("--password"), sunucu.sifre()});
+    oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     const QImage ana = oturum.durgunGoruntu(QStringLiteral("shell_bozuk_depo"));
     ASSERT_FALSE(ana.isNull());

@@ -36,6 +36,7 @@ TEST(ShellHesapFormu, FirstStartWrongPasswordThenRightPasswordReachesHome)
     ASSERT_TRUE(sunucu.calisiyor());
 
     // No arguments and a new home folder: no account is known, the form asks for one.
+    oturum.panelKur(DemoPanel::taban(sunucu));
     oturum.baslat({});
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("splash Hesap bilgilerinizi girin."))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());

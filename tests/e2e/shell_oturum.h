@@ -1,7 +1,10 @@
 #pragma once
 
 // A whole-window session for the shell's tests: a private X display (Xvfb) with a window manager,
-// isolated home and data folders, and the real VelmoraPlayer program on it.
+// isolated home and data folders, and the real VelmoraPlayer program on it, its panel service the
+// demo server's (or, without one, an address on this machine where nothing answers).
+
+#include "demo_panel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,8 +68,21 @@ public:
         o.insert(QStringLiteral("XDG_CACHE_HOME"), _ev.filePath(QStringLiteral("cache")));
         o.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
         o.insert(QStringLiteral("VELMORA_STARTUP_TRACE"), QStringLiteral("1"));
+        o.insert(QStringLiteral("ORLIX_PANEL"), _panel);
         o.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
         return o;
+    }
+
+    // The panel base address the player is started with.
+    void panelKur(const QString &taban) { _panel = taban; }
+
+    // Starts the player on the demo server's account, with the demo server's panel.
+    void sunucuylaBaslat(const DemoSunucu &sunucu, const QStringList &ekArgumanlar = {})
+    {
+        panelKur(DemoPanel::taban(sunucu));
+        baslat(QStringList{QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
+                           QStringLiteral("--password"), sunucu.sifre()}
+               + ekArgumanlar);
     }
 
     // Starts the player; its trace lines are collected.
@@ -234,4 +250,5 @@ private:
     QTemporaryDir _ev;
     std::unique_ptr<QProcess> _x, _wm, _oynatici;
     QString _ekran, _pencere, _iz;
+    QString _panel = QStringLiteral("http://127.0.0.1:9");
 };

@@ -25,8 +25,7 @@ protected:
         if (!oturum.hazir() || !oturum.pencereYoneticisiVar())
             GTEST_SKIP() << "Xvfb and openbox are needed (scripts/setup installs them)";
         ASSERT_TRUE(sunucu.calisiyor());
-        oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
-                       QStringLiteral("--password"), sunucu.sifre()});
+        oturum.sunucuylaBaslat(sunucu);
         ASSERT_FALSE(oturum.pencere().isEmpty());
         ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
         ASSERT_TRUE(ShellOturum::bekle([&] { return baslikVar(oturum); })) << "no title bar drawn";
