@@ -1,25 +1,10 @@
 // The live TV guide in the real program: the red test channel playing, G opens the guide panel on
 // the right over the video (the content server's guide), the next day, channel 10 typed in while
-// it is open (its guide from the demo panel), then the full view with the information box's
-// programme line. Screenshots of each step under build/screenshots/.
-#include "demo_sunucu.h"
-#include "shell_oturum.h"
-
-#include <QColor>
-
-#include <gtest/gtest.h>
+// it is open (its guide from the demo panel), back to channel 1, then the full view with the
+// information box's programme line. Screenshots of each step under build/screenshots/.
+#include "canli_oturum.h"
 
 namespace {
-
-QColor renk(const QImage &g, double x, double y)
-{
-    return g.pixelColor(int(g.width() * x), int(g.height() * y));
-}
-
-bool kirmizi(const QColor &c, int enAz)
-{
-    return c.red() >= enAz && c.red() > c.green() + 40 && c.red() > c.blue() + 40;
-}
 
 // The panel's very dark violet over the video.
 bool panelRengi(const QColor &c)
@@ -34,23 +19,17 @@ TEST(CanliAkisPencere, GuidePanelOverThePlayingChannelAndTheInformationBox)
         GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
     DemoSunucu sunucu;
     ASSERT_TRUE(sunucu.calisiyor());
-    oturum.sunucuylaBaslat(sunucu);
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
-    QThread::msleep(1500);
-
-    // "Kanallar": a first run plays channel 1, the red test picture, beside the lists.
-    oturum.tus({QStringLiteral("Return")});
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 1"), 60000)) << oturum.iz().toStdString();
-    ASSERT_TRUE(ShellOturum::bekle([&] { return kirmizi(renk(oturum.goruntu(), 0.9, 0.4), 180); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(canliyaGir(oturum, sunucu));
+    ASSERT_TRUE(kirmizi(renk(oturum.goruntu(), 0.7, 0.4), 180));
 
     // G: the panel covers the right part of the video, with the day chips and the rows.
     oturum.tus({QStringLiteral("g")});
-    ASSERT_TRUE(ShellOturum::bekle([&] { return panelRengi(renk(oturum.goruntu(), 0.9, 0.4)); }, 10000))
-        << renk(oturum.goruntu(), 0.9, 0.4).name().toStdString();
+    ASSERT_TRUE(ShellOturum::bekle([&] { return panelRengi(renk(oturum.goruntu(), 0.7, 0.4)); }, 10000))
+        << renk(oturum.goruntu(), 0.7, 0.4).name().toStdString();
     QThread::msleep(2500); // the listing over loopback, scrolled to the current programme
     QImage g = oturum.goruntu(QStringLiteral("canli_akis_paneli"));
     // Left of the panel (40 % of the width, at least 360 px) the video shows as before.
-    EXPECT_TRUE(kirmizi(renk(g, 0.5, 0.3), 180)) << renk(g, 0.5, 0.3).name().toStdString();
+    EXPECT_TRUE(kirmizi(renk(g, 0.52, 0.3), 180)) << renk(g, 0.52, 0.3).name().toStdString();
 
     oturum.tus({QStringLiteral("Right")});
     QThread::msleep(800);
@@ -61,11 +40,14 @@ TEST(CanliAkisPencere, GuidePanelOverThePlayingChannelAndTheInformationBox)
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 10"), 60000)) << oturum.iz().toStdString();
     QThread::msleep(2500);
     g = oturum.goruntu(QStringLiteral("canli_akis_panelden"));
-    EXPECT_TRUE(panelRengi(renk(g, 0.9, 0.4))) << renk(g, 0.9, 0.4).name().toStdString();
+    EXPECT_TRUE(panelRengi(renk(g, 0.7, 0.4))) << renk(g, 0.7, 0.4).name().toStdString();
 
-    // G closes it; the full view shows the information box with now and next.
+    // R goes back to channel 1, G closes the panel over it; the full view shows the information
+    // box with now and next.
+    oturum.tus({QStringLiteral("r")});
+    ASSERT_TRUE(ShellOturum::bekle([&] { return kirmizi(renk(oturum.goruntu(), 0.52, 0.3), 180); }, 30000));
     oturum.tus({QStringLiteral("g")});
-    ASSERT_TRUE(ShellOturum::bekle([&] { return !panelRengi(renk(oturum.goruntu(), 0.9, 0.4)); }, 10000));
+    ASSERT_TRUE(ShellOturum::bekle([&] { return kirmizi(renk(oturum.goruntu(), 0.7, 0.4), 180); }, 10000));
     oturum.tus({QStringLiteral("f")});
     ASSERT_TRUE(ShellOturum::bekle([&] { return oturum.tamMi(); }));
     QThread::msleep(1200);

@@ -1,24 +1,9 @@
 // The live TV screen in the real program: home → Kanallar → the red test channel playing under
 // the lists → full view with the information box → control bar → Escape to the lists → Escape to
 // home. Screenshots of each step under build/screenshots/.
-#include "demo_sunucu.h"
-#include "shell_oturum.h"
-
-#include <QColor>
-
-#include <gtest/gtest.h>
+#include "canli_oturum.h"
 
 namespace {
-
-QColor renk(const QImage &g, double x, double y)
-{
-    return g.pixelColor(int(g.width() * x), int(g.height() * y));
-}
-
-bool kirmizi(const QColor &c, int enAz)
-{
-    return c.red() >= enAz && c.red() > c.green() + 40 && c.red() > c.blue() + 40;
-}
 
 TEST(CanliPencere, ListsFullViewControlBarAndBack)
 {
@@ -27,16 +12,8 @@ TEST(CanliPencere, ListsFullViewControlBarAndBack)
         GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
     DemoSunucu sunucu;
     ASSERT_TRUE(sunucu.calisiyor());
-    oturum.sunucuylaBaslat(sunucu);
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
-    QThread::msleep(1500);
-
-    // "Kanallar" is the highlighted menu entry; a first run plays the first channel of "Tümü",
-    // the red test picture.
-    oturum.tus({QStringLiteral("Return")});
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 1"), 60000)) << oturum.iz().toStdString();
-    // The page's entry animation and the first frames: wait for the picture beside the lists.
-    ASSERT_TRUE(ShellOturum::bekle([&] { return kirmizi(renk(oturum.goruntu(), 0.6, 0.3), 180); }, 30000));
+    // A first run plays the first channel of "Tümü", the red test picture.
+    ASSERT_NO_FATAL_FAILURE(canliyaGir(oturum, sunucu));
     QThread::msleep(500);
     QImage g = oturum.goruntu(QStringLiteral("canli_liste"));
     ASSERT_FALSE(g.isNull());

@@ -103,7 +103,8 @@ void Mesajlar::durdur()
 QCoro::Task<> Mesajlar::_ilkYoklama()
 {
     QPointer<Mesajlar> ben(this);
-    co_await _saatim().bekle(8s);
+    QCoro::Task<> bekleme = _saatim().bekle(8s);
+    co_await bekleme;
     if (ben)
         ben->_yokla();
 }
@@ -115,7 +116,8 @@ QCoro::Task<> Mesajlar::_zamanlayici(quint64 nesil)
     const auto bas = _saatim().simdi();
     for (int tik = 1;; ++tik) {
         const auto kalan = bas + tik * std::chrono::milliseconds(60s) - _saatim().simdi();
-        co_await _saatim().bekle(std::max(kalan, std::chrono::milliseconds(0)));
+        QCoro::Task<> bekleme = _saatim().bekle(std::max(kalan, std::chrono::milliseconds(0)));
+        co_await bekleme;
         if (!ben || ben->_zamanlayiciNesli != nesil)
             co_return;
         _yokla();
@@ -125,7 +127,8 @@ QCoro::Task<> Mesajlar::_zamanlayici(quint64 nesil)
 QCoro::Task<> Mesajlar::_yokla()
 {
     if (_gosteriliyor) {
-        co_await _nabiz();
+        QCoro::Task<> nabiz = _nabiz();
+        co_await nabiz;
         co_return;
     }
     if (_yoklaniyor)
@@ -138,7 +141,8 @@ QCoro::Task<> Mesajlar::_yokla()
     const Panel::Alanlar form = Panel::form();
     const std::chrono::milliseconds sinir = 10s;
     for (const QString &taban : tabanlar) {
-        const PanelYaniti y = co_await _panel.gonder(taban, mesajYolu, form, sinir);
+        QCoro::Task<PanelYaniti> istek = _panel.gonder(taban, mesajYolu, form, sinir);
+        const PanelYaniti y = co_await istek;
         if (!ben)
             co_return;
         if (!y.ag)
@@ -177,7 +181,8 @@ QCoro::Task<> Mesajlar::_yokla()
             if (_gosterilen.contains(m.id))
                 continue;
             _gosterilen.insert(m.id);
-            const std::optional<bool> okundu = co_await _goster(m.id, m.baslik, m.metin);
+            QCoro::Task<std::optional<bool>> gosterim = _goster(m.id, m.baslik, m.metin);
+            const std::optional<bool> okundu = co_await gosterim;
             if (!ben)
                 co_return;
             if (okundu != true)
@@ -195,7 +200,8 @@ QCoro::Task<> Mesajlar::_nabiz()
     const Panel::Alanlar form = Panel::form();
     const std::chrono::milliseconds sinir = 10s;
     for (const QString &taban : tabanlar) {
-        const PanelYaniti y = co_await _panel.gonder(taban, mesajYolu, form, sinir);
+        QCoro::Task<PanelYaniti> istek = _panel.gonder(taban, mesajYolu, form, sinir);
+        const PanelYaniti y = co_await istek;
         if (y.ag && (y.durum == 200 || y.durum == 403))
             break;
     }
@@ -213,7 +219,8 @@ QCoro::Task<std::optional<bool>> Mesajlar::_goster(qint64 id, QString baslik, QS
     const QVariantMap ozellikler{{QStringLiteral("baslik"), baslik.isEmpty() ? dil(QStringLiteral("Mesaj")) : baslik},
                                  {QStringLiteral("metin"), metin}};
     Iz::yaz(QStringLiteral("panel-message"));
-    const std::optional<QVariant> sonuc = co_await _gezgin->diyalog(gorunum, ozellikler);
+    QCoro::Task<std::optional<QVariant>> diyalog = _gezgin->diyalog(gorunum, ozellikler);
+    const std::optional<QVariant> sonuc = co_await diyalog;
     if (!ben)
         co_return std::nullopt;
     _gosteriliyor = false;
@@ -234,7 +241,8 @@ QCoro::Task<> Mesajlar::_okundu(qint64 id)
     const QString yol = QStringLiteral("/api/v1/mesaj-okundu");
     const std::chrono::milliseconds sinir = 10s;
     for (const QString &taban : tabanlar) {
-        const PanelYaniti y = co_await _panel.gonder(taban, yol, form, sinir);
+        QCoro::Task<PanelYaniti> istek = _panel.gonder(taban, yol, form, sinir);
+        const PanelYaniti y = co_await istek;
         if (y.ag && y.durum == 200)
             break;
     }
@@ -251,7 +259,8 @@ QCoro::Task<> Mesajlar::cikis()
         const QString yol = QStringLiteral("/api/v1/cikis");
         const Panel::Alanlar form = Panel::form();
         const std::chrono::milliseconds sinir = 2s;
-        co_await _panel.gonder(tabanlar.first(), yol, form, sinir);
+        QCoro::Task<PanelYaniti> istek = _panel.gonder(tabanlar.first(), yol, form, sinir);
+        co_await istek;
     }
     if (ben)
         emit ben->cikisBitti();

@@ -41,7 +41,8 @@ QByteArray formKodla(const QString &deger)
 // Ends the request once the limit has passed on the clock seam. The reply may be gone by then.
 QCoro::Task<> sinirla(Saat &saat, QPointer<QNetworkReply> cevap, std::chrono::milliseconds limit)
 {
-    co_await saat.bekle(limit);
+    QCoro::Task<> bekleme = saat.bekle(limit);
+    co_await bekleme;
     if (cevap && !cevap->isFinished())
         cevap->abort();
 }
@@ -137,8 +138,11 @@ QCoro::Task<PanelYaniti> Panel::gonder(QString taban, QString yol, Alanlar alanl
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().post(istek, govde),
                                                                      [](QNetworkReply *r) { r->deleteLater(); });
     sinirla(saat(), QPointer<QNetworkReply>(cevap.get()), limit);
-    if (!cevap->isFinished())
-        co_await qCoro(cevap.get()).waitForFinished();
+    if (!cevap->isFinished()) {
+        auto bekleyen = qCoro(cevap.get());
+        QCoro::Task<bool> bitis = bekleyen.waitForFinished();
+        co_await bitis;
+    }
 
     PanelYaniti y;
     y.durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -209,7 +213,8 @@ QCoro::Task<Panel::Akislar> Panel::epg(QList<Kanal> kanallar, QDateTime bas, QDa
     const std::chrono::milliseconds sinir = 12s;
     const QStringList tabanList = tabanlar();
     for (const QString &taban : tabanList) {
-        PanelYaniti y = co_await gonder(taban, yol, alanlar, sinir);
+        QCoro::Task<PanelYaniti> istek = gonder(taban, yol, alanlar, sinir);
+        PanelYaniti y = co_await istek;
         if (!y.ag || y.durum != 200)
             continue;
         std::optional<Akislar> a = epgOku(y.govde);
