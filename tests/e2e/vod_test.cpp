@@ -40,8 +40,7 @@ protected:
         if (!oturum.hazir())
             GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
         ASSERT_TRUE(sunucu.calisiyor());
-        oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
-                       QStringLiteral("--password"), sunucu.sifre()});
+        oturum.sunucuylaBaslat(sunucu);
         ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
         QThread::msleep(1500); // the splash's cross-fade
     }
