@@ -12,14 +12,10 @@ bool panelRengi(const QColor &c)
     return c.red() < 70 && c.green() < 50 && c.blue() < 80;
 }
 
-TEST(CanliAkisPencere, GuidePanelOverThePlayingChannelAndTheInformationBox)
+using CanliAkisPencere = CanliPencereTesti;
+
+TEST_F(CanliAkisPencere, GuidePanelOverThePlayingChannelAndTheInformationBox)
 {
-    ShellOturum oturum;
-    if (!oturum.hazir())
-        GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
-    DemoSunucu sunucu;
-    ASSERT_TRUE(sunucu.calisiyor());
-    ASSERT_NO_FATAL_FAILURE(canliyaGir(oturum, sunucu));
     ASSERT_TRUE(kirmizi(renk(oturum.goruntu(), 0.7, 0.4), 180));
 
     // G: the panel covers the right part of the video, with the day chips and the rows.

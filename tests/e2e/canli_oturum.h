@@ -1,7 +1,8 @@
 #pragma once
 
 // The live TV screen's whole-window runs: reading colours off a screenshot, and the way in from
-// the start of the program to the red test channel playing beside the lists.
+// the start of the program to the red test channel playing beside the lists, which every such
+// test starts from.
 #include "demo_sunucu.h"
 #include "shell_oturum.h"
 
@@ -32,3 +33,18 @@ inline void canliyaGir(ShellOturum &oturum, const DemoSunucu &sunucu)
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 1"), 60000)) << oturum.iz().toStdString();
     ASSERT_TRUE(ShellOturum::bekle([&] { return kirmizi(renk(oturum.goruntu(), 0.6, 0.3), 180); }, 30000));
 }
+
+class CanliPencereTesti : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!oturum.hazir())
+            GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
+        ASSERT_TRUE(sunucu.calisiyor());
+        canliyaGir(oturum, sunucu);
+    }
+
+    DemoSunucu sunucu;
+    ShellOturum oturum;
+};

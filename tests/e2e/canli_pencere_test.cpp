@@ -5,15 +5,11 @@
 
 namespace {
 
-TEST(CanliPencere, ListsFullViewControlBarAndBack)
+using CanliPencere = CanliPencereTesti;
+
+// A first run plays the first channel of "Tümü", the red test picture.
+TEST_F(CanliPencere, ListsFullViewControlBarAndBack)
 {
-    ShellOturum oturum;
-    if (!oturum.hazir())
-        GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
-    DemoSunucu sunucu;
-    ASSERT_TRUE(sunucu.calisiyor());
-    // A first run plays the first channel of "Tümü", the red test picture.
-    ASSERT_NO_FATAL_FAILURE(canliyaGir(oturum, sunucu));
     QThread::msleep(500);
     QImage g = oturum.goruntu(QStringLiteral("canli_liste"));
     ASSERT_FALSE(g.isNull());
