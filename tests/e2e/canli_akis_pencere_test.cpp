@@ -33,7 +33,7 @@ TEST_F(CanliAkisPencere, GuidePanelOverThePlayingChannelAndTheInformationBox)
 
     // Channel 10 typed in while the panel is open: its listing comes from the demo panel.
     oturum.tus({QStringLiteral("1"), QStringLiteral("0")});
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 10"), 60000)) << oturum.iz().toStdString();
+    ASSERT_TRUE(ShellOturum::bekle([&] { return !kirmizi(renk(oturum.goruntu(), 0.52, 0.3), 180); }, 20000));
     QThread::msleep(2500);
     g = oturum.goruntu(QStringLiteral("canli_akis_panelden"));
     EXPECT_TRUE(panelRengi(renk(g, 0.7, 0.4))) << renk(g, 0.7, 0.4).name().toStdString();

@@ -15,7 +15,7 @@ Rectangle {
     signal odakIstendi()
 
     width: Math.max(360, Math.min(620, parent ? parent.width * 0.4 : 480))
-    color: "#F0120E24"
+    color: "#120E24"
 
     // Clicks on the panel stay on it and never reach the video under it.
     MouseArea {
@@ -161,6 +161,9 @@ Rectangle {
                     color: modelData.simdiki ? "#FFC247" : "#C9C6D6"
                     font.bold: modelData.simdiki
                     font.pixelSize: 13 * panel.s
+                    // "00:00 – 00:00" in bold is wider than the column at some scales: it shrinks.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
                 }
                 Column {
                     id: yazilar
