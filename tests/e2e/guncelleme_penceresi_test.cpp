@@ -18,10 +18,7 @@ TEST(GuncellemePenceresi, OtomatikDenetimTeklifVeIndirme)
     DemoSunucu sunucu({QStringLiteral("--update"), QStringLiteral("1.8.1")});
     ASSERT_TRUE(sunucu.calisiyor());
     DemoPanel::ariza(sunucu, QStringLiteral("indir"), QStringLiteral("stall"));
-    qputenv("ORLIX_PANEL", DemoPanel::taban(sunucu).toUtf8());
-    oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
-                   QStringLiteral("--password"), sunucu.sifre()});
-    qunsetenv("ORLIX_PANEL");
+    oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("update-window"), 30000)) << oturum.iz().toStdString();
     // The automatic check and the window's own.

@@ -115,7 +115,14 @@ public:
         }
         return true;
     }
-    QString iz() { _iz += QString::fromUtf8(_oynatici->readAllStandardOutput()); return _iz; }
+    // The trace so far, with what the player has written since the last look (polled: this thread
+    // runs no event loop that would read it in).
+    QString iz()
+    {
+        _oynatici->waitForReadyRead(0);
+        _iz += QString::fromUtf8(_oynatici->readAllStandardOutput());
+        return _iz;
+    }
 
     // Waits for the program to end; its exit code, or -1 when it did not end in time or crashed.
     int cikisBekle(int ms = 10000)
