@@ -44,8 +44,7 @@ protected:
     }
     void ac()
     {
-        oturum.baslat({QStringLiteral("--server"), sunucu.adres(), QStringLiteral("--username"), sunucu.kullanici(),
-                       QStringLiteral("--password"), sunucu.sifre()});
+        oturum.sunucuylaBaslat(sunucu);
         ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
         QThread::msleep(800);
         oturum.tus({QStringLiteral("Return")});
