@@ -12,6 +12,7 @@ namespace {
 // (UTF-8 byte order is the same order; lookup is a binary search): a new row goes to its sorted
 // place. A translation keeps every {n} of its key and the key's leading and trailing spaces.
 const Ceviri tablo[] = {
+    {"   — gizli", "   — hidden", "   — masquée", "   — ausgeblendet"},
     {"   ✓ izlendi", "   ✓ watched", "   ✓ vu", "   ✓ gesehen"},
     {"\"{0}\" bulunamadı", "\"{0}\" not found", "« {0} » introuvable", "„{0}“ nicht gefunden"},
     {"10 sn geri (←)", "Back 10 s (←)", "Reculer de 10 s (←)", "10 s zurück (←)"},
@@ -112,6 +113,7 @@ const Ceviri tablo[] = {
     {"Hayır", "No", "Non", "Nein"},
     {"Haziran", "June", "juin", "Juni"},
     {"Henüz kanal izlenmedi", "No channel watched yet", "Aucune chaîne regardée pour le moment", "Noch kein Sender gesehen"},
+    {"Hesabı değiştir", "Change account", "Changer de compte", "Konto wechseln"},
     {"Hesap", "Account", "Compte", "Konto"},
     {"Hesap bilgilerinizi girin.", "Enter your account details.", "Saisissez les informations de votre compte.", "Geben Sie Ihre Kontodaten ein."},
     {"Hesap bilgisi girilmedi. Hesap girmek için YENİLE.", "No account entered. Press REFRESH to enter one.", "Aucun compte saisi. Appuyez sur ACTUALISER pour en saisir un.", "Kein Konto eingegeben. AKTUALISIEREN drücken, um eines einzugeben."},

@@ -61,6 +61,9 @@ Control {
             onPressed: (olay) => { olay.accepted = true; Gezgin.geri() }
         }
 
+        // The password prompt, over whatever page asks for it.
+        SifreSorKutusu {}
+
         // The notice: one at a time, at the bottom of the window.
         Rectangle {
             id: bildirim
@@ -121,6 +124,11 @@ Control {
         function onEkle(bilesen, ozellikler) { gezgin.push(bilesen, ozellikler) }
         function onYerineKoy(bilesen, ozellikler) { gezgin.replace(null, bilesen, ozellikler) }
         function onCikar() { gezgin.pop() }
+        function onYenidenKur(sayfalar) {
+            gezgin.clear(StackView.Immediate)
+            for (const s of sayfalar)
+                gezgin.push(s.bilesen, s.ozellikler, StackView.Immediate)
+        }
     }
 
     Component.onCompleted: {

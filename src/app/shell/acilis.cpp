@@ -143,12 +143,28 @@ QCoro::Task<Acilis::Yukleme> Acilis::_yukle(KaynakHesap hesap)
     }
 }
 
+namespace {
+bool &hesapDegisimi()
+{
+    static bool iste = false;
+    return iste;
+}
+} // namespace
+
+void Acilis::hesapDegistirIste()
+{
+    hesapDegisimi() = true;
+}
+
 QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
 {
     HesapKaynagi &kaynak = HesapKaynagi::ortak();
     QPointer<Acilis> ben(this);
+    // A change asked for from the settings opens the form filled with the account in use.
+    const bool degisim = std::exchange(hesapDegisimi(), false);
+    const std::optional<KaynakHesap> kullanilan = degisim ? kaynak.oturum() : std::nullopt;
     // After a refusal only the form gives the next account.
-    if (!_reddedilen) {
+    if (!_reddedilen && !degisim) {
         if (const std::optional<KaynakHesap> oturum = kaynak.oturum())
             co_return Kaynak{oturum, {}};
         auto kayitli = HesapKaynagi::kayitli();
@@ -165,11 +181,12 @@ QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
     const QString aciklama =
         _reddedilen ? reddedildi : dil(QStringLiteral("Hesap bilgisi girilmedi. Hesap girmek için YENİLE."));
     // A dismissed form is offered again only when the user asks (YENİLE), not by the timer.
-    if (otomatik && _formReddedildi)
+    if (otomatik && _formReddedildi && !degisim)
         co_return Kaynak{std::nullopt, aciklama};
 
-    // Prefilled with the refused account, else the stored server and user name.
-    const std::optional<KaynakHesap> bilgi = _reddedilen ? _reddedilen : HesapKaynagi::kayitliBilgi();
+    // Prefilled with the refused account, else the account in use or the stored server and user name.
+    const std::optional<KaynakHesap> bilgi =
+        _reddedilen ? _reddedilen : (kullanilan ? kullanilan : HesapKaynagi::kayitliBilgi());
     _formSunucu = bilgi ? bilgi->sunucu : QString();
     _formKullanici = bilgi ? bilgi->kullanici : QString();
     _formHesabi.reset();
@@ -182,6 +199,9 @@ QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
     _formAcik = false;
     emit formDegisti();
     if (!_formHesabi) {
+        // Dismissing a change keeps the account in use.
+        if (kullanilan)
+            co_return Kaynak{kullanilan, {}};
         _formReddedildi = true;
         co_return Kaynak{std::nullopt, aciklama};
     }

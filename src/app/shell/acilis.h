@@ -52,6 +52,11 @@ public:
     Q_INVOKABLE void hesapGir(const QString &sunucu, const QString &kullanici, const QString &sifre);
     Q_INVOKABLE void formuKapat();
 
+    // Asks the next attempt to open the account form at once, filled with the account in use, so
+    // the user can change it (the settings' account tab). A dismissed form carries on with the
+    // account in use.
+    static void hesapDegistirIste();
+
 signals:
     void degisti();
     void formDegisti();

@@ -1,5 +1,6 @@
 #include "ana_ekran.h"
 
+#include "ayarlar_ac.h"
 #include "bildirim.h"
 #include "dil.h"
 #include "duzen.h"
@@ -9,14 +10,14 @@
 #include "veri.h"
 
 #include <QMetaProperty>
+#include <QPointer>
 #include <QVariantMap>
 
 namespace {
 
 // The views of the screens the menu opens, in the application's module.
 const char *const sayfalar[] = {"live/CanliEkranGorunum.qml", "vod/IcerikEkranGorunum.qml",
-                                "vod/IcerikEkranGorunum.qml", "radio/RadyoEkranGorunum.qml",
-                                "settings/AyarlarGorunum.qml"};
+                                "vod/IcerikEkranGorunum.qml", "radio/RadyoEkranGorunum.qml"};
 
 QVariantList afisler(const QList<Afis> &liste)
 {
@@ -97,8 +98,10 @@ void AnaEkran::calistir(int i)
     switch (i) {
     case Kanallar:
     case Radyo:
-    case Ayarlar:
         _ac(QString::fromLatin1(sayfalar[i]));
+        break;
+    case Ayarlar:
+        _ayarlar();
         break;
     case Filmler:
         _ac(QString::fromLatin1(sayfalar[i]), {{QStringLiteral("tur"), QStringLiteral("film")}});
@@ -119,6 +122,15 @@ void AnaEkran::_ac(const QString &yol, const QVariantMap &ozellikler)
         return;
     }
     Gezgin::ortak().ac(Gezgin::sayfa(yol), ozellikler);
+}
+
+QCoro::Task<> AnaEkran::_ayarlar()
+{
+    QPointer<AnaEkran> ben(this);
+    auto ayarlar = ayarlarAc(this, 0);
+    co_await std::move(ayarlar);
+    if (ben)
+        yenile();
 }
 
 void AnaEkran::kanalAc(const QString &sid)

@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <qcorotask.h>
 
 // The home screen: the six-entry menu (arrows, Enter, Escape, mouse), the account's expiry and
 // three strips (recent channels, newest films, newest series). It stays at the bottom of the
@@ -63,6 +64,8 @@ signals:
 
 private:
     void _ac(const QString &yol, const QVariantMap &ozellikler = {});
+    // The settings (asking for their password when one is set); the strips are read again after.
+    QCoro::Task<> _ayarlar();
 
     int _secim = 0;
     QVariantList _sonKanallar, _filmler, _diziler;

@@ -117,3 +117,20 @@ void Gezgin::kapat()
     if (_yigin && _derinlik > 1)
         emit cikar();
 }
+
+void Gezgin::bastanKur(const QVariantList &sayfalar)
+{
+    emit bastanKurIstendi(sayfalar);
+    if (!_yigin)
+        return;
+    QVariantList kurulacak;
+    for (const QVariant &s : sayfalar) {
+        const QVariantMap m = s.toMap();
+        QQmlComponent *b = _bilesen(m.value(QStringLiteral("adres")).toUrl());
+        if (!b)
+            return; // nothing changes rather than a stack without its first page
+        kurulacak.append(QVariantMap{{QStringLiteral("bilesen"), QVariant::fromValue(b)},
+                                     {QStringLiteral("ozellikler"), m.value(QStringLiteral("ozellikler")).toMap()}});
+    }
+    emit yenidenKur(kurulacak);
+}

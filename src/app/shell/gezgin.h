@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -47,6 +48,10 @@ public:
     Q_INVOKABLE void geri();
     // Removes the top page without asking it (the first page stays).
     Q_INVOKABLE void kapat();
+    // Replaces every page by the given ones, bottom first, at once (no transition): a list of
+    // {adres, ozellikler}. The pages removed are not asked. Used to show everything again in a
+    // new interface language.
+    Q_INVOKABLE void bastanKur(const QVariantList &sayfalar);
 
     int derinlik() const { return _derinlik; }
     bool hazir() const { return !_yigin.isNull(); }
@@ -55,11 +60,14 @@ signals:
     // The requests as asked (also without a stack).
     void acIstendi(const QUrl &adres, const QVariantMap &ozellikler);
     void degistirIstendi(const QUrl &adres, const QVariantMap &ozellikler);
+    void bastanKurIstendi(const QVariantList &sayfalar);
     // For the root view: push the component with these initial properties, replace the whole
     // stack by it, take the top page off.
     void ekle(QQmlComponent *bilesen, const QVariantMap &ozellikler);
     void yerineKoy(QQmlComponent *bilesen, const QVariantMap &ozellikler);
     void cikar();
+    // Empty the stack, then push each {bilesen, ozellikler} of `sayfalar`, all without transition.
+    void yenidenKur(const QVariantList &sayfalar);
     // A page was removed from the stack; the page below it is shown again.
     void sayfaKapandi();
     void derinlikChanged();

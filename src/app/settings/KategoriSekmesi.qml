@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The categories tab: show or hide each live TV category, move it with ▲ ▼ or by dragging its
+// handle, or go back to the server's order. Sizes are its own (no scale factor).
+Item {
+    id: sekme
+    KategoriAyarlari { id: ayar }
+
+    // ▲ / ▼: dimmed and inert when the row cannot move that way.
+    component Ok: AbstractButton {
+        id: ok
+        property string isaret
+        focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
+        width: 42
+        height: 40
+        Keys.onReturnPressed: ok.clicked()
+        Keys.onEnterPressed: ok.clicked()
+        Keys.onPressed: (olay) => { olay.accepted = Odak.git(ok, olay.key) }
+        HoverHandler { cursorShape: ok.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+        contentItem: Text {
+            text: ok.isaret
+            color: "white"
+            opacity: ok.enabled ? 1 : 0.25
+            font.pixelSize: 16
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+        }
+        background: Rectangle {
+            radius: 6
+            color: Qt.rgba(1, 1, 1, ok.enabled && (ok.hovered || ok.activeFocus) ? 0.16 : 0.06)
+            border.width: ok.activeFocus ? 2 : 0
+            border.color: "white"
+        }
+    }
+
+    Column {
+        id: ust
+        width: parent.width
+        spacing: 6
+        Text {
+            text: (Dil.surum, Dil.dil("Kategoriler"))
+            color: "#2FD0FF"
+            font.bold: true
+            font.pixelSize: 19
+            textFormat: Text.PlainText
+        }
+        Text {
+            width: parent.width
+            text: (Dil.surum, Dil.dil("Kategoriye tıklayınca gösterilir / gizlenir. ▲ ▼ ile ya da sürükleyerek sırasını değiştirin."))
+            color: "#BDBDBD"
+            font.pixelSize: 13
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            bottomPadding: 8
+        }
+    }
+
+    ListView {
+        id: liste
+        objectName: "kategoriListesi"
+        readonly property real satirBoyu: 46
+        anchors { left: parent.left; right: parent.right; top: ust.bottom; bottom: sifirla.top; bottomMargin: 12 }
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: ayar.satirlar
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: Item {
+            id: satir
+            required property var modelData
+            required property int index
+            width: liste.width - 12
+            height: liste.satirBoyu
+            z: tutamac.drag.active ? 10 : 0
+
+            Rectangle {
+                id: govde
+                width: satir.width
+                height: satir.height - 4
+                radius: 6
+                color: tutamac.drag.active ? Qt.rgba(0.36, 0.27, 0.85, 0.55) : Qt.rgba(1, 1, 1, 0.04)
+
+                Row {
+                    anchors.fill: parent
+                    anchors.leftMargin: 4
+                    spacing: 6
+                    // The handle: a row moves only when dragged here.
+                    MouseArea {
+                        id: tutamac
+                        objectName: "tutamac"
+                        width: 30
+                        height: parent.height
+                        cursorShape: drag.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                        drag.target: govde
+                        drag.axis: Drag.YAxis
+                        drag.minimumY: -satir.y
+                        drag.maximumY: liste.contentHeight - satir.y - liste.satirBoyu
+                        onReleased: {
+                            if (govde.y === 0)
+                                return
+                            // The gap the row's middle is in, counted before the row is taken out.
+                            const orta = satir.y + govde.y + liste.satirBoyu / 2
+                            const bosluk = Math.max(0, Math.min(liste.count, Math.ceil(orta / liste.satirBoyu - 0.5)))
+                            govde.y = 0
+                            ayar.surukle(satir.index, bosluk)
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            text: "\u2261"
+                            color: "#9E9E9E"
+                            font.pixelSize: 20
+                            textFormat: Text.PlainText
+                        }
+                    }
+                    AbstractButton {
+                        id: etiket
+                        objectName: "kategori" + satir.index
+                        width: parent.width - 30 - 2 * 42 - 4 * 6 - 4
+                        height: parent.height
+                        focusPolicy: Qt.StrongFocus
+                        hoverEnabled: true
+                        onClicked: ayar.degis(satir.index)
+                        Keys.onReturnPressed: etiket.clicked()
+                        Keys.onEnterPressed: etiket.clicked()
+                        Keys.onPressed: (olay) => { olay.accepted = Odak.git(etiket, olay.key) }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        contentItem: Text {
+                            text: satir.modelData.etiket
+                            color: satir.modelData.gizli ? "#8A8A8A" : "white"
+                            font.pixelSize: 15
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.PlainText
+                        }
+                        background: Rectangle {
+                            radius: 6
+                            color: Qt.rgba(1, 1, 1, etiket.hovered ? 0.08 : 0)
+                            border.width: etiket.activeFocus ? 2 : 0
+                            border.color: "white"
+                        }
+                    }
+                    Ok {
+                        anchors.verticalCenter: parent.verticalCenter
+                        isaret: "\u25B2"
+                        enabled: satir.modelData.yukari
+                        onClicked: ayar.tasi(satir.index, -1)
+                    }
+                    Ok {
+                        anchors.verticalCenter: parent.verticalCenter
+                        isaret: "\u25BC"
+                        enabled: satir.modelData.asagi
+                        onClicked: ayar.tasi(satir.index, 1)
+                    }
+                }
+            }
+        }
+    }
+
+    KirmiziDugme {
+        id: sifirla
+        objectName: "kategoriSifirla"
+        anchors { left: parent.left; bottom: parent.bottom }
+        boyut: 14
+        yazi: (Dil.surum, Dil.dil("Sıfırla"))
+        basinca: () => ayar.sifirla()
+    }
+}

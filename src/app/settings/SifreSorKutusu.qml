@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The password prompt the root view shows while SifreKutusu holds one: a title, one or two
+// masked digit fields, the error line, "Vazgeç" and "Tamam". Closing it any other way cancels.
+Dialog {
+    id: kutu
+    objectName: "sifreSor"
+    readonly property SifreSor soru: SifreKutusu.soru
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 22
+    background: Rectangle { color: "#3A3A3A"; radius: 8 }
+    onClosed: if (kutu.soru) kutu.soru.vazgec()
+
+    component Alan: TextField {
+        id: alan
+        width: 300
+        font.pixelSize: 16
+        color: "white"
+        placeholderTextColor: "#9A9AB0"
+        echoMode: TextInput.Password
+        passwordCharacter: "\u2022"
+        maximumLength: kutu.soru ? kutu.soru.enFazla : 8
+        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+        background: Rectangle {
+            radius: 6
+            color: Qt.rgba(1, 1, 1, 0.08)
+            border.width: alan.activeFocus ? 2 : 1
+            border.color: alan.activeFocus ? Tema.vurgu : Qt.rgba(1, 1, 1, 0.2)
+        }
+        Keys.onReturnPressed: if (kutu.soru) kutu.soru._tamam()
+        Keys.onEnterPressed: if (kutu.soru) kutu.soru._tamam()
+    }
+
+    contentItem: Column {
+        spacing: 12
+        Text {
+            text: kutu.soru ? kutu.soru.baslik : ""
+            color: "white"
+            font.pixelSize: 17
+            font.bold: true
+            textFormat: Text.PlainText
+        }
+        Alan {
+            id: birinci
+            objectName: "sifreAlani"
+            placeholderText: (Dil.surum, Dil.dil("Şifre"))
+            text: kutu.soru ? kutu.soru.alan1 : ""
+            onTextEdited: if (kutu.soru) kutu.soru.alan1 = text
+        }
+        Alan {
+            id: ikinci
+            objectName: "sifreTekrarAlani"
+            visible: kutu.soru !== null && kutu.soru.yeni
+            placeholderText: (Dil.surum, Dil.dil("Şifre (tekrar)"))
+            text: kutu.soru ? kutu.soru.alan2 : ""
+            onTextEdited: if (kutu.soru) kutu.soru.alan2 = text
+        }
+        Text {
+            objectName: "sifreHatasi"
+            visible: text !== ""
+            width: 300
+            text: kutu.soru ? kutu.soru.hata : ""
+            color: "#2FD0FF"
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 12
+            IkinciDugme {
+                objectName: "vazgecDugmesi"
+                yazi: (Dil.surum, Dil.dil("Vazgeç"))
+                basinca: () => { if (kutu.soru) kutu.soru.vazgec() }
+            }
+            KirmiziDugme {
+                objectName: "tamamDugmesi"
+                yazi: (Dil.surum, Dil.dil("Tamam"))
+                boyut: 15
+                basinca: () => { if (kutu.soru) kutu.soru._tamam() }
+            }
+        }
+    }
+
+    onSoruChanged: {
+        if (kutu.soru)
+            kutu.open()
+        else
+            kutu.close()
+    }
+    onOpened: birinci.forceActiveFocus()
+}

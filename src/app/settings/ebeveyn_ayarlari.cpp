@@ -1,0 +1,100 @@
+#include "ebeveyn_ayarlari.h"
+
+#include "ayar.h"
+#include "bildirim.h"
+#include "dil.h"
+#include "sifre_sor.h"
+
+#include <QPointer>
+
+EbeveynAyarlari::EbeveynAyarlari(QObject *parent)
+    : QObject(parent)
+{
+    connect(&Ayar::ortak(), &Ayar::degisti, this, &EbeveynAyarlari::degisti);
+}
+
+bool EbeveynAyarlari::sifreVar() const
+{
+    return Ayar::ortak().sifreVarMi();
+}
+
+bool EbeveynAyarlari::yetiskin() const
+{
+    return Ayar::ortak().yetiskin;
+}
+
+QCoro::Task<bool> EbeveynAyarlari::_eskiDogrula()
+{
+    Ayar &ayar = Ayar::ortak();
+    if (!ayar.sifreVarMi())
+        co_return true;
+    QPointer<EbeveynAyarlari> ben(this);
+    auto soru = SifreSor::sor(dil(QStringLiteral("Mevcut şifre")), false);
+    const std::optional<QString> giris = co_await std::move(soru);
+    if (!giris)
+        co_return false;
+    if (ayar.sifreDogruMu(*giris))
+        co_return true;
+    if (ben)
+        bildir(dil(QStringLiteral("Şifre yanlış")));
+    co_return false;
+}
+
+void EbeveynAyarlari::sifreBelirle()
+{
+    _sifreBelirle();
+}
+
+void EbeveynAyarlari::sifreKaldir()
+{
+    _sifreKaldir();
+}
+
+void EbeveynAyarlari::yetiskinYaz(bool acik)
+{
+    _yetiskin(acik);
+}
+
+QCoro::Task<> EbeveynAyarlari::_sifreBelirle()
+{
+    QPointer<EbeveynAyarlari> ben(this);
+    auto dogrula = _eskiDogrula();
+    const bool dogru = co_await std::move(dogrula);
+    if (!dogru || !ben)
+        co_return;
+    auto soru = SifreSor::sor(dil(QStringLiteral("Yeni şifre (en az 4 hane)")), true);
+    const std::optional<QString> yeni = co_await std::move(soru);
+    if (!yeni || !ben)
+        co_return;
+    Ayar::ortak().sifreKoy(*yeni);
+    bildir(dil(QStringLiteral("Ayarlar şifresi kaydedildi")));
+}
+
+QCoro::Task<> EbeveynAyarlari::_sifreKaldir()
+{
+    QPointer<EbeveynAyarlari> ben(this);
+    auto dogrula = _eskiDogrula();
+    const bool dogru = co_await std::move(dogrula);
+    if (!dogru || !ben)
+        co_return;
+    Ayar::ortak().sifreKaldir();
+    bildir(dil(QStringLiteral("Ayarlar şifresi kaldırıldı")));
+}
+
+QCoro::Task<> EbeveynAyarlari::_yetiskin(bool acik)
+{
+    Ayar &ayar = Ayar::ortak();
+    if (acik && !ayar.yetiskin) {
+        QPointer<EbeveynAyarlari> ben(this);
+        auto dogrula = _eskiDogrula();
+        const bool dogru = co_await std::move(dogrula);
+        if (!dogru || !ben) {
+            // The switch shows the stored value again.
+            if (ben)
+                emit degisti();
+            co_return;
+        }
+    }
+    ayar.yetiskin = acik;
+    ayar.kaydet();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcorotask.h>
+
+// The parental lock tab: setting, changing and removing the settings password, and the adult
+// content switch. Changing or removing a password and switching adult content on need the current
+// password (when one is set); switching it off and setting the first password do not. The
+// password is handed to the settings store, which keeps only its digest. A prompt answered after
+// the tab was closed changes nothing.
+class EbeveynAyarlari : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool sifreVar READ sifreVar NOTIFY degisti)
+    Q_PROPERTY(bool yetiskin READ yetiskin NOTIFY degisti)
+public:
+    explicit EbeveynAyarlari(QObject *parent = nullptr);
+
+    bool sifreVar() const;
+    bool yetiskin() const;
+
+    // "Şifre belirle" / "Şifreyi değiştir".
+    Q_INVOKABLE void sifreBelirle();
+    // "Şifreyi kaldır".
+    Q_INVOKABLE void sifreKaldir();
+    // The adult switch, with its new value.
+    Q_INVOKABLE void yetiskinYaz(bool acik);
+
+    // True when no password is set or the current one was entered ("Mevcut şifre"); a wrong
+    // entry gives the notice "Şifre yanlış", a cancel none.
+    QCoro::Task<bool> _eskiDogrula();
+
+signals:
+    void degisti();
+
+private:
+    QCoro::Task<> _sifreBelirle();
+    QCoro::Task<> _sifreKaldir();
+    QCoro::Task<> _yetiskin(bool acik);
+};

@@ -1,0 +1,106 @@
+#include "genel_ayarlari.h"
+
+#include "ag_resim.h"
+#include "ayar.h"
+#include "bildirim.h"
+#include "dil.h"
+#include "duzen.h"
+#include "gezgin.h"
+
+#include <QVariantMap>
+
+GenelAyarlari::GenelAyarlari(QObject *parent)
+    : QObject(parent)
+    , _acilis(Ayar::acilistaMi())
+{
+    connect(&Ayar::ortak(), &Ayar::degisti, this, &GenelAyarlari::degisti);
+    connect(&Dil::ortak(), &Dil::surumChanged, this, &GenelAyarlari::degisti);
+}
+
+QString GenelAyarlari::dilEtiketi() const
+{
+    const QString kod = Dil::ortak().kod();
+    if (kod == QLatin1String("tr"))
+        return QStringLiteral("Dil / Language");
+    if (kod == QLatin1String("fr"))
+        return QStringLiteral("Langue / Language");
+    if (kod == QLatin1String("de"))
+        return QStringLiteral("Sprache / Language");
+    return QStringLiteral("Language");
+}
+
+QVariantList GenelAyarlari::diller() const
+{
+    const QString kod = Dil::ortak().kod();
+    const QString cihaz = kod == QLatin1String("tr")   ? QStringLiteral("Cihaz dili")
+                          : kod == QLatin1String("fr") ? QStringLiteral("Langue de l'appareil")
+                          : kod == QLatin1String("de") ? QStringLiteral("Gerätesprache")
+                                                       : QStringLiteral("Device language");
+    const std::pair<QString, QString> secenekler[] = {
+        {QString(), cihaz},
+        {QStringLiteral("tr"), QStringLiteral("Türkçe")},
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+    };
+    const QString secili = Ayar::ortak().arayuzDili;
+    QVariantList l;
+    for (const auto &[deger, ad] : secenekler)
+        l.append(QVariantMap{{QStringLiteral("deger"), deger},
+                             {QStringLiteral("ad"), ad},
+                             {QStringLiteral("secili"), deger == secili}});
+    return l;
+}
+
+void GenelAyarlari::dilSec(const QString &kod)
+{
+    if (!kod.isEmpty() && !Dil::desteklenenler().contains(kod))
+        return;
+    Ayar &ayar = Ayar::ortak();
+    ayar.arayuzDili = kod;
+    ayar.kaydet();
+    const QString once = Dil::ortak().kod();
+    Dil::ortak().kur(kod);
+    if (Dil::ortak().kod() == once)
+        return; // the save above redrew the tab
+    Gezgin::ortak().bastanKur({
+        QVariantMap{{QStringLiteral("adres"), Gezgin::sayfa(QStringLiteral("shell/AnaEkranGorunum.qml"))}},
+        QVariantMap{{QStringLiteral("adres"), Gezgin::sayfa(QStringLiteral("settings/AyarlarGorunum.qml"))},
+                    {QStringLiteral("ozellikler"), QVariantMap{{QStringLiteral("sekme"), 4}}}},
+    });
+}
+
+void GenelAyarlari::acilisYaz(bool acik)
+{
+    const bool yazildi = Ayar::acilistaYaz(acik);
+    _acilis = Ayar::acilistaMi();
+    emit degisti();
+    if (!yazildi)
+        bildir(dil(QStringLiteral("Ayar yazılamadı")));
+}
+
+void GenelAyarlari::onbellekTemizle()
+{
+    AgResim::ortak().bosalt();
+    bildir(dil(QStringLiteral("Önbellek temizlendi")));
+}
+
+void GenelAyarlari::duzenSifirla()
+{
+    if (_onayAcik)
+        return;
+    _onayAcik = true;
+    emit onayAcikChanged();
+}
+
+void GenelAyarlari::onayCevap(bool evet)
+{
+    if (!_onayAcik)
+        return;
+    _onayAcik = false;
+    emit onayAcikChanged();
+    if (!evet)
+        return;
+    Duzen::ortak().hepsiniSifirla();
+    bildir(dil(QStringLiteral("Düzen sıfırlandı")));
+}

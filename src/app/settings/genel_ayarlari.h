@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The general tab: interface language, start with the system, clearing the image cache and
+// resetting the whole list layout (after a confirmation).
+class GenelAyarlari : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // "Dil / Language", … by the current language; not translated through the table.
+    Q_PROPERTY(QString dilEtiketi READ dilEtiketi NOTIFY degisti)
+    // Language chips [{deger, ad, secili}]: the device language (""), tr, en, fr, de.
+    Q_PROPERTY(QVariantList diller READ diller NOTIFY degisti)
+    // Whether the system starts the program, as read back from the system.
+    Q_PROPERTY(bool acilis READ acilis NOTIFY degisti)
+    // The layout-reset confirmation is shown.
+    Q_PROPERTY(bool onayAcik READ onayAcik NOTIFY onayAcikChanged)
+public:
+    explicit GenelAyarlari(QObject *parent = nullptr);
+
+    QString dilEtiketi() const;
+    QVariantList diller() const;
+    bool acilis() const { return _acilis; }
+    bool onayAcik() const { return _onayAcik; }
+
+    // Stores the language and applies it. When the interface language really changed, every page
+    // is rebuilt in it: the home screen alone, with the settings on "Genel" above it (no
+    // password prompt, no transition).
+    Q_INVOKABLE void dilSec(const QString &kod);
+    // Writes the autostart entry, shows what the system then holds, "Ayar yazılamadı" on failure.
+    Q_INVOKABLE void acilisYaz(bool acik);
+    // Empties the decoded-image memory cache ("Önbellek temizlendi"); the disk copies stay.
+    Q_INVOKABLE void onbellekTemizle();
+    // "Düzeni sıfırla" asks first; only "Evet" resets (favourites, orders, hidden and removed
+    // channels; the recently watched list stays).
+    Q_INVOKABLE void duzenSifirla();
+    Q_INVOKABLE void onayCevap(bool evet);
+
+signals:
+    void degisti();
+    void onayAcikChanged();
+
+private:
+    bool _acilis = false;
+    bool _onayAcik = false;
+};

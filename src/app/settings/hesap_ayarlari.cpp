@@ -1,0 +1,55 @@
+#include "hesap_ayarlari.h"
+
+#include "acilis.h"
+#include "dil.h"
+#include "gezgin.h"
+#include "json_cevir.h"
+#include "veri.h"
+
+namespace {
+const QString yok = QStringLiteral("\u2014");
+}
+
+HesapAyarlari::HesapAyarlari(QObject *parent)
+    : QObject(parent)
+{
+    connect(&Veri::ortak(), &Veri::degisti, this, &HesapAyarlari::degisti);
+    connect(&Dil::ortak(), &Dil::surumChanged, this, &HesapAyarlari::degisti);
+}
+
+QString HesapAyarlari::hesapIsmi() const
+{
+    const QString ad = Cevir::metin(Veri::ortak().hesap().value(QStringLiteral("username")));
+    return ad.isEmpty() ? yok : ad;
+}
+
+QString HesapAyarlari::bitisTarihi() const
+{
+    QString satir = Veri::ortak().bitis().section(QLatin1Char('\n'), 0, 0);
+    const QString onek = dil(QStringLiteral("Bitiş: "));
+    if (const qsizetype i = satir.indexOf(onek); i >= 0)
+        satir.remove(i, onek.size());
+    return satir.isEmpty() ? yok : satir;
+}
+
+QString HesapAyarlari::deneme() const
+{
+    const bool deneme = Cevir::metin(Veri::ortak().hesap().value(QStringLiteral("is_trial"))) == QLatin1String("1");
+    return dil(deneme ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
+}
+
+QString HesapAyarlari::versiyon() const
+{
+#ifdef _WIN32
+    const QString sistem = QStringLiteral("windows");
+#else
+    const QString sistem = QStringLiteral("linux");
+#endif
+    return sistem + QLatin1Char(' ') + QStringLiteral(VELMORA_VERSION);
+}
+
+void HesapAyarlari::hesapDegistir()
+{
+    Acilis::hesapDegistirIste();
+    Gezgin::ortak().bastanKur({QVariantMap{{QStringLiteral("adres"), Gezgin::sayfa(QStringLiteral("shell/AcilisGorunum.qml"))}}});
+}

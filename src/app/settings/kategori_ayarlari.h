@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The categories tab: the live TV category list as the user arranged it, hidden ones included,
+// with Favoriler, Tümü and (while something was watched) Son İzlenenler. A row is shown or hidden
+// by a click, moved by ▲ ▼ or by dragging its handle; "Sıfırla" returns to the server's order
+// with every category shown. Every change is stored in the layout at once; the tab keeps nothing.
+class KategoriAyarlari : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // [{id, etiket, gizli, yukari, asagi}]: the row's label ("✓   3. Spor", "✕   4. Haber   — gizli"),
+    // whether it is hidden, and whether ▲ / ▼ can move it.
+    Q_PROPERTY(QVariantList satirlar READ satirlar NOTIFY degisti)
+public:
+    explicit KategoriAyarlari(QObject *parent = nullptr);
+
+    QVariantList satirlar() const;
+
+    // A click on a row: shows or hides it; Favoriler cannot be hidden ("Favoriler gizlenemez").
+    Q_INVOKABLE void degis(int sira);
+    // ▲ (-1) or ▼ (+1) on the row at `sira`; nothing past either end.
+    Q_INVOKABLE void tasi(int sira, int adim);
+    // A row dragged from `eski` and dropped at the gap `yeni`, counted before the row is taken out
+    // (0 = above the first row, the row count = below the last).
+    Q_INVOKABLE void surukle(int eski, int yeni);
+    Q_INVOKABLE void sifirla();
+
+signals:
+    void degisti();
+};

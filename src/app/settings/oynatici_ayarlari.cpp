@@ -1,0 +1,103 @@
+#include "oynatici_ayarlari.h"
+
+#include "ayar.h"
+#include "dil.h"
+
+#include <QVariantMap>
+
+namespace {
+
+struct Secenek
+{
+    QVariant deger;
+    const char *ad;
+    bool cevir = true;
+};
+
+const Secenek bicimSecenekleri[] = {{QStringLiteral("ts"), "MPEG-TS (önerilen)"},
+                                    {QStringLiteral("m3u8"), "HLS (m3u8)", false}};
+const Secenek oranSecenekleri[] = {{QStringLiteral("sigdir"), "Sığdır (oranı koru)"},
+                                   {QStringLiteral("doldur"), "Doldur (kırp)"},
+                                   {QStringLiteral("uzat"), "Ekrana yay"}};
+const Secenek tamponSecenekleri[] = {{16, "Düşük"}, {32, "Normal"}, {64, "Yüksek"}, {128, "Çok yüksek"}};
+
+template <size_t N>
+QVariantList cipler(const Secenek (&secenekler)[N], const QVariant &simdiki)
+{
+    QVariantList l;
+    for (const Secenek &s : secenekler) {
+        const QString ad = QString::fromUtf8(s.ad);
+        l.append(QVariantMap{{QStringLiteral("deger"), s.deger},
+                             {QStringLiteral("ad"), s.cevir ? dil(ad) : ad},
+                             {QStringLiteral("secili"), s.deger == simdiki}});
+    }
+    return l;
+}
+
+template <size_t N>
+bool sunuluyor(const Secenek (&secenekler)[N], const QVariant &deger)
+{
+    for (const Secenek &s : secenekler)
+        if (s.deger == deger)
+            return true;
+    return false;
+}
+
+} // namespace
+
+OynaticiAyarlari::OynaticiAyarlari(QObject *parent)
+    : QObject(parent)
+{
+    connect(&Ayar::ortak(), &Ayar::degisti, this, &OynaticiAyarlari::degisti);
+    connect(&Dil::ortak(), &Dil::surumChanged, this, &OynaticiAyarlari::degisti);
+}
+
+QVariantList OynaticiAyarlari::bicimler() const
+{
+    return cipler(bicimSecenekleri, Ayar::ortak().bicim);
+}
+
+QVariantList OynaticiAyarlari::oranlar() const
+{
+    return cipler(oranSecenekleri, Ayar::ortak().oran);
+}
+
+QVariantList OynaticiAyarlari::tamponlar() const
+{
+    return cipler(tamponSecenekleri, Ayar::ortak().tampon);
+}
+
+bool OynaticiAyarlari::donanim() const
+{
+    return Ayar::ortak().donanim;
+}
+
+void OynaticiAyarlari::bicimSec(const QString &bicim)
+{
+    if (!sunuluyor(bicimSecenekleri, bicim))
+        return;
+    Ayar::ortak().bicim = bicim;
+    Ayar::ortak().kaydet();
+}
+
+void OynaticiAyarlari::oranSec(const QString &oran)
+{
+    if (!sunuluyor(oranSecenekleri, oran))
+        return;
+    Ayar::ortak().oran = oran;
+    Ayar::ortak().kaydet();
+}
+
+void OynaticiAyarlari::tamponSec(int mib)
+{
+    if (!sunuluyor(tamponSecenekleri, mib))
+        return;
+    Ayar::ortak().tampon = mib;
+    Ayar::ortak().kaydet();
+}
+
+void OynaticiAyarlari::donanimYaz(bool acik)
+{
+    Ayar::ortak().donanim = acik;
+    Ayar::ortak().kaydet();
+}

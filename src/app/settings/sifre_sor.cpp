@@ -1,0 +1,120 @@
+#include "sifre_sor.h"
+
+#include "dil.h"
+#include "iz.h"
+
+#include <QQmlEngine>
+
+#include <qcorosignal.h>
+
+SifreSor::SifreSor(QString baslik, bool yeni, QObject *parent)
+    : QObject(parent)
+    , _baslik(std::move(baslik))
+    , _yeni(yeni)
+{
+}
+
+QString SifreSor::suz(const QString &metin)
+{
+    QString s;
+    for (const QChar c : metin) {
+        if (s.size() == enFazlaHane)
+            break;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            s += c;
+    }
+    return s;
+}
+
+void SifreSor::setAlan1(const QString &metin)
+{
+    const QString s = suz(metin);
+    if (s == _alan1 && s == metin)
+        return;
+    _alan1 = s;
+    emit degisti();
+}
+
+void SifreSor::setAlan2(const QString &metin)
+{
+    const QString s = suz(metin);
+    if (s == _alan2 && s == metin)
+        return;
+    _alan2 = s;
+    emit degisti();
+}
+
+void SifreSor::_tamam()
+{
+    if (_bitti)
+        return;
+    if (_yeni) {
+        QString hata;
+        if (_alan1.size() < enAz)
+            hata = dil(QStringLiteral("En az 4 hane"));
+        else if (_alan2 != _alan1)
+            hata = dil(QStringLiteral("Şifreler aynı değil"));
+        if (!hata.isEmpty()) {
+            _hata = hata;
+            emit degisti();
+            return;
+        }
+    }
+    _bitir(_alan1);
+}
+
+void SifreSor::vazgec()
+{
+    if (!_bitti)
+        _bitir(std::nullopt);
+}
+
+void SifreSor::_bitir(std::optional<QString> sonuc)
+{
+    _bitti = true;
+    _sonuc = std::move(sonuc);
+    emit bitti();
+}
+
+QCoro::Task<std::optional<QString>> SifreSor::sor(QString baslik, bool yeni)
+{
+    SifreKutusu &kutu = SifreKutusu::ortak();
+    if (kutu._soru)
+        kutu._soru->vazgec();
+    QPointer<SifreSor> soru = new SifreSor(std::move(baslik), yeni, &kutu);
+    kutu._soru = soru;
+    Iz::yaz(QStringLiteral("password prompt"));
+    emit kutu.soruChanged();
+    // The view (or a test) may answer at once, while it is told about the prompt.
+    if (soru && !soru->bittiMi()) {
+        auto bitis = qCoro(soru.data(), &SifreSor::bitti);
+        co_await std::move(bitis);
+    }
+    std::optional<QString> sonuc;
+    if (soru) {
+        sonuc = soru->sonuc();
+        soru->deleteLater();
+    }
+    if (kutu._soru == soru || !kutu._soru) {
+        kutu._soru = nullptr;
+        emit kutu.soruChanged();
+    }
+    co_return sonuc;
+}
+
+SifreKutusu &SifreKutusu::ortak()
+{
+    static SifreKutusu *tek = new SifreKutusu;
+    return *tek;
+}
+
+SifreKutusu *SifreKutusu::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
+    return &ortak();
+}
+
+SifreKutusu::SifreKutusu(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcorotask.h>
+
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+// One password prompt: a title, one field (check mode) or two (new mode, to choose a password),
+// and an error line. The fields keep digits only, at most 8; anything else typed is dropped.
+// It ends once, with the first field's text (Tamam) or with nothing (Vazgeç, Escape, a click
+// outside). Made by sor(); the root view shows the prompt that SifreKutusu holds.
+class SifreSor : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("asked through SifreSor::sor")
+    Q_PROPERTY(QString baslik READ baslik CONSTANT)
+    Q_PROPERTY(bool yeni READ yeni CONSTANT)
+    Q_PROPERTY(QString alan1 READ alan1 WRITE setAlan1 NOTIFY degisti)
+    Q_PROPERTY(QString alan2 READ alan2 WRITE setAlan2 NOTIFY degisti)
+    Q_PROPERTY(QString hata READ hata NOTIFY degisti)
+    Q_PROPERTY(int enFazla READ enFazla CONSTANT)
+public:
+    static constexpr int enAz = 4;
+    static constexpr int enFazlaHane = 8;
+
+    SifreSor(QString baslik, bool yeni, QObject *parent = nullptr);
+
+    // Shows a prompt and completes with its answer: the entry, or nothing when cancelled. A
+    // prompt still open when another is asked for is cancelled.
+    static QCoro::Task<std::optional<QString>> sor(QString baslik, bool yeni);
+
+    QString baslik() const { return _baslik; }
+    bool yeni() const { return _yeni; }
+    QString alan1() const { return _alan1; }
+    QString alan2() const { return _alan2; }
+    QString hata() const { return _hata; }
+    int enFazla() const { return enFazlaHane; }
+    void setAlan1(const QString &metin);
+    void setAlan2(const QString &metin);
+    bool bittiMi() const { return _bitti; }
+    const std::optional<QString> &sonuc() const { return _sonuc; }
+
+    // Tamam: in new mode at least 4 digits and the same twice, else the error and the prompt
+    // stays; in check mode any entry, the empty one included.
+    Q_INVOKABLE void _tamam();
+    Q_INVOKABLE void vazgec();
+
+    // What a field keeps of a typed text.
+    static QString suz(const QString &metin);
+
+signals:
+    void degisti();
+    void bitti();
+
+private:
+    void _bitir(std::optional<QString> sonuc);
+
+    QString _baslik;
+    bool _yeni = false;
+    QString _alan1, _alan2, _hata;
+    bool _bitti = false;
+    std::optional<QString> _sonuc;
+};
+
+// The prompt shown now, for the root view that draws it as a modal dialog. One at a time.
+class SifreKutusu : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(SifreSor *soru READ soru NOTIFY soruChanged)
+public:
+    static SifreKutusu &ortak();
+    static SifreKutusu *create(QQmlEngine *, QJSEngine *);
+
+    SifreSor *soru() const { return _soru; }
+
+signals:
+    // A prompt was opened or ended.
+    void soruChanged();
+
+private:
+    friend class SifreSor;
+    explicit SifreKutusu(QObject *parent = nullptr);
+    QPointer<SifreSor> _soru;
+};
