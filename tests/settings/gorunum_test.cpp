@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -88,17 +89,18 @@ TEST_F(GorunumTest, PromptFieldsTakeDigitsOnlyAtMostEight)
     auto soru = SifreSor::sor(S("Yeni şifre (en az 4 hane)"), true);
     SifreSor *s = SifreKutusu::ortak().soru();
     ASSERT_TRUE(s);
-    auto *alan = pencere.findChild<QQuickItem *>(S("sifreAlani"));
+    auto *alan = kok->findChild<QQuickItem *>(S("sifreAlani"));
     ASSERT_TRUE(alan);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alan->hasActiveFocus(); }, 5000));
-    QTest::keyClicks(&pencere, S("12a3-4567 89"));
+    for (const char c : std::string_view("12a3-4567 89"))
+        QTest::keyClick(&pencere, c);
     EXPECT_EQ(s->alan1(), S("12345678"));
     EXPECT_EQ(alan->property("displayText").toString(), QString(8, QChar(0x2022)));
 
     // Enter runs Tamam: the repeat is missing, so the error shows and the prompt stays.
     QTest::keyClick(&pencere, Qt::Key_Return);
     EXPECT_EQ(s->hata(), S("Şifreler aynı değil"));
-    auto *hata = pencere.findChild<QQuickItem *>(S("sifreHatasi"));
+    auto *hata = kok->findChild<QQuickItem *>(S("sifreHatasi"));
     ASSERT_TRUE(hata);
     EXPECT_TRUE(hata->isVisible());
     EXPECT_FALSE(soru.isReady());

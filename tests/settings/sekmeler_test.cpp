@@ -173,6 +173,7 @@ TEST_F(AcilisTest, AutostartSwitchShowsWhatTheSystemHoldsAfterAWrite)
     EXPECT_FALSE(QFile::exists(klasor + S("/velmora-player.desktop")));
 
     // The folder cannot be made (a file stands in its place): the switch stays off and says so.
+    ASSERT_TRUE(QDir(klasor).removeRecursively());
     QFile engel(klasor);
     ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
     engel.close();

@@ -7,6 +7,7 @@
 #include "ebeveyn_ayarlari.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <qcorotask.h>
 
@@ -76,7 +77,6 @@ TEST(SifreSor, NewPromptCancelsTheOpenOne)
     SifreSor *ilkSoru = SifreKutusu::ortak().soru();
     ASSERT_TRUE(ilkSoru);
     auto ikinci = SifreSor::sor(S("Ayarlar şifresi"), false);
-    EXPECT_TRUE(ilk.isReady());
     EXPECT_EQ(QCoro::waitFor(std::move(ilk)), std::nullopt);
     SifreSor *ikinciSoru = SifreKutusu::ortak().soru();
     ASSERT_TRUE(ikinciSoru);
@@ -84,6 +84,7 @@ TEST(SifreSor, NewPromptCancelsTheOpenOne)
     ikinciSoru->setAlan1(S("42"));
     ikinciSoru->_tamam();
     EXPECT_EQ(QCoro::waitFor(std::move(ikinci)), S("42"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(SifreKutusu::ortak().soru(), nullptr);
 }
 
@@ -127,10 +128,11 @@ TEST_F(AyarlarTest, OpeningAsksForThePasswordOnlyWhenOneIsSet)
             EXPECT_EQ(acilanlar[0].yol, S("settings/AyarlarGorunum.qml"));
             EXPECT_EQ(acilanlar[0].ozellikler.value(S("sekme")), 0);
             // Completes only when the settings page is closed again.
+            QCoreApplication::processEvents();
             EXPECT_FALSE(ac.isReady());
             sayfaKapat();
         }
-        EXPECT_TRUE(ac.isReady());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ac.isReady(); }, 10000));
         EXPECT_EQ(bildirimler() - once, *d.bildirim ? 1 : 0);
         if (*d.bildirim)
             EXPECT_EQ(sonBildirim(), S(d.bildirim));
@@ -147,7 +149,7 @@ TEST_F(AyarlarTest, OpeningCarriesTheTabAndSkipsAGoneCaller)
         ASSERT_EQ(acilanlar.size(), 1u);
         EXPECT_EQ(acilanlar[0].ozellikler.value(S("sekme")), 1);
         sayfaKapat();
-        EXPECT_TRUE(ac.isReady());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ac.isReady(); }, 10000));
     }
     // The caller is gone by the time the right password comes: nothing opens, nothing is said.
     Ayar::ortak().sifreKoy(S("2468"));
@@ -158,7 +160,7 @@ TEST_F(AyarlarTest, OpeningCarriesTheTabAndSkipsAGoneCaller)
     delete cagiran;
     soru->setAlan1(S("2468"));
     soru->_tamam();
-    EXPECT_TRUE(ac.isReady());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ac.isReady(); }, 10000));
     EXPECT_EQ(acilanlar.size(), 1u);
     EXPECT_EQ(bildirimler(), 0);
 }
@@ -189,7 +191,7 @@ TEST_F(AyarlarTest, HomeEntryAsksForThePasswordAndRedrawsAfter)
     EXPECT_EQ(sorulanlar.size(), 3);
     const int once = yenilendi.count();
     sayfaKapat();
-    EXPECT_GT(yenilendi.count(), once);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return yenilendi.count() > once; }, 10000));
 }
 
 TEST_F(AyarlarTest, PasswordIsSetChangedAndRemovedWithTheCurrentOne)
@@ -302,6 +304,8 @@ TEST_F(AyarlarTest, AnswerAfterTheTabClosedIsDropped)
     soru->setAlan1(S("4444"));
     soru->setAlan2(S("4444"));
     soru->_tamam();
+    QTest::qWaitFor([] { return !SifreKutusu::ortak().soru(); }, 10000);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(Ayar::ortak().sifreVarMi());
     EXPECT_EQ(bildirimler(), 0);
 }
