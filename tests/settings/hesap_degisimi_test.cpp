@@ -61,7 +61,7 @@ TEST_F(AyarlarTest, AccountChangeFromTheAccountTab)
         a.formuKapat();
         acilisBitir(a, bitti);
     }
-    EXPECT_EQ(Duzen::ortak().fav, QStringList{S("1")});
+    EXPECT_EQ(Duzen::ortak().fav(), QStringList{S("1")});
     EXPECT_EQ(Veri::ortak().hesap().value(S("username")), S("demo"));
 
     // Another account: the layout of the first is forgotten and the new catalogue is loaded.
@@ -75,8 +75,8 @@ TEST_F(AyarlarTest, AccountChangeFromTheAccountTab)
         acilisBitir(a, bitti);
     }
     EXPECT_EQ(tab.hesapIsmi(), S("ikinci"));
-    EXPECT_TRUE(Duzen::ortak().fav.isEmpty());
-    EXPECT_TRUE(Duzen::ortak().son.isEmpty());
+    EXPECT_TRUE(Duzen::ortak().fav().isEmpty());
+    EXPECT_TRUE(Duzen::ortak().son().isEmpty());
     EXPECT_EQ(Acilis::oturumHesabi()->value(S("username")), S("ikinci"));
     EXPECT_EQ(Veri::ortak().kanallar().size(), 12);
 

@@ -48,7 +48,7 @@ TEST_F(KategoriTest, ListHoldsSpecialAndHiddenCategoriesAndFavouritesStayShown)
     tab.degis(0);
     EXPECT_EQ(sonBildirim(), S("Favoriler gizlenemez"));
     EXPECT_FALSE(satir(0).value(S("gizli")).toBool());
-    EXPECT_TRUE(Duzen::ortak().katGizli.isEmpty());
+    EXPECT_TRUE(Duzen::ortak().katGizli().isEmpty());
 
     // Hiding a category marks its row and takes it out of the live screen's list; hidden rows
     // stay in this tab.
@@ -84,14 +84,14 @@ TEST_F(KategoriTest, ArrowsMoveOneStepAndStopAtTheEnds)
     tab.tasi(-1, 1);
     tab.tasi(son + 1, -1);
     EXPECT_EQ(idler(), once);
-    EXPECT_TRUE(Duzen::ortak().katSira.isEmpty());
+    EXPECT_TRUE(Duzen::ortak().katSira().isEmpty());
 
     // Favoriler can be moved.
     tab.tasi(0, 1);
     EXPECT_EQ(idler(), (QStringList{S("__tum__"), S("__fav__"), S("1"), S("2"), S("3")}));
     tab.tasi(4, -1);
     EXPECT_EQ(idler(), (QStringList{S("__tum__"), S("__fav__"), S("1"), S("3"), S("2")}));
-    EXPECT_EQ(Duzen::ortak().katSira, idler());
+    EXPECT_EQ(Duzen::ortak().katSira(), idler());
     EXPECT_TRUE(depo.kayitli(S("duzen")).contains(S(R"("katSira":["__tum__","__fav__","1","3","2"])")));
 }
 
@@ -129,7 +129,7 @@ TEST_F(KategoriTest, ResetRestoresTheDefaultOrderWithEverythingShown)
         EXPECT_FALSE(v.toMap().value(S("gizli")).toBool());
     EXPECT_EQ(sonBildirim(), S("Sıfırlandı"));
     // Only the category arrangement goes; favourites stay.
-    EXPECT_EQ(Duzen::ortak().fav, QStringList{S("11")});
+    EXPECT_EQ(Duzen::ortak().fav(), QStringList{S("11")});
 }
 
 } // namespace

@@ -209,18 +209,18 @@ TEST_F(AyarlarTest, LayoutResetAsksAndKeepsTheRecentList)
     EXPECT_EQ(onay.count(), 1);
     tab.onayCevap(false);
     EXPECT_FALSE(tab.onayAcik());
-    EXPECT_EQ(duzen.fav, QStringList{S("11")});
+    EXPECT_EQ(duzen.fav(), QStringList{S("11")});
     EXPECT_EQ(bildirimler(), 0);
 
     tab.duzenSifirla();
     tab.onayCevap(true);
-    EXPECT_TRUE(duzen.fav.isEmpty());
-    EXPECT_TRUE(duzen.katSira.isEmpty());
-    EXPECT_TRUE(duzen.katGizli.isEmpty());
-    EXPECT_TRUE(duzen.gizli.isEmpty());
-    EXPECT_TRUE(duzen.sira.isEmpty());
-    EXPECT_EQ(duzen.son, (QStringList{S("22"), S("21")}));
-    EXPECT_EQ(duzen.sonKanal, S("22"));
+    EXPECT_TRUE(duzen.fav().isEmpty());
+    EXPECT_TRUE(duzen.katSira().isEmpty());
+    EXPECT_TRUE(duzen.katGizli().isEmpty());
+    EXPECT_TRUE(duzen.silinenler(S("3")).isEmpty());
+    EXPECT_TRUE(duzen.sira(S("3")).isEmpty());
+    EXPECT_EQ(duzen.son(), (QStringList{S("22"), S("21")}));
+    EXPECT_EQ(duzen.sonKanal(), S("22"));
     EXPECT_EQ(sonBildirim(), S("Düzen sıfırlandı"));
     // Saved at once.
     const QString kayit = depo.kayitli(S("duzen"));
@@ -230,7 +230,7 @@ TEST_F(AyarlarTest, LayoutResetAsksAndKeepsTheRecentList)
     // A late answer with no question open does nothing.
     duzen.favoriDegis(S("11"));
     tab.onayCevap(true);
-    EXPECT_EQ(duzen.fav, QStringList{S("11")});
+    EXPECT_EQ(duzen.fav(), QStringList{S("11")});
 
     tab.onbellekTemizle();
     EXPECT_EQ(sonBildirim(), S("Önbellek temizlendi"));

@@ -60,23 +60,15 @@ void KategoriAyarlari::degis(int sira)
 
 void KategoriAyarlari::tasi(int sira, int adim)
 {
-    QList<Kategori> l = liste();
-    const qsizetype hedef = qsizetype(sira) + adim;
-    if (sira < 0 || sira >= l.size() || hedef < 0 || hedef >= l.size())
-        return;
-    l.move(sira, hedef);
-    Duzen::ortak().katSiraYaz(l);
+    Duzen::ortak().katTasi(liste(), sira, qsizetype(sira) + adim);
 }
 
 void KategoriAyarlari::surukle(int eski, int yeni)
 {
-    QList<Kategori> l = liste();
-    if (eski < 0 || eski >= l.size())
-        return;
+    const QList<Kategori> l = liste();
     yeni = std::clamp(yeni, 0, int(l.size()));
-    const Kategori k = l.takeAt(eski);
-    l.insert(eski < yeni ? yeni - 1 : yeni, k);
-    Duzen::ortak().katSiraYaz(l);
+    // The layout counts the target after the row is taken out.
+    Duzen::ortak().katTasi(l, eski, eski < yeni ? yeni - 1 : yeni);
 }
 
 void KategoriAyarlari::sifirla()
