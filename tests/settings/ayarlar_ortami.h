@@ -1,8 +1,8 @@
 #pragma once
 
 // What the settings tests share: a store folder of their own with the settings and the layout
-// loaded from it, the interface in Turkish, notices attached, and this test standing in for the
-// root view: it keeps the page count of the navigator and answers password prompts from a script.
+// loaded from it, the interface in Turkish, notices attached, the navigator on a page stack with
+// stand-in pages (the home screen at the bottom), and password prompts answered from a script.
 
 #include "../stores/gecici_depo.h"
 
@@ -14,12 +14,16 @@
 #include "sifre_sor.h"
 
 #include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QUrl>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 inline QString S(const char *s) { return QString::fromUtf8(s); }
@@ -49,25 +53,20 @@ protected:
         ayarYukle();
         Duzen::ortak().yukle(depo.depo);
         Bildirim::ortak().setEvSahibi(true);
+        _yiginKur();
         Gezgin &g = Gezgin::ortak();
-        g.setDerinlik(1); // the home screen
-        g.setHazir(true);
         _baglar = {
             QObject::connect(&g, &Gezgin::acIstendi,
-                             [this, &g](const QUrl &adres, const QVariantMap &o) {
-                                 acilanlar.push_back({yol(adres), o});
-                                 g.setDerinlik(g.derinlik() + 1);
-                             }),
-            QObject::connect(&g, &Gezgin::geriIstendi, [&g] { g.setDerinlik(std::max(1, g.derinlik() - 1)); }),
+                             [this](const QUrl &adres, const QVariantMap &o) { acilanlar.push_back({yol(adres), o}); }),
+            QObject::connect(&g, &Gezgin::degistirIstendi,
+                             [this](const QUrl &adres, const QVariantMap &o) { yeniden = {{yol(adres), o}}; }),
             QObject::connect(&g, &Gezgin::bastanKurIstendi,
-                             [this, &g](const QVariantList &sayfalar) {
+                             [this](const QVariantList &sayfalar) {
                                  yeniden.clear();
                                  for (const QVariant &v : sayfalar) {
                                      const QVariantMap m = v.toMap();
                                      yeniden.push_back({yol(m.value(S("adres")).toUrl()), m.value(S("ozellikler")).toMap()});
                                  }
-                                 g.setDerinlik(0);
-                                 g.setDerinlik(int(sayfalar.size()));
                              }),
             QObject::connect(&SifreKutusu::ortak(), &SifreKutusu::soruChanged,
                              [this] {
@@ -97,8 +96,8 @@ protected:
             QObject::disconnect(b);
         if (SifreSor *soru = SifreKutusu::ortak().soru())
             soru->vazgec();
-        Gezgin::ortak().setHazir(false);
-        Gezgin::ortak().setDerinlik(0);
+        Gezgin::ortak().bagla(nullptr);
+        _yigin.reset();
         Bildirim::ortak().setEvSahibi(false);
         Dil::ortak().kur(S("tr"));
     }
@@ -112,8 +111,8 @@ protected:
     int bildirimler() const { return Bildirim::ortak().sayac() - _bildirimOnce; }
     QString sonBildirim() const { return bildirimler() ? Bildirim::ortak().metin() : QString(); }
 
-    // Closes the top page as the root view would.
-    void sayfaKapat() { Gezgin::ortak().setDerinlik(Gezgin::ortak().derinlik() - 1); }
+    // Closes the top page.
+    void sayfaKapat() { Gezgin::ortak().kapat(); }
 
     GeciciDepo depo;
     // Answers to the next prompts in order: the entry typed, or nothing for "Vazgeç".
@@ -124,6 +123,41 @@ protected:
     std::vector<Sayfa> acilanlar, yeniden;
 
 private:
+    // The root view's page stack with stand-in pages: the navigator and its page count are real,
+    // the pages are empty items (the views have tests of their own).
+    void _yiginKur()
+    {
+        _motor.addImportPath(S("qrc:/qt/qml"));
+        QQmlComponent bilesen(&_motor);
+        bilesen.setData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Velmora
+            StackView {
+                id: yigin
+                width: 200; height: 200
+                initialItem: Item {}
+                Component { id: sayfa; Item {} }
+                Connections {
+                    target: Gezgin
+                    function onEkle(b, o) { yigin.push(sayfa, {}, StackView.Immediate) }
+                    function onYerineKoy(b, o) { yigin.replace(null, sayfa, {}, StackView.Immediate) }
+                    function onCikar() { yigin.pop(StackView.Immediate) }
+                    function onYenidenKur(s) {
+                        yigin.clear(StackView.Immediate)
+                        for (const x of s)
+                            yigin.push(sayfa, {}, StackView.Immediate)
+                    }
+                }
+            })", QUrl());
+        _yigin.reset(qobject_cast<QQuickItem *>(bilesen.create()));
+        ASSERT_TRUE(_yigin) << bilesen.errorString().toStdString();
+        Gezgin::ortak().bagla(_yigin.get());
+        ASSERT_EQ(Gezgin::ortak().derinlik(), 1);
+    }
+
+    QQmlEngine _motor;
+    std::unique_ptr<QQuickItem> _yigin;
     std::vector<QMetaObject::Connection> _baglar;
     int _bildirimOnce = 0;
 };

@@ -60,10 +60,12 @@ TEST_F(AyarlarTest, TabAskedForMapsToTheTabShownAndEscapeCloses)
     Dil::ortak().kur(S("tr"));
 
     // Escape (key repeat included) closes the page; other keys pass on.
-    QSignalSpy geri(&Gezgin::ortak(), &Gezgin::geriIstendi);
+    Gezgin::ortak().ac(Gezgin::sayfa(S("settings/AyarlarGorunum.qml")));
+    ASSERT_EQ(Gezgin::ortak().derinlik(), 2);
     EXPECT_FALSE(e._tus(Qt::Key_Down));
+    EXPECT_EQ(Gezgin::ortak().derinlik(), 2);
     EXPECT_TRUE(e._tus(Qt::Key_Escape));
-    EXPECT_EQ(geri.count(), 1);
+    EXPECT_EQ(Gezgin::ortak().derinlik(), 1);
 }
 
 TEST_F(AyarlarTest, PlayerChipsStoreAndSaveAtOnce)

@@ -3,27 +3,18 @@ import QtQuick.Controls
 import Velmora
 
 // A switch row: bold title, grey description, the switch on the right. It shows `deger` and does
-// not flip by itself: a click (or Enter / Space) calls `degisince` with the new value, and the row
-// follows whatever the owner then holds.
-AbstractButton {
+// not flip by itself: a click (or Enter / Space) emits `degisti` with the new value.
+TemelDugme {
     id: satir
     property string baslik
     property string aciklama
     property bool deger: false
-    property var degisince: null
     property real olcek: 1
-    property bool vurgu: false
+    // The new value asked for; the owner decides and `deger` follows what it then holds.
+    signal degisti(bool yeni)
 
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
     padding: 8 * olcek
-    onHoveredChanged: vurgu = hovered
-    onActiveFocusChanged: vurgu = activeFocus
-    onClicked: if (degisince) degisince(!deger)
-    Keys.onReturnPressed: satir.clicked()
-    Keys.onEnterPressed: satir.clicked()
-    Keys.onPressed: (olay) => { olay.accepted = Odak.git(satir, olay.key) }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    onBasildi: degisti(!deger)
 
     contentItem: Item {
         implicitHeight: Math.max(yazilar.implicitHeight, dugme.height)
@@ -34,7 +25,7 @@ AbstractButton {
             Text {
                 width: parent.width
                 text: satir.baslik
-                color: "white"
+                color: Tema.metin
                 font.bold: true
                 font.pixelSize: 15 * satir.olcek
                 wrapMode: Text.Wrap
@@ -65,7 +56,7 @@ AbstractButton {
                 radius: width / 2
                 y: 3 * satir.olcek
                 x: satir.deger ? parent.width - width - 3 * satir.olcek : 3 * satir.olcek
-                color: "white"
+                color: Tema.metin
                 Behavior on x { NumberAnimation { duration: 120 } }
             }
         }
@@ -74,6 +65,6 @@ AbstractButton {
         radius: 6
         color: Qt.rgba(1, 1, 1, satir.vurgu ? 0.08 : 0)
         border.width: satir.activeFocus ? 2 : 0
-        border.color: "white"
+        border.color: Tema.cerceve
     }
 }

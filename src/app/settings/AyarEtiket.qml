@@ -4,7 +4,7 @@ import Velmora
 // A bold label above a row of choices.
 Text {
     property real olcek: 1
-    color: "white"
+    color: Tema.metin
     font.bold: true
     font.pixelSize: 15 * olcek
     wrapMode: Text.Wrap

@@ -47,44 +47,39 @@ ArkaPlan {
                         ad: modelData.ad
                         secili: ekran.gosterilen === index
                         olcek: sayfa.s
-                        onClicked: ekran.sekmeSec(index)
+                        onBasildi: ekran.sekmeSec(index)
                     }
                 }
             }
 
-            AbstractButton {
+            TemelDugme {
                 id: geri
                 objectName: "geriDugmesi"
                 anchors { left: parent.left; bottom: parent.bottom; margins: 14 * sayfa.s }
-                focusPolicy: Qt.StrongFocus
-                hoverEnabled: true
                 padding: 6 * sayfa.s
-                onClicked: ekran.kapat()
-                Keys.onReturnPressed: geri.clicked()
-                Keys.onEnterPressed: geri.clicked()
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onBasildi: ekran.kapat()
                 contentItem: Row {
                     spacing: 8 * sayfa.s
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "\u2190"
-                        color: "white"
+                        color: Tema.metin
                         font.pixelSize: 18 * sayfa.s
                         textFormat: Text.PlainText
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: (Dil.surum, Dil.dil("Geri (Esc)"))
-                        color: "white"
+                        color: Tema.metin
                         font.pixelSize: 14 * sayfa.s
                         textFormat: Text.PlainText
                     }
                 }
                 background: Rectangle {
                     radius: 6
-                    color: Qt.rgba(1, 1, 1, geri.hovered ? 0.12 : 0)
+                    color: Qt.rgba(1, 1, 1, geri.vurgu ? 0.12 : 0)
                     border.width: geri.activeFocus ? 2 : 0
-                    border.color: "white"
+                    border.color: Tema.cerceve
                 }
             }
         }

@@ -21,14 +21,14 @@ AyarListesi {
             objectName: "sifreBelirle"
             boyut: 14 * sekme.olcek
             yazi: (Dil.surum, Dil.dil(ayar.sifreVar ? "Şifreyi değiştir" : "Şifre belirle"))
-            basinca: () => ayar.sifreBelirle()
+            onBasildi: ayar.sifreBelirle()
         }
         KirmiziDugme {
             objectName: "sifreKaldir"
             visible: ayar.sifreVar
             boyut: 14 * sekme.olcek
             yazi: (Dil.surum, Dil.dil("Şifreyi kaldır"))
-            basinca: () => ayar.sifreKaldir()
+            onBasildi: ayar.sifreKaldir()
         }
     }
     Item { width: 1; height: 22 * sekme.olcek }
@@ -39,6 +39,6 @@ AyarListesi {
         baslik: (Dil.surum, Dil.dil("Yetişkin içeriği göster"))
         aciklama: (Dil.surum, Dil.dil("Kapalıyken adında XXX / 18+ / Adult / Yetişkin geçen kategoriler Kanallar, Film, Dizi ve Radyo'da gizlenir."))
         deger: ayar.yetiskin
-        degisince: (d) => ayar.yetiskinYaz(d)
+        onDegisti: (yeni) => ayar.yetiskinYaz(yeni)
     }
 }

@@ -9,7 +9,7 @@ AyarListesi {
 
     AyarBaslik { width: parent.width; olcek: sekme.olcek; text: (Dil.surum, Dil.dil("Genel")) }
     AyarEtiket { width: parent.width; olcek: sekme.olcek; text: ayar.dilEtiketi }
-    Secenekler { objectName: "diller"; width: parent.width; olcek: sekme.olcek; secenekler: ayar.diller; secince: (d) => ayar.dilSec(d) }
+    Secenekler { objectName: "diller"; width: parent.width; olcek: sekme.olcek; secenekler: ayar.diller; onSecildi: (deger) => ayar.dilSec(deger) }
 
     Item { width: 1; height: 8 * sekme.olcek }
     Anahtar {
@@ -19,7 +19,7 @@ AyarListesi {
         baslik: (Dil.surum, Dil.dil("Windows açılışında başlat"))
         aciklama: (Dil.surum, Dil.dil("Bilgisayar açılınca Velmora Player kendiliğinden açılır."))
         deger: ayar.acilis
-        degisince: (d) => ayar.acilisYaz(d)
+        onDegisti: (yeni) => ayar.acilisYaz(yeni)
     }
 
     AyarEtiket { width: parent.width; olcek: sekme.olcek; topPadding: 16 * sekme.olcek; text: (Dil.surum, Dil.dil("Resim önbelleği")) }
@@ -28,7 +28,7 @@ AyarListesi {
         objectName: "onbellekTemizle"
         boyut: 14 * sekme.olcek
         yazi: (Dil.surum, Dil.dil("Önbelleği temizle"))
-        basinca: () => ayar.onbellekTemizle()
+        onBasildi: ayar.onbellekTemizle()
     }
 
     AyarEtiket { width: parent.width; olcek: sekme.olcek; topPadding: 16 * sekme.olcek; text: (Dil.surum, Dil.dil("Liste düzeni")) }
@@ -37,26 +37,23 @@ AyarListesi {
         objectName: "duzenSifirla"
         boyut: 14 * sekme.olcek
         yazi: (Dil.surum, Dil.dil("Düzeni sıfırla"))
-        basinca: () => ayar.duzenSifirla()
+        onBasildi: ayar.duzenSifirla()
     }
 
     // The layout-reset confirmation: only "Evet" resets; it has the focus.
-    Dialog {
+    Diyalog {
         id: onay
         objectName: "duzenOnayi"
         parent: Overlay.overlay
         anchors.centerIn: parent
-        modal: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        padding: 24
-        background: Rectangle { color: "#3A3A3A"; radius: 8 }
         onClosed: ayar.onayCevap(false)
         contentItem: Column {
             spacing: 20
             Text {
                 width: Math.min(implicitWidth, 460)
                 text: (Dil.surum, Dil.dil("Kanal sırası, silinen kanallar ve favoriler sıfırlansın mı?"))
-                color: "white"
+                color: Tema.metin
                 font.pixelSize: 17
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
@@ -66,14 +63,14 @@ AyarListesi {
                 spacing: 12
                 IkinciDugme {
                     yazi: (Dil.surum, Dil.dil("Hayır"))
-                    basinca: () => ayar.onayCevap(false)
+                    onBasildi: ayar.onayCevap(false)
                 }
                 KirmiziDugme {
                     id: evet
                     objectName: "evetDugmesi"
                     yazi: (Dil.surum, Dil.dil("Evet"))
                     boyut: 15
-                    basinca: () => ayar.onayCevap(true)
+                    onBasildi: ayar.onayCevap(true)
                 }
             }
         }

@@ -8,7 +8,7 @@ AyarListesi {
     Text {
         width: parent.width
         text: (Dil.surum, Dil.dil("Kurulu sürüm: {0}", [Qt.application.version]))
-        color: "white"
+        color: Tema.metin
         font.pixelSize: 14.5 * sekme.olcek
         textFormat: Text.PlainText
     }

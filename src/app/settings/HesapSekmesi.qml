@@ -20,7 +20,7 @@ AyarListesi {
                     width: 190 * sekme.olcek
                     padding: 8 * sekme.olcek
                     text: modelData[0]
-                    color: "white"
+                    color: Tema.metin
                     font.bold: true
                     font.pixelSize: 14.5 * sekme.olcek
                     textFormat: Text.PlainText
@@ -29,7 +29,7 @@ AyarListesi {
                     width: tablo.width - 190 * sekme.olcek
                     padding: 8 * sekme.olcek
                     text: modelData[1]
-                    color: "white"
+                    color: Tema.metin
                     font.bold: true
                     font.pixelSize: 14.5 * sekme.olcek
                     readOnly: true
@@ -55,7 +55,7 @@ AyarListesi {
         x: 8 * sekme.olcek
         boyut: 14 * sekme.olcek
         yazi: (Dil.surum, Dil.dil("Hesabı değiştir"))
-        basinca: () => hesap.hesapDegistir()
+        onBasildi: hesap.hesapDegistir()
     }
     Item { width: 1; height: 22 * sekme.olcek }
     AyarBaslik { width: parent.width; olcek: sekme.olcek; text: (Dil.surum, Dil.dil("Uygulama Bilgisi")) }

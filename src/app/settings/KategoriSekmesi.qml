@@ -9,20 +9,14 @@ Item {
     KategoriAyarlari { id: ayar }
 
     // ▲ / ▼: dimmed and inert when the row cannot move that way.
-    component Ok: AbstractButton {
+    component Ok: TemelDugme {
         id: ok
         property string isaret
-        focusPolicy: Qt.StrongFocus
-        hoverEnabled: true
         width: 42
         height: 40
-        Keys.onReturnPressed: ok.clicked()
-        Keys.onEnterPressed: ok.clicked()
-        Keys.onPressed: (olay) => { olay.accepted = Odak.git(ok, olay.key) }
-        HoverHandler { cursorShape: ok.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
         contentItem: Text {
             text: ok.isaret
-            color: "white"
+            color: Tema.metin
             opacity: ok.enabled ? 1 : 0.25
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
@@ -31,9 +25,9 @@ Item {
         }
         background: Rectangle {
             radius: 6
-            color: Qt.rgba(1, 1, 1, ok.enabled && (ok.hovered || ok.activeFocus) ? 0.16 : 0.06)
+            color: Qt.rgba(1, 1, 1, ok.enabled && ok.vurgu ? 0.16 : 0.06)
             border.width: ok.activeFocus ? 2 : 0
-            border.color: "white"
+            border.color: Tema.cerceve
         }
     }
 
@@ -116,21 +110,16 @@ Item {
                             textFormat: Text.PlainText
                         }
                     }
-                    AbstractButton {
+                    TemelDugme {
                         id: etiket
                         objectName: "kategori" + satir.index
                         width: parent.width - 30 - 2 * 42 - 4 * 6 - 4
                         height: parent.height
-                        focusPolicy: Qt.StrongFocus
-                        hoverEnabled: true
-                        onClicked: ayar.degis(satir.index)
-                        Keys.onReturnPressed: etiket.clicked()
-                        Keys.onEnterPressed: etiket.clicked()
-                        Keys.onPressed: (olay) => { olay.accepted = Odak.git(etiket, olay.key) }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        leftPadding: 8
+                        onBasildi: ayar.degis(satir.index)
                         contentItem: Text {
                             text: satir.modelData.etiket
-                            color: satir.modelData.gizli ? "#8A8A8A" : "white"
+                            color: satir.modelData.gizli ? "#8A8A8A" : Tema.metin
                             font.pixelSize: 15
                             elide: Text.ElideRight
                             verticalAlignment: Text.AlignVCenter
@@ -138,22 +127,22 @@ Item {
                         }
                         background: Rectangle {
                             radius: 6
-                            color: Qt.rgba(1, 1, 1, etiket.hovered ? 0.08 : 0)
+                            color: Qt.rgba(1, 1, 1, etiket.vurgu ? 0.08 : 0)
                             border.width: etiket.activeFocus ? 2 : 0
-                            border.color: "white"
+                            border.color: Tema.cerceve
                         }
                     }
                     Ok {
                         anchors.verticalCenter: parent.verticalCenter
                         isaret: "\u25B2"
                         enabled: satir.modelData.yukari
-                        onClicked: ayar.tasi(satir.index, -1)
+                        onBasildi: ayar.tasi(satir.index, -1)
                     }
                     Ok {
                         anchors.verticalCenter: parent.verticalCenter
                         isaret: "\u25BC"
                         enabled: satir.modelData.asagi
-                        onClicked: ayar.tasi(satir.index, 1)
+                        onBasildi: ayar.tasi(satir.index, 1)
                     }
                 }
             }
@@ -166,6 +155,6 @@ Item {
         anchors { left: parent.left; bottom: parent.bottom }
         boyut: 14
         yazi: (Dil.surum, Dil.dil("Sıfırla"))
-        basinca: () => ayar.sifirla()
+        onBasildi: ayar.sifirla()
     }
 }

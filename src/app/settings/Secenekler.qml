@@ -3,39 +3,30 @@ import QtQuick.Controls
 import Velmora
 
 // A wrapping row of choice chips from [{deger, ad, secili}]: the selected chip is violet without a
-// check mark, the others faint. Choosing a chip calls `secince` with its value.
+// check mark, the others faint. Choosing a chip emits `secildi` with its value.
 Flow {
     id: akis
     property var secenekler: []
-    property var secince: null
+    signal secildi(var deger)
     property real olcek: 1
     spacing: 8 * olcek
     bottomPadding: 8 * olcek
 
     Repeater {
         model: akis.secenekler
-        delegate: AbstractButton {
+        delegate: TemelDugme {
             id: cip
             required property var modelData
             required property int index
             objectName: "secenek" + index
-            property bool vurgu: false
-            focusPolicy: Qt.StrongFocus
-            hoverEnabled: true
             leftPadding: 14 * akis.olcek
             rightPadding: 14 * akis.olcek
             topPadding: 7 * akis.olcek
             bottomPadding: 7 * akis.olcek
-            onHoveredChanged: vurgu = hovered
-            onActiveFocusChanged: vurgu = activeFocus
-            onClicked: if (akis.secince) akis.secince(cip.modelData.deger)
-            Keys.onReturnPressed: cip.clicked()
-            Keys.onEnterPressed: cip.clicked()
-            Keys.onPressed: (olay) => { olay.accepted = Odak.git(cip, olay.key) }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onBasildi: akis.secildi(cip.modelData.deger)
             contentItem: Text {
                 text: cip.modelData.ad
-                color: "white"
+                color: Tema.metin
                 font.pixelSize: 14 * akis.olcek
                 font.bold: cip.modelData.secili
                 textFormat: Text.PlainText
@@ -44,7 +35,7 @@ Flow {
                 radius: height / 2
                 color: cip.modelData.secili ? "#5B46D8" : Qt.rgba(1, 1, 1, cip.vurgu ? 0.18 : 0.08)
                 border.width: cip.activeFocus ? 2 : 0
-                border.color: "white"
+                border.color: Tema.metin
             }
         }
     }

@@ -7,7 +7,7 @@ Item {
     id: simge
     property string tur
     property real boy: 18
-    property color renk: "white"
+    property color renk: Tema.metin
     readonly property real cizgi: Math.max(1.2, boy / 11)
     width: boy
     height: boy

@@ -4,24 +4,22 @@ import Velmora
 
 // The password prompt the root view shows while SifreKutusu holds one: a title, one or two
 // masked digit fields, the error line, "Vazgeç" and "Tamam". Closing it any other way cancels.
-Dialog {
+Diyalog {
     id: kutu
     objectName: "sifreSor"
     readonly property SifreSor soru: SifreKutusu.soru
     parent: Overlay.overlay
     anchors.centerIn: parent
-    modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 22
-    background: Rectangle { color: "#3A3A3A"; radius: 8 }
     onClosed: if (kutu.soru) kutu.soru.vazgec()
 
     component Alan: TextField {
         id: alan
         width: 300
         font.pixelSize: 16
-        color: "white"
-        placeholderTextColor: "#9A9AB0"
+        color: Tema.metin
+        placeholderTextColor: Tema.formIpucu
         echoMode: TextInput.Password
         passwordCharacter: "\u2022"
         maximumLength: kutu.soru ? kutu.soru.enFazla : 8
@@ -41,7 +39,7 @@ Dialog {
         spacing: 12
         Text {
             text: kutu.soru ? kutu.soru.baslik : ""
-            color: "white"
+            color: Tema.metin
             font.pixelSize: 17
             font.bold: true
             textFormat: Text.PlainText
@@ -77,13 +75,13 @@ Dialog {
             IkinciDugme {
                 objectName: "vazgecDugmesi"
                 yazi: (Dil.surum, Dil.dil("Vazgeç"))
-                basinca: () => { if (kutu.soru) kutu.soru.vazgec() }
+                onBasildi: { if (kutu.soru) kutu.soru.vazgec() }
             }
             KirmiziDugme {
                 objectName: "tamamDugmesi"
                 yazi: (Dil.surum, Dil.dil("Tamam"))
                 boyut: 15
-                basinca: () => { if (kutu.soru) kutu.soru._tamam() }
+                onBasildi: { if (kutu.soru) kutu.soru._tamam() }
             }
         }
     }

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 
 AyarlarEkran::AyarlarEkran(QObject *parent)
-    : QObject(parent)
+    : Ekran(parent)
 {
     connect(&Dil::ortak(), &Dil::surumChanged, this, &AyarlarEkran::sekmelerChanged);
 }

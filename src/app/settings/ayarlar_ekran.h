@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ekran.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -7,7 +9,7 @@
 // The settings page: the column of six tabs and the tab shown. `sekme` is the tab asked for when
 // the page opens and afterwards the one clicked; any value outside 0–4 shows the update tab (5).
 // Each tab's content is made when it is shown and dropped when another is chosen.
-class AyarlarEkran : public QObject
+class AyarlarEkran : public Ekran
 {
     Q_OBJECT
     QML_ELEMENT

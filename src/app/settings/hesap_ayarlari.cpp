@@ -51,5 +51,5 @@ QString HesapAyarlari::versiyon() const
 void HesapAyarlari::hesapDegistir()
 {
     Acilis::hesapDegistirIste();
-    Gezgin::ortak().bastanKur({QVariantMap{{QStringLiteral("adres"), Gezgin::sayfa(QStringLiteral("shell/AcilisGorunum.qml"))}}});
+    Gezgin::ortak().degistir(Gezgin::sayfa(QStringLiteral("shell/AcilisGorunum.qml")));
 }
