@@ -21,13 +21,20 @@ protected:
         oturum.baslat({S("--server"), sunucu.adres(), S("--username"), sunucu.kullanici(), S("--password"), sunucu.sifre()});
         ASSERT_FALSE(oturum.pencere().isEmpty());
         ASSERT_TRUE(oturum.izBekle(S("home-frame"))) << oturum.iz().toStdString();
-        QThread::msleep(800);
+        QThread::msleep(3000); // the cross-fade to the home screen and its focus
     }
 
     // Waits for the n-th trace line that contains `metin` (counting from 1).
     bool izSayisi(const QString &metin, int n)
     {
-        return ShellOturum::bekle([&] { return oturum.iz().count(metin) >= n; }, 20000);
+        QElapsedTimer t;
+        t.start();
+        while (oturum.iz().count(metin) < n) {
+            if (t.elapsed() > 20000 || oturum.oynatici().state() == QProcess::NotRunning)
+                return false;
+            oturum.oynatici().waitForReadyRead(100);
+        }
+        return true;
     }
     // Chooses a tab with the keyboard: from the page, Tab reaches the first tab row, the arrows
     // move between rows, Return shows the row's tab.
@@ -110,6 +117,7 @@ TEST_F(Ayarlar, EveryTabThePasswordPromptAndGerman)
     oturum.tus({S("Escape")});
     QThread::msleep(600);
     ekranGoruntusu("ayarlar_ana_de");
+    EXPECT_NE(oturum.oynatici().state(), QProcess::NotRunning) << "the program ended after the language change";
 }
 
 } // namespace

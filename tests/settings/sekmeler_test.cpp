@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(AyarlarTest, LanguageChangeRebuildsHomeAndSettingsWithoutPassword)
     EXPECT_EQ(yeniden[1].yol, S("settings/AyarlarGorunum.qml"));
     EXPECT_EQ(yeniden[1].ozellikler.value(S("sekme")), 4);
     EXPECT_TRUE(sorulanlar.isEmpty());
-    EXPECT_EQ(Gezgin::ortak().derinlik(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Gezgin::ortak().derinlik() == 2; }, 10000));
     EXPECT_TRUE(depo.kayitli(S("ayar")).contains(S("\"arayuzDili\":\"en\"")));
     EXPECT_EQ(tab.dilEtiketi(), S("Language"));
     EXPECT_EQ(adlar(tab.diller()).first(), S("Device language"));

@@ -6,9 +6,13 @@
 #include "gezgin.h"
 #include "sifre_sor.h"
 
+#include <QFuture>
 #include <QPointer>
+#include <QPromise>
 
-#include <qcorosignal.h>
+#include <memory>
+
+#include <qcorofuture.h>
 
 namespace {
 const QString ayarlarSayfasi = QStringLiteral("settings/AyarlarGorunum.qml");
@@ -35,8 +39,19 @@ QCoro::Task<> ayarlarAc(QObject *baglam, int sekme)
     Gezgin &gezgin = Gezgin::ortak();
     const int derinlik = gezgin.derinlik();
     gezgin.ac(Gezgin::sayfa(ayarlarSayfasi), {{QStringLiteral("sekme"), sekme}});
-    while (gezgin.derinlik() > derinlik) {
-        auto degisim = qCoro(&gezgin, &Gezgin::derinlikChanged);
-        co_await std::move(degisim);
-    }
+    if (gezgin.derinlik() <= derinlik)
+        co_return;
+    // One completion however often the depth changes meanwhile (a rebuild of the stack changes it
+    // several times in a row): a signal awaited in a loop would be resumed once per change.
+    auto soz = std::make_shared<QPromise<void>>();
+    soz->start();
+    auto baglanti = std::make_shared<QMetaObject::Connection>();
+    *baglanti = QObject::connect(&gezgin, &Gezgin::derinlikChanged, &gezgin, [soz, baglanti, derinlik] {
+        if (Gezgin::ortak().derinlik() > derinlik)
+            return;
+        QObject::disconnect(*baglanti);
+        soz->finish();
+    });
+    QFuture<void> kapanis = soz->future();
+    co_await kapanis;
 }

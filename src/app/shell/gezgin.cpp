@@ -132,5 +132,7 @@ void Gezgin::bastanKur(const QVariantList &sayfalar)
         kurulacak.append(QVariantMap{{QStringLiteral("bilesen"), QVariant::fromValue(b)},
                                      {QStringLiteral("ozellikler"), m.value(QStringLiteral("ozellikler")).toMap()}});
     }
-    emit yenidenKur(kurulacak);
+    // Later, not now: the request usually comes from a control on one of the pages that go.
+    QMetaObject::invokeMethod(
+        this, [this, kurulacak] { if (_yigin) emit yenidenKur(kurulacak); }, Qt::QueuedConnection);
 }

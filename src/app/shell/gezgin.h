@@ -49,8 +49,8 @@ public:
     // Removes the top page without asking it (the first page stays).
     Q_INVOKABLE void kapat();
     // Replaces every page by the given ones, bottom first, at once (no transition): a list of
-    // {adres, ozellikler}. The pages removed are not asked. Used to show everything again in a
-    // new interface language.
+    // {adres, ozellikler}. The pages removed are not asked. Done from the event loop, so a page
+    // may ask for it from its own controls. Used to show everything again in a new language.
     Q_INVOKABLE void bastanKur(const QVariantList &sayfalar);
 
     int derinlik() const { return _derinlik; }
