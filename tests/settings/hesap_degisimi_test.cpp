@@ -7,6 +7,7 @@
 #include "demo_sunucu.h"
 #include "hesap.h"
 #include "hesap_ayarlari.h"
+#include "hesap_kaynagi.h"
 #include "veri.h"
 
 #include <QSignalSpy>
@@ -14,9 +15,9 @@
 
 namespace {
 
-QVariantMap hesap(const DemoSunucu &s)
+KaynakHesap hesap(const DemoSunucu &s)
 {
-    return {{S("domain"), s.adres()}, {S("username"), s.kullanici()}, {S("password"), s.sifre()}};
+    return KaynakHesap{s.adres(), s.kullanici(), s.sifre()};
 }
 
 // Runs one splash until the home screen would replace it.
@@ -33,7 +34,7 @@ TEST_F(AyarlarTest, AccountChangeFromTheAccountTab)
     ASSERT_TRUE(ikinci.calisiyor());
 
     // The first account in use, with a layout of its own.
-    Acilis::oturumHesabi() = hesap(ilk);
+    HesapKaynagi::ortak().oturumKur(hesap(ilk));
     {
         Acilis a;
         QSignalSpy bitti(&a, &Acilis::tamamlandi);
@@ -77,10 +78,10 @@ TEST_F(AyarlarTest, AccountChangeFromTheAccountTab)
     EXPECT_EQ(tab.hesapIsmi(), S("ikinci"));
     EXPECT_TRUE(Duzen::ortak().fav().isEmpty());
     EXPECT_TRUE(Duzen::ortak().son().isEmpty());
-    EXPECT_EQ(Acilis::oturumHesabi()->value(S("username")), S("ikinci"));
+    EXPECT_EQ(HesapKaynagi::ortak().oturum()->kullanici, S("ikinci"));
     EXPECT_EQ(Veri::ortak().kanallar().size(), 12);
 
-    Acilis::oturumHesabi().reset();
+    HesapKaynagi::ortak().oturumKur(std::nullopt);
     Veri::ortak().kur(std::nullopt, {}, {}, {}, {}, {});
 }
 

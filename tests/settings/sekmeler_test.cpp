@@ -158,7 +158,7 @@ TEST_F(AyarlarTest, LanguageChangeRebuildsHomeAndSettingsWithoutPassword)
     EXPECT_EQ(Ayar::ortak().arayuzDili, QString());
 }
 
-// The autostart entry lives in the user's config folder (a private one: see ev_klasoru.cpp).
+// The autostart entry lives in the user's config folder (a private one for each test process).
 using AcilisTest = AyarlarTest;
 
 TEST_F(AcilisTest, AutostartSwitchShowsWhatTheSystemHoldsAfterAWrite)
