@@ -1,15 +1,13 @@
 import QtQuick
 import Velmora
 
-// The update tab until the updater exists: the installed version only.
+// The update tab: the update view at the settings' scale; it checks each time the tab is shown.
 AyarListesi {
     id: sekme
-    AyarBaslik { width: parent.width; olcek: sekme.olcek; text: (Dil.surum, Dil.dil("Güncelleme")) }
-    Text {
+    GuncellePaneliGorunum {
+        objectName: "guncelleSekmesi"
         width: parent.width
-        text: (Dil.surum, Dil.dil("Kurulu sürüm: {0}", [Qt.application.version]))
-        color: Tema.metin
-        font.pixelSize: 14.5 * sekme.olcek
-        textFormat: Text.PlainText
+        s: sekme.olcek
+        focus: true
     }
 }
