@@ -4,6 +4,7 @@
 // The catalogue is the demo server's: "Test" (id "1") holds sids 1-8; channels really play.
 
 #include "canli_ortak.h"
+#include "gezgin.h"
 
 #include <QSignalSpy>
 
@@ -326,7 +327,8 @@ TEST_F(CanliDuzenlemeTest, ChannelMenu)
 }
 
 // The category menu: no hiding for "Favoriler"; hiding moves the highlight to the first
-// category; the settings item is not ready yet; the menu key opens it next to the row.
+// category; the settings item opens the settings' categories tab; the menu key opens it next to
+// the row.
 TEST_F(CanliDuzenlemeTest, CategoryMenu)
 {
     CanliEkran &ekran = kategoride(S("__fav__"));
@@ -335,8 +337,11 @@ TEST_F(CanliDuzenlemeTest, CategoryMenu)
     EXPECT_EQ(ekran.menu()->degerler(), L({"duzenle"}));
     EXPECT_EQ(etiket(*ekran.menu(), S("duzenle")), S("Tüm kategorileri düzenle…"));
     EXPECT_TRUE(ogeler(*ekran.menu()).first().ipucu.isEmpty());
+    QSignalSpy acilan(&Gezgin::ortak(), &Gezgin::acIstendi);
     ekran.menu()->sec(S("duzenle"));
-    EXPECT_EQ(bildirim(), S("Bu bölüm henüz hazır değil."));
+    ASSERT_EQ(acilan.count(), 1) << "the settings open on their categories tab";
+    EXPECT_TRUE(acilan[0][0].toUrl().toString().endsWith(S("settings/AyarlarGorunum.qml")));
+    EXPECT_EQ(acilan[0][1].toMap().value(S("sekme")).toInt(), 1);
 
     for (const char *kat : {"1", "__tum__"}) {
         SCOPED_TRACE(kat);

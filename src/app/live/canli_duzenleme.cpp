@@ -4,11 +4,13 @@
 // it before it returns.
 
 #include "canli_ekran.h"
+#include "ayarlar_ac.h"
 
 #include "bildirim.h"
 #include "dil.h"
 #include "duzen.h"
 
+#include <QPointer>
 #include <QSet>
 
 #include <utility>
@@ -216,9 +218,12 @@ void CanliEkran::_katMenuSecimi(const QString &deger)
 
 QCoro::Task<> CanliEkran::_kategorileriDuzenle()
 {
-    // The settings' categories tab is not part of the program yet.
-    bildir(dil(QStringLiteral("Bu bölüm henüz hazır değil.")));
+    // The settings' categories tab; the lists are rebuilt once it has been closed.
+    QPointer<CanliEkran> ben(this);
+    auto ayarlar = ayarlarAc(this, 1);
+    co_await std::move(ayarlar);
+    if (!ben)
+        co_return;
     _kategorileriKur();
     emit odakIstendi();
-    co_return;
 }
