@@ -18,7 +18,7 @@ protected:
         if (!oturum.hazir() || !oturum.pencereYoneticisiVar())
             GTEST_SKIP() << "Xvfb and openbox are needed (scripts/setup installs them)";
         ASSERT_TRUE(sunucu.calisiyor());
-        oturum.baslat({S("--server"), sunucu.adres(), S("--username"), sunucu.kullanici(), S("--password"), sunucu.sifre()});
+        oturum.sunucuylaBaslat(sunucu);
         ASSERT_FALSE(oturum.pencere().isEmpty());
         ASSERT_TRUE(oturum.izBekle(S("home-frame"))) << oturum.iz().toStdString();
         QThread::msleep(3000); // the cross-fade to the home screen and its focus
