@@ -13,6 +13,8 @@ inline QCoro::Task<QByteArray> indir(QUrl adres)
 {
     static auto *ag = new QNetworkAccessManager; // outlives the application object
     std::unique_ptr<QNetworkReply> r(ag->get(QNetworkRequest(adres)));
-    co_await qCoro(r.get()).waitForFinished();
+    auto bekleyen = qCoro(r.get());
+    QCoro::Task<bool> bitis = bekleyen.waitForFinished();
+    co_await bitis;
     co_return r->readAll();
 }

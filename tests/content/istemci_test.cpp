@@ -92,7 +92,8 @@ std::function<QCoro::Task<Sonuc<qsizetype>>(const Xtream &)> islem(A... a)
     return [=](const Xtream &x) -> QCoro::Task<Sonuc<qsizetype>> {
         // `x` is copied into the frame: the client is a cheap shared handle.
         const Xtream kopya = x;
-        co_return Sonuc<qsizetype>(boyut(co_await (kopya.*Uye)(a...)));
+        auto is = (kopya.*Uye)(a...);
+        co_return Sonuc<qsizetype>(boyut(co_await std::move(is)));
     };
 }
 

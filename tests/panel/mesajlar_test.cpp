@@ -34,7 +34,8 @@ public:
         DiyalogKapisi kapi;
         acik = &kapi;
         emit acildi();
-        const QVariant sonuc = co_await qCoro(&kapi, &DiyalogKapisi::kapandi);
+        auto kapanma = qCoro(&kapi, &DiyalogKapisi::kapandi);
+        const QVariant sonuc = co_await std::move(kapanma);
         acik = nullptr;
         co_return sonuc;
     }

@@ -69,7 +69,8 @@ protected:
         bitti = false;
         [](PanelMesajiTest *t, QString b, QString m) -> QCoro::Task<> {
             const QVariantMap ozellikler{{QStringLiteral("baslik"), b}, {QStringLiteral("metin"), m}};
-            t->sonuc = co_await t->diyaloglar->diyalog(QStringLiteral("panel/MesajPenceresi.qml"), ozellikler);
+            auto diyalog = t->diyaloglar->diyalog(QStringLiteral("panel/MesajPenceresi.qml"), ozellikler);
+            t->sonuc = co_await std::move(diyalog);
             t->bitti = true;
         }(this, baslik, metin);
         QCoreApplication::processEvents();

@@ -22,7 +22,9 @@ QCoro::Task<QByteArray> istek(QUrl adres, std::optional<QByteArray> govde)
     QNetworkRequest r(adres);
     r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
     std::unique_ptr<QNetworkReply> cevap(govde ? ag().post(r, *govde) : ag().get(r));
-    co_await qCoro(cevap.get()).waitForFinished();
+    auto bekleyen = qCoro(cevap.get());
+    QCoro::Task<bool> bitis = bekleyen.waitForFinished();
+    co_await bitis;
     co_return cevap->readAll();
 }
 

@@ -4,7 +4,9 @@
 
 QCoro::Task<> ElleSaat::bekle(std::chrono::milliseconds sure)
 {
-    co_await Bekle{this, _simdi + sure};
+    // Named, not a temporary inside co_await (GCC 12).
+    Bekle bekleme{this, _simdi + sure};
+    co_await bekleme;
 }
 
 void ElleSaat::ilerlet(std::chrono::milliseconds sure)

@@ -132,7 +132,8 @@ Sonuc<Json> jsonOlarak(const Sonuc<T> &s)
 QCoro::Task<Sonuc<Json>> calistir(KaynakHesap hesap, QString komut, QString arguman)
 {
     Veri &veri = Veri::ortak();
-    if (const auto hata = co_await veri.yukle(hesap))
+    auto yukleme = veri.yukle(hesap);
+    if (const auto hata = co_await std::move(yukleme))
         co_return *hata;
     const Xtream x = *veri.istemci();
     if (komut == QLatin1String("catalogue")) {
@@ -150,13 +151,20 @@ QCoro::Task<Sonuc<Json>> calistir(KaynakHesap hesap, QString komut, QString argu
             co_return l.hata();
         co_return Json{{"kategoriler", json(l->kategoriler)}, {dizi ? "diziler" : "filmler", json(l->afisler)}};
     }
-    if (komut == QLatin1String("film"))
-        co_return jsonOlarak(co_await x.filmBilgi(arguman));
-    if (komut == QLatin1String("series-info"))
-        co_return jsonOlarak(co_await x.diziBilgi(arguman));
-    if (komut == QLatin1String("epg"))
-        co_return json(co_await x.kisaEpg(arguman));
-    co_return json(co_await x.tumEpg(arguman)); // epg-full
+    if (komut == QLatin1String("film")) {
+        auto bilgi = x.filmBilgi(arguman);
+        co_return jsonOlarak(co_await std::move(bilgi));
+    }
+    if (komut == QLatin1String("series-info")) {
+        auto bilgi = x.diziBilgi(arguman);
+        co_return jsonOlarak(co_await std::move(bilgi));
+    }
+    if (komut == QLatin1String("epg")) {
+        auto akis = x.kisaEpg(arguman);
+        co_return json(co_await std::move(akis));
+    }
+    auto akis = x.tumEpg(arguman); // epg-full
+    co_return json(co_await std::move(akis));
 }
 
 } // namespace

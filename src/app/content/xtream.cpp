@@ -75,8 +75,11 @@ QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametrel
         r->abort();
     });
     sinir->start(d->sure(limitMs));
-    if (!cevap->isFinished())
-        co_await qCoro(cevap.get()).waitForFinished();
+    if (!cevap->isFinished()) {
+        auto bekleyen = qCoro(cevap.get());
+        QCoro::Task<bool> bitis = bekleyen.waitForFinished();
+        co_await bitis;
+    }
     sinir->stop();
     const bool doldu = cevap->property("velmoraDoldu").toBool();
 
@@ -110,7 +113,8 @@ QFuture<Sonuc<T>> arkada(const QByteArray &govde, F cevirici)
 template <typename T, typename F>
 QCoro::Task<Sonuc<T>> istek(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, F cevirici)
 {
-    Sonuc<QByteArray> govde = co_await getir(d, parametreler, limitMs);
+    auto getirme = getir(d, parametreler, limitMs);
+    Sonuc<QByteArray> govde = co_await std::move(getirme);
     if (!govde)
         co_return govde.hata();
     const QFuture<Sonuc<T>> is = arkada<T>(*govde, cevirici);
@@ -126,7 +130,8 @@ QCoro::Task<QList<Afis>> afisler(DurumPtr d, const char *ad, bool dizi)
 {
     const Xtream::Parametreler p = eylem(ad);
     const auto cevirici = [dizi](Cevir::Eleman e) { return Cevir::sonAfisler(e, dizi); };
-    Sonuc<QList<Afis>> s = co_await istek<QList<Afis>>(d, p, 60000, cevirici);
+    auto is = istek<QList<Afis>>(d, p, 60000, cevirici);
+    Sonuc<QList<Afis>> s = co_await std::move(is);
     if (!s)
         qCInfo(lcIcerik) << ad << "gave no newest list:" << s.hata().what();
     co_return s ? std::move(s).deger() : QList<Afis>{};
@@ -139,7 +144,8 @@ QCoro::Task<QList<Program>> epgListesi(DurumPtr d, QString eylemAdi, QString sid
         p.append({QStringLiteral("limit"), QStringLiteral("3")});
     const QDateTime simdi = d->simdi();
     const auto cevirici = [simdi](Cevir::Eleman e) { return Cevir::epg(e, simdi); };
-    Sonuc<QList<Program>> s = co_await istek<QList<Program>>(d, p, limitMs, cevirici);
+    auto is = istek<QList<Program>>(d, p, limitMs, cevirici);
+    Sonuc<QList<Program>> s = co_await std::move(is);
     if (!s)
         qCInfo(lcIcerik) << eylemAdi << "gave no guide:" << s.hata().what();
     co_return s ? std::move(s).deger() : QList<Program>{};
@@ -153,11 +159,13 @@ void basaGoreSirala(QList<Program> &l)
 QCoro::Task<QList<Program>> kisaEpgYukle(DurumPtr d, QString sid)
 {
     const QString kisa = QStringLiteral("get_short_epg"), tablo = QStringLiteral("get_simple_data_table");
-    QList<Program> l = co_await epgListesi(d, kisa, sid, 10000);
+    auto kisaIstek = epgListesi(d, kisa, sid, 10000);
+    QList<Program> l = co_await std::move(kisaIstek);
     if (!l.isEmpty())
         co_return l;
     const QDateTime simdi = d->simdi();
-    l = co_await epgListesi(d, tablo, sid, 20000);
+    auto tabloIstegi = epgListesi(d, tablo, sid, 20000);
+    l = co_await std::move(tabloIstegi);
     l.removeIf([&](const Program &p) { return !(p.bit > simdi); });
     basaGoreSirala(l);
     if (l.size() > 3)
@@ -168,7 +176,8 @@ QCoro::Task<QList<Program>> kisaEpgYukle(DurumPtr d, QString sid)
 QCoro::Task<QList<Program>> tumEpgYukle(DurumPtr d, QString sid)
 {
     const QString tablo = QStringLiteral("get_simple_data_table");
-    QList<Program> l = co_await epgListesi(d, tablo, sid, 20000);
+    auto istek = epgListesi(d, tablo, sid, 20000);
+    QList<Program> l = co_await std::move(istek);
     basaGoreSirala(l);
     co_return l;
 }

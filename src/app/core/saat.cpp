@@ -10,7 +10,11 @@ class GercekSaat final : public Saat
 public:
     GercekSaat() { _baslangic.start(); }
     std::chrono::milliseconds simdi() const override { return std::chrono::milliseconds(_baslangic.elapsed()); }
-    QCoro::Task<> bekle(std::chrono::milliseconds sure) override { co_await QCoro::sleepFor(sure); }
+    QCoro::Task<> bekle(std::chrono::milliseconds sure) override
+    {
+        auto uyku = QCoro::sleepFor(sure);
+        co_await std::move(uyku);
+    }
 
 private:
     QElapsedTimer _baslangic;

@@ -27,7 +27,8 @@ QCoro::Task<> SaatZamanlayici::_calis(Saat &saat, std::shared_ptr<Durum> d, quin
                                       std::chrono::milliseconds sure, std::function<void()> is, bool tekrar)
 {
     do {
-        co_await saat.bekle(sure);
+        auto bekleme = saat.bekle(sure);
+        co_await std::move(bekleme);
         if (d->nesil != nesil)
             co_return;
         if (!tekrar)

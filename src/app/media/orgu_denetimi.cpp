@@ -23,7 +23,8 @@ QCoro::Task<> OrguDenetimi::basla()
     _oynatici->ozellikYaz(QStringLiteral("deinterlace"), QStringLiteral("no"));
     int hayir = 0;
     for (int i = 0; i < 8; ++i) {
-        co_await _saat.bekle(1200ms);
+        auto bekleme = _saat.bekle(1200ms);
+        co_await std::move(bekleme);
         if (!gecerli())
             co_return;
         auto okuma = _oynatici->ozellikOku(QStringLiteral("video-frame-info/interlaced"));

@@ -115,8 +115,11 @@ QCoro::Task<GetCevabi> getir(Saat &saat, QUrl adres, QByteArray ajan, std::chron
             r->abort();
         }
     });
-    if (!cevap->isFinished())
-        co_await qCoro(cevap.get()).waitForFinished();
+    if (!cevap->isFinished()) {
+        auto bekleyen = qCoro(cevap.get());
+        QCoro::Task<bool> bitis = bekleyen.waitForFinished();
+        co_await bitis;
+    }
     sinir.durdur();
 
     GetCevabi c;
@@ -160,7 +163,8 @@ QCoro::Task<> durmaBekcisi(Saat &saat, std::weak_ptr<Indirme> w, QPointer<QNetwo
                 co_return;
             }
         }
-        co_await saat.bekle(kalan);
+        auto bekleme = saat.bekle(kalan);
+        co_await std::move(bekleme);
     }
 }
 
@@ -352,8 +356,11 @@ QCoro::Task<Sonuc<QString>> Guncelleme::indir(YeniSurum surum, Ilerleme ilerleme
     };
     durmaBekcisi(saat, d, r);
     QObject::connect(cevap, &QNetworkReply::readyRead, cevap, parca);
-    if (!cevap->isFinished())
-        co_await qCoro(cevap).waitForFinished();
+    if (!cevap->isFinished()) {
+        auto bekleyen = qCoro(cevap);
+        QCoro::Task<bool> bitis = bekleyen.waitForFinished();
+        co_await bitis;
+    }
     d->bitti = true;
     if (!d->hata && !d->doldu && cevap->error() == QNetworkReply::NoError)
         parca();

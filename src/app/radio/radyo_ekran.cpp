@@ -34,7 +34,8 @@ QString baglantiKoptu()
 QCoro::Task<> saglamlikDenetle(Saat &saat, QPointer<RadyoEkran> ekran, std::function<void()> is)
 {
     const std::chrono::milliseconds sure = saglamCalma;
-    co_await saat.bekle(sure);
+    auto bekleme = saat.bekle(sure);
+    co_await std::move(bekleme);
     if (ekran)
         is();
 }

@@ -27,7 +27,8 @@ void Zamanlayici::iptal()
 QCoro::Task<> Zamanlayici::_bekle(Saat &saat, std::chrono::milliseconds sure, std::shared_ptr<Durum> durum,
                                   quint64 nesil, std::function<void()> is)
 {
-    co_await saat.bekle(sure);
+    auto bekleme = saat.bekle(sure);
+    co_await std::move(bekleme);
     if (durum->nesil != nesil)
         co_return;
     durum->bekliyor = false;

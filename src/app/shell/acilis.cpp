@@ -193,7 +193,8 @@ QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
     _formAcik = true;
     emit formDegisti();
     _durum(_reddedilen ? reddedildi : dil(QStringLiteral("Hesap bilgilerinizi girin.")));
-    co_await qCoro(this, &Acilis::formCevaplandi);
+    auto cevap = qCoro(this, &Acilis::formCevaplandi);
+    co_await std::move(cevap);
     if (!ben)
         co_return Kaynak{};
     _formAcik = false;

@@ -100,7 +100,8 @@ public:
         // Downloads and caches live on the UI thread.
         QMetaObject::invokeMethod(&AgResim::ortak(), [b = yanit->baglanti(), url, istenen] {
             [](std::shared_ptr<Yanit::Baglanti> b, QUrl url, QSize istenen) -> QCoro::Task<> {
-                const QImage resim = co_await AgResim::ortak().getir(url, istenen);
+                auto getirme = AgResim::ortak().getir(url, istenen);
+                const QImage resim = co_await std::move(getirme);
                 Yanit::bitir(b, resim);
             }(b, url, istenen);
         }, Qt::QueuedConnection);

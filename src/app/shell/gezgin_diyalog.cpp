@@ -50,7 +50,8 @@ QCoro::Task<std::optional<QVariant>> GezginDiyalog::diyalog(QString gorunum, QVa
     QObject::connect(oge, &QObject::destroyed, kapi.get(), [k = kapi.get()] { k->kapat(QVariant()); });
 
     QPointer<QQuickItem> acik(oge);
-    const QVariant sonuc = co_await qCoro(kapi.get(), &DiyalogKapisi::kapandi);
+    auto kapanma = qCoro(kapi.get(), &DiyalogKapisi::kapandi);
+    const QVariant sonuc = co_await std::move(kapanma);
     if (acik)
         acik->deleteLater();
     co_return sonuc;

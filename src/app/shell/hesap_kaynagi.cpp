@@ -92,7 +92,8 @@ QCoro::Task<std::optional<KaynakHesap>> HesapKaynagi::kayitli()
     is->setInsecureFallback(false);
     is->setKey(hesap->anahtar());
     is->start();
-    co_await qCoro(is, &QKeychain::Job::finished);
+    auto bitti = qCoro(is, &QKeychain::Job::finished);
+    co_await std::move(bitti);
     const bool tamam = is->error() == QKeychain::NoError;
     if (!tamam)
         qCInfo(lcHesapKaynagi) << "no stored password:" << is->errorString();
@@ -112,7 +113,8 @@ QCoro::Task<bool> HesapKaynagi::kaydet(KaynakHesap hesap)
     is->setKey(hesap.anahtar());
     is->setTextData(hesap.sifre);
     is->start();
-    co_await qCoro(is, &QKeychain::Job::finished);
+    auto bitti = qCoro(is, &QKeychain::Job::finished);
+    co_await std::move(bitti);
     const bool tamam = is->error() == QKeychain::NoError;
     if (!tamam)
         qCWarning(lcHesapKaynagi) << "the credential store did not keep the password:" << is->errorString();
@@ -120,6 +122,7 @@ QCoro::Task<bool> HesapKaynagi::kaydet(KaynakHesap hesap)
     // Server and user name are stored in any case, so the form can offer them next time.
     const QJsonObject o{{QStringLiteral("domain"), hesap.sunucu}, {QStringLiteral("username"), hesap.kullanici}};
     Depo::ortak().yaz(kaynakAnahtari, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
-    co_await Depo::ortak().bosalt();
+    auto bosalma = Depo::ortak().bosalt();
+    co_await std::move(bosalma);
     co_return tamam;
 }

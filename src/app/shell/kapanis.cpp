@@ -18,7 +18,8 @@ QCoro::Task<> Kapanis::onWindowClose()
         co_return;
     _kapaniyor = true;
     QPointer<PencereHizmeti> pencere(&_pencere);
-    co_await Mesajlar::ortak().cikis();
+    auto cikis = Mesajlar::ortak().cikis();
+    co_await std::move(cikis);
     if (!pencere)
         co_return;
     pencere->kapatmayiEngelle(false);

@@ -110,7 +110,8 @@ QCoro::Task<> Pencere::_calistir()
         auto is = std::move(_sira.front());
         _sira.pop_front();
         try {
-            co_await is();
+            auto calisma = is();
+            co_await std::move(calisma);
         } catch (const std::exception &e) {
             qCWarning(lcPencere) << "window change failed:" << e.what();
         } catch (...) {
@@ -123,8 +124,10 @@ QCoro::Task<> Pencere::_calistir()
 
 QCoro::Task<> Pencere::bekle()
 {
-    if (_calisiyor)
-        co_await qCoro(this, &Pencere::siraBosaldi);
+    if (_calisiyor) {
+        auto bosaldi = qCoro(this, &Pencere::siraBosaldi);
+        co_await std::move(bosaldi);
+    }
 }
 
 QCoro::Task<> Pencere::_uygula()
@@ -137,7 +140,8 @@ QCoro::Task<> Pencere::_uygula()
         _oncekiBuyuk = _hizmet->buyukMu();
         if (_oncekiBuyuk) {
             _hizmet->geriYukle();
-            co_await _bekle(false);
+            auto bekleme = _bekle(false);
+            co_await std::move(bekleme);
             if (!_hizmet)
                 co_return;
         }
@@ -147,7 +151,8 @@ QCoro::Task<> Pencere::_uygula()
         if (_oncekiBuyuk) {
             _oncekiBuyuk = false;
             _hizmet->buyut();
-            co_await _bekle(true);
+            auto bekleme = _bekle(true);
+            co_await std::move(bekleme);
         }
     }
     _oku();
@@ -159,17 +164,22 @@ QCoro::Task<> Pencere::_buyutDegistir()
         co_return;
     if (_hizmet->buyukMu()) {
         _hizmet->geriYukle();
-        co_await _bekle(false);
+        auto bekleme = _bekle(false);
+        co_await std::move(bekleme);
     } else {
         _hizmet->buyut();
-        co_await _bekle(true);
+        auto bekleme = _bekle(true);
+        co_await std::move(bekleme);
     }
     _oku();
 }
 
 QCoro::Task<> Pencere::_bekle(bool istenen)
 {
-    for (int i = 0; i < 75 && _hizmet && _hizmet->buyukMu() != istenen; ++i)
-        co_await QCoro::sleepFor(20ms);
-    co_await QCoro::sleepFor(40ms);
+    for (int i = 0; i < 75 && _hizmet && _hizmet->buyukMu() != istenen; ++i) {
+        auto adim = QCoro::sleepFor(20ms);
+        co_await std::move(adim);
+    }
+    auto son = QCoro::sleepFor(40ms);
+    co_await std::move(son);
 }

@@ -242,7 +242,8 @@ QCoro::Task<> OynaticiEkran::_kayitDongusu()
     QPointer<OynaticiEkran> ben(this);
     Saat *saat = _saat;
     for (;;) {
-        co_await saat->bekle(kayitAraligi);
+        auto bekleme = saat->bekle(kayitAraligi);
+        co_await std::move(bekleme);
         if (!ben || _kapandi)
             co_return;
         _konumKaydet();
@@ -252,7 +253,8 @@ QCoro::Task<> OynaticiEkran::_kayitDongusu()
 QCoro::Task<> OynaticiEkran::_hataBekle()
 {
     QPointer<OynaticiEkran> ben(this);
-    co_await _saat->bekle(hataSuresi);
+    auto bekleme = _saat->bekle(hataSuresi);
+    co_await std::move(bekleme);
     if (!ben || _kapandi || !_p)
         co_return;
     if (_p->sure() <= 0 && !_p->oynuyor()) {
@@ -280,7 +282,8 @@ void OynaticiEkran::_gizleKur()
 QCoro::Task<> OynaticiEkran::_gizleBekle(int nesil)
 {
     QPointer<OynaticiEkran> ben(this);
-    co_await _saat->bekle(gizlemeSuresi);
+    auto bekleme = _saat->bekle(gizlemeSuresi);
+    co_await std::move(bekleme);
     if (!ben || _gizleNesli != nesil || _kapandi)
         co_return;
     if (_p && _p->oynuyor() && !_surukleniyor && !_sonaErdi && _cubukGorunur) {
