@@ -11,11 +11,13 @@
 #include "panel.h"
 #include "pencere_hizmeti.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTcpServer>
 #include <QTest>
 
@@ -185,9 +187,14 @@ TEST_F(PanelMesajiTest, IkiKapatmaIstegiTekCikisBildirimiGonderir)
             saat.ilerlet(1ms);
         }
         // The window goes (deleted later); quit() ends the waits of the test loop, so spin by hand.
-        for (int i = 0; i < 2000 && pencere; ++i) {
+        // Bounded by time, not by turns: a turn with nothing to do returns at once.
+        QElapsedTimer sure;
+        sure.start();
+        while (pencere && sure.elapsed() < 20000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (pencere)
+                QThread::msleep(5);
         }
         EXPECT_FALSE(pencere);
         EXPECT_EQ(DemoPanel::alinan(*sunucu, QStringLiteral("cikis")).size(), d.cikisSayisi);
