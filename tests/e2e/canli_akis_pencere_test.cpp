@@ -36,7 +36,11 @@ TEST_F(CanliAkisPencere, GuidePanelOverThePlayingChannelAndTheInformationBox)
     ASSERT_TRUE(ShellOturum::bekle([&] { return !kirmizi(renk(oturum.goruntu(), 0.52, 0.3), 180); }, 20000));
     QThread::msleep(2500);
     g = oturum.goruntu(QStringLiteral("canli_akis_panelden"));
-    EXPECT_TRUE(panelRengi(renk(g, 0.7, 0.4))) << renk(g, 0.7, 0.4).name().toStdString();
+    // Still open: its background shows between the rows (one row may be the highlighted one).
+    int panelNoktasi = 0;
+    for (double y = 0.3; y < 0.95; y += 0.1)
+        panelNoktasi += panelRengi(renk(g, 0.7, y)) ? 1 : 0;
+    EXPECT_GT(panelNoktasi, 0) << renk(g, 0.7, 0.4).name().toStdString();
 
     // R goes back to channel 1, G closes the panel over it; the full view shows the information
     // box with now and next.
