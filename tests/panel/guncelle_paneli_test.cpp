@@ -2,7 +2,7 @@
 // a failed check, a failed download, a download that ends in the installer, and a view closed
 // during its download (the download finishes, nothing is started). Then the automatic check:
 // once per run, silent on failure, and only for a page that still exists.
-#include "demo_panel.h"
+#include "demo_panel_testi.h"
 #include "dil.h"
 #include "elle_saat.h"
 #include "guncelle_paneli.h"
@@ -39,24 +39,17 @@ QByteArray teklifYaniti(qint64 boyut)
         + QByteArray::number(boyut) + "}";
 }
 
-class GuncellePaneliTest : public ::testing::Test
+class GuncellePaneliTest : public DemoPanelTesti<4>
 {
 protected:
     static void SetUpTestSuite()
     {
-        sunucu = new DemoSunucu({S("--live"), S("4"), S("--radio"), S("1"), S("--films"), S("2"), S("--series"), S("1"),
-                                 S("--update"), S("1.8.1")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sunucu;
-        sunucu = nullptr;
+        sunucuyuBaslat({S("--radio"), S("1"), S("--films"), S("2"), S("--series"), S("1"), S("--update"), S("1.8.1")});
     }
     void SetUp() override
     {
-        ASSERT_TRUE(sunucu->calisiyor());
+        ASSERT_NO_FATAL_FAILURE(DemoPanelTesti::SetUp());
         ASSERT_TRUE(gecici.isValid());
-        DemoPanel::sifirla(*sunucu);
         Dil::ortak().kur(S("tr"));
         panel.tabanlarKur(QStringList{DemoPanel::taban(*sunucu)});
         panel.saatKur(&saat);
@@ -78,7 +71,6 @@ protected:
     }
     QString kurulumYolu() const { return QDir(gecici.path()).absoluteFilePath(S("VelmoraPlayer-1.8.1-setup.exe")); }
 
-    static DemoSunucu *sunucu;
     QTemporaryDir gecici;
     ElleSaat saat;
     Panel panel;
@@ -86,7 +78,6 @@ protected:
     QList<int> bitisler;
 };
 
-DemoSunucu *GuncellePaneliTest::sunucu = nullptr;
 
 TEST(GuncellePaneliBoyut, TamMebibaytVeBirinAltindaHicbirSey)
 {

@@ -2,7 +2,7 @@
 // the order of the bases, the download with progress, its faults (status, digest, no length, a
 // stall on the hand-moved clock), the file name kept inside the temporary folder, and the
 // installer started with its arguments, in this process and in a child that ends with status 0.
-#include "demo_panel.h"
+#include "demo_panel_testi.h"
 #include "dil.h"
 #include "elle_saat.h"
 #include "guncelleme.h"
@@ -58,24 +58,17 @@ QString kapaliTaban()
     return S("http://127.0.0.1:%1").arg(port);
 }
 
-class GuncellemeTest : public ::testing::Test
+class GuncellemeTest : public DemoPanelTesti<4>
 {
 protected:
     static void SetUpTestSuite()
     {
-        sunucu = new DemoSunucu({S("--live"), S("4"), S("--radio"), S("1"), S("--films"), S("2"), S("--series"), S("1"),
-                                 S("--update"), S("1.8.1")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sunucu;
-        sunucu = nullptr;
+        sunucuyuBaslat({S("--radio"), S("1"), S("--films"), S("2"), S("--series"), S("1"), S("--update"), S("1.8.1")});
     }
     void SetUp() override
     {
-        ASSERT_TRUE(sunucu->calisiyor());
+        ASSERT_NO_FATAL_FAILURE(DemoPanelTesti::SetUp());
         ASSERT_TRUE(kok.isValid());
-        DemoPanel::sifirla(*sunucu);
         Dil::ortak().kur(S("tr"));
         panel.tabanlarKur(QStringList{DemoPanel::taban(*sunucu)});
         panel.saatKur(&saat);
@@ -142,7 +135,6 @@ protected:
         return {S("1.8.1"), DemoPanel::taban(*sunucu) + yol, boyut, sha};
     }
 
-    static DemoSunucu *sunucu;
     QTemporaryDir kok;
     ElleSaat saat;
     Panel panel;
@@ -150,7 +142,6 @@ protected:
     QList<int> bitisler;
 };
 
-DemoSunucu *GuncellemeTest::sunucu = nullptr;
 
 TEST(GuncellemeKarsilastir, DortBasamakNoktaArtiVeEksiIleAyrilir)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 // A suite of tests that share one demo server (content side and panel): started before the
-// suite's first test with `Kanallar` TV channels, stopped after its last; before every test its
+// suite's first test with `Kanallar` TV channels (and any further arguments), stopped after its last; before every test its
 // panel side forgets the answers it was told, what it received and its faults.
 #include "demo_panel.h"
 #include "demo_sunucu.h"
@@ -12,7 +12,13 @@ template <int Kanallar = 10>
 class DemoPanelTesti : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { sunucu = new DemoSunucu({QStringLiteral("--live"), QString::number(Kanallar)}); }
+    static void SetUpTestSuite() { sunucuyuBaslat({}); }
+    // A suite whose server needs more than its channels declares its own SetUpTestSuite calling
+    // this with the further arguments.
+    static void sunucuyuBaslat(const QStringList &ekArgumanlar)
+    {
+        sunucu = new DemoSunucu(QStringList{QStringLiteral("--live"), QString::number(Kanallar)} + ekArgumanlar);
+    }
     static void TearDownTestSuite()
     {
         delete sunucu;
