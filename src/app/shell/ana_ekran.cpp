@@ -33,10 +33,6 @@ QVariantList afisler(const QList<Afis> &liste)
 AnaEkran::AnaEkran(QObject *parent)
     : QObject(parent)
 {
-    _guncellemeZamani.setSingleShot(true);
-    _guncellemeZamani.setInterval(3000);
-    connect(&_guncellemeZamani, &QTimer::timeout, this,
-            [this] { GuncellemeHizmeti::ortak().otomatikGuncellemeDenetle(QPointer<QObject>(this)); });
     connect(&Gezgin::ortak(), &Gezgin::sayfaKapandi, this, &AnaEkran::yenile);
     connect(&Dil::ortak(), &Dil::surumChanged, this, &AnaEkran::yenile);
     yenile();
@@ -58,7 +54,9 @@ QVariantList AnaEkran::menu() const
 void AnaEkran::ac()
 {
     yenile();
-    _guncellemeZamani.start();
+    _guncellemeZamani.baslat(std::chrono::seconds(3), [this] {
+        GuncellemeHizmeti::ortak().otomatikGuncellemeDenetle(QPointer<QObject>(this));
+    });
 }
 
 bool AnaEkran::_tus(int tus)

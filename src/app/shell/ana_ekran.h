@@ -1,8 +1,9 @@
 #pragma once
 
+#include "saat_zamanlayici.h"
+
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -71,5 +72,5 @@ private:
     QVariantList _sonKanallar, _filmler, _diziler;
     QString _bitis;
     bool _cikisAcik = false;
-    QTimer _guncellemeZamani;
+    SaatZamanlayici _guncellemeZamani;
 };
