@@ -21,7 +21,7 @@ protected:
         oturum.sunucuylaBaslat(sunucu);
         ASSERT_FALSE(oturum.pencere().isEmpty());
         ASSERT_TRUE(oturum.izBekle(S("home-frame"))) << oturum.iz().toStdString();
-        QThread::msleep(3000); // the cross-fade to the home screen and its focus
+        ASSERT_TRUE(oturum.durulsun()); // the cross-fade to the home screen
     }
 
     // Waits for the n-th trace line that contains `metin` (counting from 1).

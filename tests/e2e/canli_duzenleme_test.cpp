@@ -46,7 +46,7 @@ protected:
     {
         oturum.sunucuylaBaslat(sunucu);
         ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
-        QThread::msleep(800);
+        ASSERT_TRUE(oturum.durulsun());
         oturum.tus({QStringLiteral("Return")});
     }
     QString sonKanal() { return kayitliDuzen(oturum)[QStringLiteral("sonKanal")].toString(); }

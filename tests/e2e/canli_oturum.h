@@ -28,7 +28,7 @@ inline void canliyaGir(ShellOturum &oturum, const DemoSunucu &sunucu)
 {
     oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
-    QThread::msleep(1500);
+    ASSERT_TRUE(oturum.durulsun());
     oturum.tus({QStringLiteral("Return")});
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 1"), 60000)) << oturum.iz().toStdString();
     ASSERT_TRUE(ShellOturum::bekle([&] { return kirmizi(renk(oturum.goruntu(), 0.6, 0.3), 180); }, 30000));

@@ -22,8 +22,7 @@ TEST(PanelMesaj, AnaEkranUstundeMesajOkudumVeCikisBildirimi)
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("panel-message"), 60000)) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
-    QThread::msleep(1500); // posters and the dialog drawn
-    oturum.goruntu(QStringLiteral("panel_mesaj_ana_ekran"));
+    EXPECT_FALSE(oturum.durgunGoruntu(QStringLiteral("panel_mesaj_ana_ekran")).isNull()); // posters and the dialog drawn
 
     // Escape leaves it open; Enter on "OKUDUM" acknowledges it.
     oturum.tus({QStringLiteral("Escape")});

@@ -15,7 +15,7 @@ void radyoyuAc(ShellOturum &oturum, const DemoSunucu &sunucu)
     oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
-    QThread::msleep(1500); // the splash's cross-fade
+    ASSERT_TRUE(oturum.durulsun()); // the splash's cross-fade
     oturum.tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     QThread::msleep(1000);
 }

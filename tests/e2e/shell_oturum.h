@@ -201,7 +201,7 @@ public:
 
     // Screenshots the display until the picture holds still over three shots (animations over,
     // pictures in) and differs from `onceki` when one is given (the screen changed); saves it
-    // under build/screenshots/ as `ad`. A null image when that did not happen within `ms`.
+    // under build/screenshots/ as `ad` when named. A null image when that did not happen within `ms`.
     QImage durgunGoruntu(const QString &ad, const QImage &onceki = {}, int ms = 30000)
     {
         QElapsedTimer t;
@@ -212,8 +212,10 @@ public:
             const QImage yeni = goruntu();
             ayni = !yeni.isNull() && yeni == son && yeni != onceki ? ayni + 1 : 0;
             if (ayni == 2) {
-                QDir().mkpath(QStringLiteral(VELMORA_BUILD_DIR "/screenshots"));
-                yeni.save(QStringLiteral(VELMORA_BUILD_DIR "/screenshots/") + ad + QStringLiteral(".png"));
+                if (!ad.isEmpty()) {
+                    QDir().mkpath(QStringLiteral(VELMORA_BUILD_DIR "/screenshots"));
+                    yeni.save(QStringLiteral(VELMORA_BUILD_DIR "/screenshots/") + ad + QStringLiteral(".png"));
+                }
                 return yeni;
             }
             son = yeni;
@@ -221,6 +223,10 @@ public:
         }
         return {};
     }
+
+    // Waits until the display holds still (a page's animations over, its pictures in) before the
+    // next key; false when it kept changing for `ms`.
+    bool durulsun(int ms = 20000) { return !durgunGoruntu({}, {}, ms).isNull(); }
 
     // Keys go through the X test extension to the focused window, as from a keyboard.
     void tus(const QStringList &adlar)

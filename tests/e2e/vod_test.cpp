@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(sunucu.calisiyor());
         oturum.sunucuylaBaslat(sunucu);
         ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
-        QThread::msleep(1500); // the splash's cross-fade
+        ASSERT_TRUE(oturum.durulsun()); // the splash's cross-fade
     }
 
     ShellOturum oturum;
