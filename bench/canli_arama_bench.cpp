@@ -1,40 +1,29 @@
 // The in-place search of the live TV screen over a large account: 100 000 channels in "Tümü".
 // One iteration is one keystroke in the search box: the new text applied, the channel column
-// filtered and rebuilt. Names are folded once for the list, not per keystroke; the first
-// keystroke after a layout change, which folds them again, is measured separately.
+// filtered and rebuilt. The channel column holds positions into the kept list of "Tümü", and the
+// names are folded once per catalogue snapshot, not per keystroke. Measured separately: the first
+// keystroke after a layout change (which builds "Tümü" again but folds nothing), and the first
+// keystroke on a freshly opened screen (which folds every name once).
 #include "canli_ekran.h"
+#include "canli_katalog.h"
 #include "duzen.h"
-#include "veri.h"
 
 #include <QGuiApplication>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kanalSayisi = 100000;
-constexpr int kategoriSayisi = 2000;
-
 void katalogKur()
 {
-    static bool kuruldu = false;
-    if (kuruldu)
-        return;
-    kuruldu = true;
     static const char *const adlar[] = {"TRT Haber", "Habertürk", "ŞİŞLİ TV", "İSTANBUL TV", "Kanal D", "Show TV",
                                         "ÇAĞRI FM TV", "Spor Haber", "Belgesel Dünyası", "Çocuk Kanalı", "Müzik Türk",
                                         "Sinema Aile"};
-    QList<Kategori> kategoriler;
-    for (int k = 1; k <= kategoriSayisi; ++k)
-        kategoriler.append({QString::number(k), QStringLiteral("Kategori %1").arg(k)});
-    QList<Kanal> kanallar;
-    kanallar.reserve(kanalSayisi);
-    for (int i = 1; i <= kanalSayisi; ++i)
-        kanallar.append(Kanal(QString::number(i),
-                              QStringLiteral("%1 %2 HD").arg(QString::fromUtf8(adlar[i % std::size(adlar)])).arg(i),
-                              QStringLiteral("http://logo.example/%1.png").arg(i),
-                              QString::number((i - 1) % kategoriSayisi + 1)));
-    Veri::ortak().kur(std::nullopt, kategoriler, kanallar, {}, {}, {});
+    canli_katalog::kur({.ad = [](int i) {
+        return QStringLiteral("%1 %2 HD").arg(QString::fromUtf8(adlar[i % std::size(adlar)])).arg(i);
+    }});
 }
 
 // Typing a word letter by letter and deleting it again; range(0) picks the word. A broad one
@@ -64,22 +53,29 @@ void BM_AramaTusu(benchmark::State &state)
 }
 BENCHMARK(BM_AramaTusu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The first keystroke after a change of the layout: "Tümü" is built again and its names folded.
+// The first keystroke after a change of the layout (range(0) 0): "Tümü" is built again, its names
+// are already folded. The first keystroke on a freshly opened screen (1): every name is folded.
 void BM_AramaIlkTus(benchmark::State &state)
 {
     katalogKur();
-    CanliEkran e;
-    e._kategorileriKur();
-    e.katIndeks = e._katYeri(Duzen::tumId);
+    const bool yeniEkran = state.range(0);
+    std::unique_ptr<CanliEkran> e;
     for (auto _ : state) {
         state.PauseTiming();
+        if (!e || yeniEkran) {
+            e.reset();
+            e = std::make_unique<CanliEkran>();
+            e->_kategorileriKur();
+            e->katIndeks = e->_katYeri(Duzen::tumId);
+            e->_kanallariKur();
+        }
         Duzen::ortak().favoriDegis(QStringLiteral("1")); // any change of the layout
         state.ResumeTiming();
-        e._sorguDegis(QStringLiteral("haber"));
-        benchmark::DoNotOptimize(e.kanalListe().size());
+        e->_sorguDegis(QStringLiteral("haber"));
+        benchmark::DoNotOptimize(e->kanalListe().size());
     }
 }
-BENCHMARK(BM_AramaIlkTus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AramaIlkTus)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,8 +4,8 @@
 // "Tümü" (first time after a layout change, and again), and rebuilding the category column.
 #include "ayar.h"
 #include "canli_ekran.h"
+#include "canli_katalog.h"
 #include "duzen.h"
-#include "veri.h"
 
 #include <QGuiApplication>
 
@@ -13,27 +13,19 @@
 
 namespace {
 
-constexpr int kanalSayisi = 100000;
-constexpr int kategoriSayisi = 2000;
+using canli_katalog::kanalSayisi;
+using canli_katalog::kategoriSayisi;
 
+// The account, a few adult-named categories, and a layout: some channels removed, 40 categories
+// in a stored order, 30 favourites.
 void katalogKur()
 {
     static bool kuruldu = false;
     if (kuruldu)
         return;
     kuruldu = true;
-    QList<Kategori> kategoriler;
-    for (int k = 1; k <= kategoriSayisi; ++k)
-        kategoriler.append({QString::number(k), k % 400 == 7 ? QStringLiteral("Adult %1").arg(k)
-                                                             : QStringLiteral("Kategori %1").arg(k)});
-    QList<Kanal> kanallar;
-    kanallar.reserve(kanalSayisi);
-    for (int i = 1; i <= kanalSayisi; ++i) {
-        const QString sid = QString::number(i);
-        kanallar.append(Kanal(sid, QStringLiteral("Kanal %1 HD").arg(i), QStringLiteral("http://logo.example/%1.png").arg(i),
-                              QString::number((i - 1) % kategoriSayisi + 1), QStringLiteral("kanal%1.tr").arg(i)));
-    }
-    Veri::ortak().kur(std::nullopt, kategoriler, kanallar, {}, {}, {});
+    canli_katalog::kur({.ad = [](int i) { return QStringLiteral("Kanal %1 HD").arg(i); },
+                        .yetiskin = [](int k) { return k % 400 == 7; }});
     Duzen &d = Duzen::ortak();
     for (int i = 1; i <= kanalSayisi; i += 97)
         d.kanalSil(QString::number((i - 1) % kategoriSayisi + 1), QString::number(i));

@@ -50,7 +50,7 @@ void duzenle(Duzen &d, const QList<Kanal> &l)
     }
 }
 
-// Calls kanallar() on every iteration; with argument 0 the kept lists are dropped first by a
+// Calls kanalDilimi() (what the live screen asks) on every iteration; with argument 0 the kept lists are dropped first by a
 // change that leaves the measured list as it is, so each call computes (the first call after a
 // layout change); with 1 it is a repeated call.
 void olc(benchmark::State &state, Duzen &d, const QString &katId, const QList<Kanal> &liste)
@@ -63,7 +63,7 @@ void olc(benchmark::State &state, Duzen &d, const QString &katId, const QList<Ka
             d.siraSifirla(yok);
             state.ResumeTiming();
         }
-        QList<Kanal> sonuc = d.kanallar(katId, liste);
+        KanalDilimi sonuc = d.kanalDilimi(katId, liste);
         benchmark::DoNotOptimize(sonuc);
     }
 }

@@ -9,7 +9,9 @@
 
 namespace {
 
-QStringList sidler(const QList<Kanal> &l)
+// Of a list or of the screen's channel column.
+template <class L>
+QStringList sidler(const L &l)
 {
     QStringList s;
     for (const Kanal &k : l)
@@ -23,7 +25,7 @@ TEST_F(CanliAramaTest, InPlaceSearchOverAll)
 {
     CanliEkran &ekran = ac();
     ASSERT_EQ(kat(), S("__tum__"));
-    const QList<Kanal> tum = ekran.kanalListe();
+    const QList<Kanal> tum = ekran.kanalListe().liste();
 
     struct Durum
     {
@@ -72,7 +74,7 @@ TEST_F(CanliAramaTest, InPlaceSearchOverAll)
     tus(Qt::Key_Escape);
     EXPECT_TRUE(ekran.sorgu.isEmpty());
     EXPECT_TRUE(ekran.aramaMetni.isEmpty());
-    EXPECT_EQ(ekran.kanalListe(), tum);
+    EXPECT_EQ(ekran.kanalListe().liste(), tum);
 }
 
 // Ctrl+F from another category: "Tümü" highlighted, the first channel, the keys to the box with

@@ -10,7 +10,9 @@
 
 namespace {
 
-QStringList sidler(const QList<Kanal> &l)
+// Of a list or of the screen's channel column.
+template <class L>
+QStringList sidler(const L &l)
 {
     QStringList s;
     for (const Kanal &k : l)

@@ -20,7 +20,9 @@ QStringList idler(const QList<Kategori> &l)
     return s;
 }
 
-QStringList sidler(const QList<Kanal> &l)
+// Of a list or of the screen's channel column.
+template <class L>
+QStringList sidler(const L &l)
 {
     QStringList s;
     for (const Kanal &k : l)

@@ -16,7 +16,8 @@ QList<Kanal> kanallar(std::initializer_list<const char *> adlar)
     return l;
 }
 
-QStringList adlar(const QList<Kanal> &l)
+template <class L>
+QStringList adlar(const L &l)
 {
     QStringList s;
     for (const Kanal &k : l)
@@ -57,11 +58,11 @@ TEST(KanalAramasi, InPlaceFoldsBothSidesAndWindowOnlyLowerCases)
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.sorgu);
         const QString sorgu = QString::fromUtf8(d.sorgu);
-        EXPECT_EQ(adlar(arama.suz(liste, sorgu)), d.yerinde);
+        EXPECT_EQ(adlar(arama.suz(KanalDilimi(liste), sorgu)), d.yerinde);
         EXPECT_EQ(adlar(KanalAramasi::pencereSonuclari(liste, sorgu)), d.pencerede);
     }
     // An empty text keeps the whole list in place and finds nothing in the window.
-    EXPECT_EQ(arama.suz(liste, QString()).size(), liste.size());
+    EXPECT_EQ(arama.suz(KanalDilimi(liste), QString()).size(), liste.size());
     EXPECT_TRUE(KanalAramasi::pencereSonuclari(liste, QString()).isEmpty());
 }
 
@@ -71,11 +72,27 @@ TEST(KanalAramasi, AnotherListIsFoldedAgain)
     KanalAramasi arama;
     const QList<Kanal> a = kanallar({"Haber", "Spor"});
     const QList<Kanal> b = kanallar({"Sinema", "Haber 2"});
-    EXPECT_EQ(adlar(arama.suz(a, QStringLiteral("haber"))), S({"Haber"}));
-    EXPECT_EQ(adlar(arama.suz(b, QStringLiteral("haber"))), S({"Haber 2"}));
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(a), QStringLiteral("haber"))), S({"Haber"}));
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(b), QStringLiteral("haber"))), S({"Haber 2"}));
     QList<Kanal> c = a;
     c[1] = Kanal(QStringLiteral("9"), QStringLiteral("Haber 9"));
-    EXPECT_EQ(adlar(arama.suz(c, QStringLiteral("haber"))), S({"Haber", "Haber 9"}));
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(c), QStringLiteral("haber"))), S({"Haber", "Haber 9"}));
+}
+
+// A slice holding some positions of a list is searched in its own order, and yields positions
+// into the same list; another slice of that list reuses the folded names.
+TEST(KanalAramasi, SliceOfAListKeepsItsOrder)
+{
+    const QList<Kanal> liste = kanallar({"Haber 1", "Spor", "Haber 2", "ŞİŞLİ Haber", "Belgesel"});
+    KanalAramasi arama;
+    const KanalDilimi dilim(liste, {3, 1, 0});
+    const KanalDilimi bulunan = arama.suz(dilim, QStringLiteral("haber"));
+    EXPECT_EQ(adlar(bulunan), S({"ŞİŞLİ Haber", "Haber 1"}));
+    EXPECT_EQ(bulunan.kaynak().constData(), liste.constData());
+    EXPECT_EQ(bulunan.kaynakYeri(0), 3);
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(liste, {4, 2}), QStringLiteral("HABER"))), S({"Haber 2"}));
+    EXPECT_EQ(adlar(arama.suz(dilim, QStringLiteral("sisli"))), S({"ŞİŞLİ Haber"}));
+    EXPECT_EQ(adlar(arama.suz(dilim, QString())), S({"ŞİŞLİ Haber", "Spor", "Haber 1"}));
 }
 
 TEST(KanalAramasi, WindowShowsAtMostFiftyInListOrder)

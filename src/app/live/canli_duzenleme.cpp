@@ -22,7 +22,7 @@ enum MenuTuru { YokMenu = 0, KanalMenusu, KatMenusu };
 // Stores a move within a shown list. The favourites list shows only the favourites the catalogue
 // offers now; the others (adult channels while adult content is off, channels the server dropped
 // for a while) keep their places in the stored list instead of being lost with the move.
-void tasiVeKaydet(const QString &katId, const QList<Kanal> &gosterilen, int nereden, int nereye)
+void tasiVeKaydet(const QString &katId, const KanalDilimi &gosterilen, int nereden, int nereye)
 {
     if (katId != Duzen::favId) {
         Duzen::ortak().kanalTasi(katId, gosterilen, nereden, nereye);

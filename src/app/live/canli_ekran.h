@@ -186,7 +186,7 @@ public:
     Oynatici *oynatici() const { return _oynatici.get(); }
     YayinAkisi *rehberi() { return &rehber; }
     const QList<Kategori> &katListe() const { return _katModeli.liste(); }
-    const QList<Kanal> &kanalListe() const { return _kanalModeli.liste(); }
+    const KanalDilimi &kanalListe() const { return _kanalModeli.liste(); }
 
     // ---- the screen's state
     QString ilkKanal;
@@ -257,7 +257,7 @@ private:
     const QList<Kategori> &_tvKategoriler();
     // A category's channels in the user's order (adult ones left out of the recent list), kept
     // until the catalogue, the settings or the layout change.
-    QList<Kanal> _kategoriKanallari(const QString &katId);
+    KanalDilimi _kategoriKanallari(const QString &katId);
     void _katalogDegisti();
     void _numaraBitti();
     QCoro::Task<> _pencereyiUygula(bool acik);
@@ -282,7 +282,7 @@ private:
     std::optional<QList<Kanal>> _gorunur;
     std::optional<QList<Kategori>> _kategoriler;
     std::optional<QHash<QByteArray, QList<Kanal>>> _katKanallari;
-    QHash<QString, QList<Kanal>> _katSonuclari;
+    QHash<QString, KanalDilimi> _katSonuclari;
     std::unique_ptr<Oynatici> _oynatici;
     std::unique_ptr<OrguDenetimi> _orguDenetimi;
     quint64 _acilisNesli = 0;

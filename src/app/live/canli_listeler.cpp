@@ -23,7 +23,7 @@ int yeri(const QList<Kategori> &liste, const QString &id)
     return -1;
 }
 
-int yeri(const QList<Kanal> &liste, const QString &sid)
+int yeri(const KanalDilimi &liste, const QString &sid)
 {
     const QByteArray aranan = sid.toUtf8();
     for (int i = 0; i < liste.size(); ++i)
@@ -70,7 +70,7 @@ void CanliEkran::_kategorileriKur()
 void CanliEkran::_kanallariKur()
 {
     const Kategori kat = _kat();
-    QList<Kanal> l = _kategoriKanallari(kat.id);
+    KanalDilimi l = _kategoriKanallari(kat.id);
     if (kat.id == Duzen::tumId && !sorgu.isEmpty())
         l = _arama.suz(l, sorgu);
     if (kanalIndeks >= l.size())
@@ -211,13 +211,13 @@ const QList<Kanal> &CanliEkran::_gorunurKanallar()
     return *_gorunur;
 }
 
-QList<Kanal> CanliEkran::_kategoriKanallari(const QString &katId)
+KanalDilimi CanliEkran::_kategoriKanallari(const QString &katId)
 {
     if (const auto it = _katSonuclari.constFind(katId); it != _katSonuclari.cend())
         return *it;
-    QList<Kanal> l;
+    KanalDilimi l;
     if (katId == Duzen::favId || katId == Duzen::sonId || katId == Duzen::tumId) {
-        l = Duzen::ortak().kanallar(katId, _gorunurKanallar());
+        l = Duzen::ortak().kanalDilimi(katId, _gorunurKanallar());
     } else {
         // An ordinary category only ever takes its own channels: the layout gets those alone
         // instead of the whole catalogue.
@@ -226,11 +226,11 @@ QList<Kanal> CanliEkran::_kategoriKanallari(const QString &katId)
             for (const Kanal &k : _gorunurKanallar())
                 (*_katKanallari)[k.kategoriIdBayt().toByteArray()].append(k);
         }
-        l = Duzen::ortak().kanallar(katId, _katKanallari->value(katId.toUtf8()));
+        l = Duzen::ortak().kanalDilimi(katId, _katKanallari->value(katId.toUtf8()));
     }
     if (katId == Duzen::sonId) {
         // Adult channels never show among the recent ones, whatever the setting.
-        l.removeIf([](const Kanal &k) { return Veri::ortak().yetiskinKanal(k); });
+        l = l.suz([](const Kanal &k) { return !Veri::ortak().yetiskinKanal(k); });
     }
     _katSonuclari.insert(katId, l);
     return l;

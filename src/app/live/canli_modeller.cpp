@@ -32,7 +32,7 @@ QHash<int, QByteArray> KategoriModeli::roleNames() const
     return {{IdRol, "kimlik"}, {AdRol, "ad"}};
 }
 
-void KanalModeli::kur(QList<Kanal> liste)
+void KanalModeli::kur(KanalDilimi liste)
 {
     const qsizetype onceki = _liste.size();
     beginResetModel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kanal_dilimi.h"
 #include "kayitlar.h"
 
 #include <QAbstractListModel>
@@ -7,7 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The two columns of the live TV screen as list models, so the views build rows lazily over
-// lists of any length. Each holds a snapshot that the screen replaces wholesale.
+// lists of any length. Each holds a snapshot that the screen replaces wholesale; the channel
+// column holds positions into the kept channel list, not copies of the records.
 class KategoriModeli : public QAbstractListModel
 {
     Q_OBJECT
@@ -42,8 +44,8 @@ public:
     enum Rol { SidRol = Qt::UserRole + 1, AdRol, LogoRol, FavoriRol };
     using QAbstractListModel::QAbstractListModel;
 
-    void kur(QList<Kanal> liste);
-    const QList<Kanal> &liste() const { return _liste; }
+    void kur(KanalDilimi liste);
+    const KanalDilimi &liste() const { return _liste; }
     // The favourite marks may have changed.
     void yenile();
     // The name of a row, or "" outside the list.
@@ -57,5 +59,5 @@ signals:
     void sayiDegisti();
 
 private:
-    QList<Kanal> _liste;
+    KanalDilimi _liste;
 };

@@ -15,25 +15,32 @@ void KanalAramasi::_katla(const QList<Kanal> &liste)
         _katlanmis.append(Arama::_kucuk(k.ad()));
 }
 
-QList<Kanal> KanalAramasi::suz(const QList<Kanal> &liste, const QString &sorgu)
+KanalDilimi KanalAramasi::suz(const KanalDilimi &dilim, const QString &sorgu)
 {
     if (sorgu.isEmpty())
-        return liste;
-    _katla(liste);
+        return dilim;
+    _katla(dilim.kaynak());
     // One matcher for every name: its tables are made once per keystroke.
     const QStringMatcher aranan(Arama::_kucuk(sorgu));
-    // Read only through const access: a write access would copy the kept list.
-    const QList<Kanal> &kanallar = _liste;
+    // Read only through const access: a write access would detach the kept names.
     const QStringList &adlar = _katlanmis;
-    _bulunan.clear();
-    for (qsizetype i = 0; i < adlar.size(); ++i)
-        if (aranan.indexIn(adlar[i]) >= 0)
-            _bulunan.push_back(i);
-    QList<Kanal> sonuc;
-    sonuc.reserve(qsizetype(_bulunan.size()));
-    for (const qsizetype i : _bulunan)
-        sonuc.append(kanallar[i]);
-    return sonuc;
+    const qsizetype n = dilim.size();
+    // Written through a pointer and cut to length at the end: no growth check per match.
+    QList<qint32> bulunan(n);
+    qint32 *yaz = bulunan.data();
+    if (dilim.hepsi()) {
+        for (qsizetype i = 0; i < n; ++i)
+            if (aranan.indexIn(adlar[i]) >= 0)
+                *yaz++ = qint32(i);
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            const qsizetype yer = dilim.kaynakYeri(i);
+            if (aranan.indexIn(adlar[yer]) >= 0)
+                *yaz++ = qint32(yer);
+        }
+    }
+    bulunan.resize(yaz - bulunan.constData());
+    return KanalDilimi(dilim.kaynak(), std::move(bulunan));
 }
 
 QList<Kanal> KanalAramasi::pencereSonuclari(const QList<Kanal> &liste, const QString &sorgu, qsizetype enFazla)

@@ -267,7 +267,8 @@ void Duzen::_kaydet()
     _depo->yaz(anahtar, QString::fromStdString(j.dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
 
-void Duzen::kanalTasi(const QString &katId, const QList<Kanal> &gosterilen, qsizetype nereden, qsizetype nereye)
+template <class L>
+void Duzen::_kanalTasi(const QString &katId, const L &gosterilen, qsizetype nereden, qsizetype nereye)
 {
     QStringList idler;
     idler.reserve(gosterilen.size());
@@ -275,6 +276,16 @@ void Duzen::kanalTasi(const QString &katId, const QList<Kanal> &gosterilen, qsiz
         idler.append(k.sid());
     if (tasi(idler, nereden, nereye))
         siraYaz(katId, idler);
+}
+
+void Duzen::kanalTasi(const QString &katId, const QList<Kanal> &gosterilen, qsizetype nereden, qsizetype nereye)
+{
+    _kanalTasi(katId, gosterilen, nereden, nereye);
+}
+
+void Duzen::kanalTasi(const QString &katId, const KanalDilimi &gosterilen, qsizetype nereden, qsizetype nereye)
+{
+    _kanalTasi(katId, gosterilen, nereden, nereye);
 }
 
 void Duzen::siraYaz(const QString &katId, const QStringList &sidler)
@@ -446,7 +457,7 @@ QList<Kategori> Duzen::kategoriler(const QList<Kategori> &liste, bool hepsi) con
     return gorunen;
 }
 
-QList<Kanal> Duzen::kanallar(const QString &katId, const QList<Kanal> &liste) const
+KanalDilimi Duzen::kanalDilimi(const QString &katId, const QList<Kanal> &liste) const
 {
     if (_onbellekSurum != _surum || _onbellekGirdi.constData() != liste.constData()
         || _onbellekGirdi.size() != liste.size()) {
@@ -456,12 +467,12 @@ QList<Kanal> Duzen::kanallar(const QString &katId, const QList<Kanal> &liste) co
     }
     if (const auto it = _onbellek.constFind(katId); it != _onbellek.cend())
         return *it;
-    QList<Kanal> sonuc = _kanallariKur(katId, liste);
+    KanalDilimi sonuc = _kanallariKur(katId, liste);
     _onbellek.insert(katId, sonuc);
     return sonuc;
 }
 
-QList<Kanal> Duzen::_kanallariKur(const QString &katId, const QList<Kanal> &liste) const
+KanalDilimi Duzen::_kanallariKur(const QString &katId, const QList<Kanal> &liste) const
 {
     if (katId == favId)
         return _favoriVeyaSon(_fav, liste);
@@ -474,11 +485,10 @@ QList<Kanal> Duzen::_kanallariKur(const QString &katId, const QList<Kanal> &list
 
 // In the order of the stored sids, the channel of each one present; when several channels share
 // a sid, the last one counts.
-QList<Kanal> Duzen::_favoriVeyaSon(const QStringList &sidler, const QList<Kanal> &liste) const
+KanalDilimi Duzen::_favoriVeyaSon(const QStringList &sidler, const QList<Kanal> &liste) const
 {
-    QList<Kanal> sonuc;
     if (sidler.isEmpty())
-        return sonuc;
+        return KanalDilimi(liste, {});
     QHash<QByteArray, qsizetype> kanal;
     OnSuzgec suzgec;
     kanal.reserve(sidler.size());
@@ -495,21 +505,54 @@ QList<Kanal> Duzen::_favoriVeyaSon(const QStringList &sidler, const QList<Kanal>
         if (it != kanal.end())
             *it = i;
     }
-    sonuc.reserve(sidler.size());
+    QList<qint32> yerler;
+    yerler.reserve(sidler.size());
     for (const QString &id : sidler)
         if (const qsizetype i = kanal.value(id.toUtf8(), -1); i >= 0)
-            sonuc.append(liste[i]);
-    return sonuc;
+            yerler.append(qint32(i));
+    return KanalDilimi(liste, std::move(yerler));
 }
 
 // Every channel in server order, without those of hidden categories, those removed from their own
 // category and those removed from Tümü.
-QList<Kanal> Duzen::_tumu(const QList<Kanal> &liste) const
+KanalDilimi Duzen::_tumu(const QList<Kanal> &liste) const
 {
     const qsizetype n = liste.size();
-    // The removed sids per list as UTF-8, and every one of them in the pre-check: most channels
-    // are decided by the pre-check alone; the few it lets through are looked up in their own
-    // category's set and in Tümü's.
+    if (_katGizli.isEmpty() && _gizli.isEmpty())
+        return KanalDilimi(liste);
+
+    // The category number of every channel, made once per list.
+    if (_katNo.girdi.constData() != liste.constData() || _katNo.girdi.size() != n) {
+        _katNo.girdi = liste;
+        _katNo.katlar.clear();
+        _katNo.no.assign(size_t(n), 0);
+        QHash<QByteArray, qint32> numara;
+        // Accounts list channels grouped by category: look a category up once per run.
+        QByteArrayView onceki;
+        qint32 oncekiNo = -1;
+        for (qsizetype i = 0; i < n; ++i) {
+            const QByteArrayView kat = liste[i].kategoriIdBayt();
+            if (oncekiNo < 0 || !esit(onceki, kat)) {
+                auto it = numara.find(bayt(kat));
+                if (it == numara.end()) {
+                    it = numara.insert(bayt(kat), qint32(_katNo.katlar.size()));
+                    _katNo.katlar.append(kat.toByteArray());
+                }
+                onceki = kat;
+                oncekiNo = *it;
+            }
+            _katNo.no[size_t(i)] = oncekiNo;
+        }
+    }
+
+    // What this layout says about each category: hidden, or the set of sids removed from it.
+    // Every removed sid goes into the pre-check: most channels are decided by it alone; the few it
+    // lets through are looked up in their own category's set and in Tümü's.
+    struct KatDurumu
+    {
+        bool gizli = false;
+        const QSet<QByteArray> *silinen = nullptr;
+    };
     QHash<QByteArray, QSet<QByteArray>> silinen;
     OnSuzgec suzgec;
     for (const QString &k : _gizli.anahtarlar()) {
@@ -523,63 +566,54 @@ QList<Kanal> Duzen::_tumu(const QList<Kanal> &liste) const
     const QSet<QByteArray> *tumSilinen = nullptr;
     if (const auto it = silinen.constFind(tumId.toUtf8()); it != silinen.cend())
         tumSilinen = &*it;
+    std::vector<KatDurumu> durum(size_t(_katNo.katlar.size()));
+    for (qsizetype k = 0; k < _katNo.katlar.size(); ++k) {
+        const QByteArray &kat = _katNo.katlar[k];
+        KatDurumu &d = durum[size_t(k)];
+        d.gizli = !_katGizli.isEmpty() && _katGizli.contains(QString::fromUtf8(kat));
+        if (const auto it = silinen.constFind(kat); it != silinen.cend())
+            d.silinen = &*it;
+    }
 
-    // Built only from the first channel left out; until then the answer is the given list.
-    QList<Kanal> sonuc;
-    bool eksik = false;
-    // Channels come grouped by category: look each category up once per run.
-    QByteArrayView oncekiKat;
-    bool ilk = true, katGizlendi = false;
-    const QSet<QByteArray> *katSilinen = nullptr;
+    // Written through a pointer and cut to length at the end: no growth check per channel.
+    QList<qint32> yerler(n);
+    qint32 *yaz = yerler.data();
+    const qint32 *no = _katNo.no.data();
     for (qsizetype i = 0; i < n; ++i) {
-        const Kanal &k = liste[i];
-        const QByteArrayView kat = k.kategoriIdBayt();
-        if (ilk || !esit(oncekiKat, kat)) {
-            ilk = false;
-            oncekiKat = kat;
-            katGizlendi = _katGizli.contains(k.kategoriId());
-            const auto it = silinen.constFind(bayt(kat));
-            katSilinen = it == silinen.cend() ? nullptr : &*it;
-        }
-        bool birak = katGizlendi;
-        if (!birak && (katSilinen || tumSilinen)) {
-            const QByteArrayView sid = k.sidBayt();
+        const KatDurumu &d = durum[size_t(no[i])];
+        if (d.gizli)
+            continue;
+        if (d.silinen || tumSilinen) {
+            const QByteArrayView sid = liste[i].sidBayt();
             if (suzgec.belki(sid)) {
                 const QByteArray a = bayt(sid);
-                birak = (katSilinen && katSilinen->contains(a)) || (tumSilinen && tumSilinen->contains(a));
+                if ((d.silinen && d.silinen->contains(a)) || (tumSilinen && tumSilinen->contains(a)))
+                    continue;
             }
         }
-        if (birak && !eksik) {
-            eksik = true;
-            sonuc.reserve(n);
-            for (qsizetype j = 0; j < i; ++j)
-                sonuc.append(liste[j]);
-        } else if (!birak && eksik) {
-            sonuc.append(k);
-        }
+        *yaz++ = qint32(i);
     }
-    return eksik ? sonuc : liste;
+    yerler.resize(yaz - yerler.constData());
+    if (yerler.size() == n)
+        return KanalDilimi(liste);
+    return KanalDilimi(liste, std::move(yerler));
 }
 
 // The channels of one server category not removed from it, in its own order.
-QList<Kanal> Duzen::_kategorininKanallari(const QString &katId, const QList<Kanal> &liste) const
+KanalDilimi Duzen::_kategorininKanallari(const QString &katId, const QList<Kanal> &liste) const
 {
     const QByteArray kat = katId.toUtf8();
     QSet<QByteArray> silinen;
     if (const SiraliKume *s = _gizli.bul(katId))
         for (const QString &sid : s->liste())
             silinen.insert(sid.toUtf8());
-    std::vector<qsizetype> kalan;
+    QList<qint32> kalan;
     for (qsizetype i = 0; i < liste.size(); ++i) {
         const Kanal &k = liste[i];
         if (esit(k.kategoriIdBayt(), kat) && (silinen.isEmpty() || !silinen.contains(bayt(k.sidBayt()))))
-            kalan.push_back(i);
+            kalan.append(qint32(i));
     }
     if (const QStringList *ozelSira = _sira.bul(katId))
-        kalan = sirala(kalan, *ozelSira, [&liste](qsizetype i) { return bayt(liste[i].sidBayt()); });
-    QList<Kanal> sonuc;
-    sonuc.reserve(qsizetype(kalan.size()));
-    for (const qsizetype i : kalan)
-        sonuc.append(liste[i]);
-    return sonuc;
+        kalan = sirala(kalan, *ozelSira, [&liste](qint32 i) { return bayt(liste[i].sidBayt()); });
+    return KanalDilimi(liste, std::move(kalan));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kanal_dilimi.h"
 #include "kayitlar.h"
 #include "sirali.h"
 
@@ -13,6 +14,7 @@
 #include <qcorotask.h>
 
 #include <optional>
+#include <vector>
 
 class Depo;
 class QQmlEngine;
@@ -55,9 +57,15 @@ public:
     // Favoriler, Son İzlenenler (only while the recent list is not empty), Tümü and the given
     // categories, in the user's order; hidden ones left out unless `hepsi` (the settings tab).
     QList<Kategori> kategoriler(const QList<Kategori> &liste, bool hepsi = false) const;
-    // The channels of one category out of the given channels, in the user's order. Repeated calls
-    // with the same list and no change in between are answered from the last result.
-    QList<Kanal> kanallar(const QString &katId, const QList<Kanal> &liste) const;
+    // The channels of one category out of the given channels, in the user's order, as positions
+    // into `liste`. Repeated calls with the same list and no change in between are answered from
+    // the last result.
+    KanalDilimi kanalDilimi(const QString &katId, const QList<Kanal> &liste) const;
+    // The same as a list of its own.
+    QList<Kanal> kanallar(const QString &katId, const QList<Kanal> &liste) const
+    {
+        return kanalDilimi(katId, liste).liste();
+    }
 
     // --- Reading the arrangement ---
 
@@ -85,6 +93,7 @@ public:
     // İzlenenler, otherwise as that category's own order (Tümü keeps one, but does not use it).
     // Positions out of range change nothing.
     void kanalTasi(const QString &katId, const QList<Kanal> &gosterilen, qsizetype nereden, qsizetype nereye);
+    void kanalTasi(const QString &katId, const KanalDilimi &gosterilen, qsizetype nereden, qsizetype nereye);
     // The same with the whole new order of sids.
     Q_INVOKABLE void siraYaz(const QString &katId, const QStringList &sidler);
     // Forgets a category's own order: it shows the server's order again.
@@ -127,10 +136,12 @@ private:
     void _oku(const QString &metin);
     // Renews the kept lists, tells the views and writes the arrangement.
     void _kaydet();
-    QList<Kanal> _kanallariKur(const QString &katId, const QList<Kanal> &liste) const;
-    QList<Kanal> _favoriVeyaSon(const QStringList &sidler, const QList<Kanal> &liste) const;
-    QList<Kanal> _tumu(const QList<Kanal> &liste) const;
-    QList<Kanal> _kategorininKanallari(const QString &katId, const QList<Kanal> &liste) const;
+    template <class L>
+    void _kanalTasi(const QString &katId, const L &gosterilen, qsizetype nereden, qsizetype nereye);
+    KanalDilimi _kanallariKur(const QString &katId, const QList<Kanal> &liste) const;
+    KanalDilimi _favoriVeyaSon(const QStringList &sidler, const QList<Kanal> &liste) const;
+    KanalDilimi _tumu(const QList<Kanal> &liste) const;
+    KanalDilimi _kategorininKanallari(const QString &katId, const QList<Kanal> &liste) const;
     QString _sonKanalOku() const { return _sonKanal.value_or(QString()); }
 
     QStringList _katSira;
@@ -148,5 +159,15 @@ private:
     quint64 _surum = 0;
     mutable quint64 _onbellekSurum = 0;
     mutable QList<Kanal> _onbellekGirdi;
-    mutable QHash<QString, QList<Kanal>> _onbellek;
+    mutable QHash<QString, KanalDilimi> _onbellek;
+    // For Tümü: the category of every channel of one list as a number into `katlar`, so that a
+    // new layout looks each category up once, not once per channel. Depends on the list alone,
+    // so it outlives changes of the layout.
+    struct KatNumaralari
+    {
+        QList<Kanal> girdi;
+        std::vector<qint32> no;
+        QList<QByteArray> katlar;
+    };
+    mutable KatNumaralari _katNo;
 };
