@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStringDecoder>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -197,6 +198,57 @@ TEST_F(DemoSunucuTest, CounterTellsHowManyRequestsAnActionGot)
     EXPECT_EQ(programlar.size(), 3);
     getir(api(QStringLiteral("get_short_epg"), sunucu->sifre(), kanal));
     EXPECT_EQ(sayac(), once + 2);
+}
+
+// A live channel as a head-end serves it: one stream shared by its clients, each client starting
+// with the stream's tables and a key frame (so it can decode at once); "stall=0" sends the
+// answer's header and nothing more.
+TEST_F(DemoSunucuTest, LiveChannelIsSharedAndEveryClientStartsAtAKeyFrame)
+{
+    const QString yol = QStringLiteral("live/%1/%2/7.ts").arg(sunucu->kullanici(), sunucu->sifre());
+    // The body of a stream answer read for `ms`; the header taken off.
+    const auto oku = [&](QTcpSocket &s, QByteArray &govde, int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms)
+            if (s.waitForReadyRead(50))
+                govde += s.readAll();
+        const qsizetype son = govde.indexOf("\r\n\r\n");
+        return son < 0 ? QByteArray() : govde.mid(son + 4);
+    };
+    const auto baglan = [&](QTcpSocket &s, const QString &ek) {
+        const QUrl u(sunucu->adres());
+        s.connectToHost(u.host(), quint16(u.port()));
+        EXPECT_TRUE(s.waitForConnected(5000));
+        s.write("GET /" + (yol + ek).toUtf8() + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    };
+    QTcpSocket ilk, ikinci, sessiz;
+    QByteArray ilkHam, ikinciHam, sessizHam;
+    baglan(ilk, {});
+    const QByteArray once = oku(ilk, ilkHam, 2500);
+    ASSERT_GT(once.size(), 188 * 10);
+    baglan(ikinci, {});
+    baglan(sessiz, QStringLiteral("?stall=0"));
+    const QByteArray ikinciGovde = oku(ikinci, ikinciHam, 1500);
+    const QByteArray ilkGovde = oku(ilk, ilkHam, 500);
+    const QByteArray sessizGovde = oku(sessiz, sessizHam, 200);
+
+    ASSERT_GT(ikinciGovde.size(), 188 * 10);
+    EXPECT_EQ(ikinciGovde.size() % 188, 0);
+    const auto pid = [](const QByteArray &p) { return ((uchar(p[1]) & 0x1f) << 8) | uchar(p[2]); };
+    // The tables first (PAT, then the PMT), then a packet that starts a key frame.
+    EXPECT_EQ(ikinciGovde[0], char(0x47));
+    EXPECT_EQ(pid(ikinciGovde.mid(0, 188)), 0);
+    const QByteArray ucuncu = ikinciGovde.mid(376, 188);
+    const bool birimBasi = uchar(ucuncu[1]) & 0x40;
+    const bool rastgeleErisim = ((uchar(ucuncu[3]) >> 4) & 2) && uchar(ucuncu[4]) > 0 && (uchar(ucuncu[5]) & 0x40);
+    EXPECT_TRUE(birimBasi && rastgeleErisim);
+    // Shared: after its start, the second client gets the very bytes the first one got.
+    EXPECT_TRUE(ilkGovde.contains(ikinciGovde.mid(188 * 2, 188 * 20)));
+
+    EXPECT_TRUE(sessizHam.startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(sessizGovde.isEmpty()) << sessizGovde.size();
+    EXPECT_EQ(sessiz.state(), QAbstractSocket::ConnectedState);
 }
 
 } // namespace

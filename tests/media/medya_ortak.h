@@ -18,6 +18,12 @@ inline OynaticiAyar sessizAyar()
     return a;
 }
 
+// Opens a live channel the way the live TV screen does (its probing options with the open).
+inline QCoro::Task<bool> canliAc(Oynatici &o, const QString &adres)
+{
+    return o.ac(adres, Oynatici::varsayilanBasliklar(), std::nullopt, Oynatici::canliAcilis());
+}
+
 // Runs the event loop until `kosul` holds or the time is up. `ms` is what an idle machine needs;
 // the wait is four times as long, so a busy two-core machine (a build beside the suite) still
 // gets there. Only a condition that never comes costs the whole wait.

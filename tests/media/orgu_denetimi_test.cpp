@@ -34,7 +34,7 @@ TEST_F(OrguTesti, OrguluYayindaDeinterlaceAcilirDuzYayindaKapaliKalir)
         Oynatici o(sessizAyar());
         // A stale "yes" from an earlier stream is switched off by the new watch.
         ASSERT_TRUE(QCoro::waitFor(o.ozellikYaz(QStringLiteral("deinterlace"), QStringLiteral("yes"))));
-        ASSERT_TRUE(QCoro::waitFor(o.ac(canli(sid, QStringLiteral(".ts")))));
+        ASSERT_TRUE(QCoro::waitFor(canliAc(o, canli(sid, QStringLiteral(".ts")))));
         ElleSaat saat;
         OrguDenetimi orgu(&o, saat);
         auto izleme = orgu.basla();

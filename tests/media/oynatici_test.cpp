@@ -24,6 +24,7 @@ struct AkisTuru
 {
     const char *ad;
     QString (*adres)();
+    bool canli = false; // opened as the live TV screen opens a channel
     friend void PrintTo(const AkisTuru &t, std::ostream *os) { *os << t.ad; }
 };
 
@@ -37,7 +38,8 @@ TEST_P(HerAkis, AcilirVeKonumIlerler)
 {
     Oynatici o(sessizAyar());
     ASSERT_TRUE(o.hazir());
-    auto acilis = o.ac(GetParam().adres());
+    const Oynatici::Secenekler secenekler = GetParam().canli ? Oynatici::canliAcilis() : Oynatici::Secenekler{};
+    auto acilis = o.ac(GetParam().adres(), Oynatici::varsayilanBasliklar(), std::nullopt, secenekler);
     EXPECT_TRUE(o.tamponlaniyor()) << "buffering while it opens";
     ASSERT_TRUE(QCoro::waitFor(acilis));
     EXPECT_TRUE(bekle([&] { return o.konum() > 1.0; }, 10000)) << "position " << o.konum();
@@ -48,8 +50,8 @@ TEST_P(HerAkis, AcilirVeKonumIlerler)
 
 INSTANTIATE_TEST_SUITE_P(
     Akislar, HerAkis,
-    ::testing::Values(AkisTuru{"CanliTs", [] { return MedyaTesti::canli(7, QStringLiteral(".ts")); }},
-                      AkisTuru{"CanliHls", [] { return MedyaTesti::canli(7, QStringLiteral(".m3u8")); }},
+    ::testing::Values(AkisTuru{"CanliTs", [] { return MedyaTesti::canli(7, QStringLiteral(".ts")); }, true},
+                      AkisTuru{"CanliHls", [] { return MedyaTesti::canli(7, QStringLiteral(".m3u8")); }, true},
                       AkisTuru{"Film", [] { return MedyaTesti::film(); }},
                       AkisTuru{"Bolum", [] { return MedyaTesti::adres(QStringLiteral("series"), QStringLiteral("10101.mkv")); }},
                       AkisTuru{"Radyo", [] { return MedyaTesti::canli(201, QStringLiteral(".ts")); }}),
@@ -192,7 +194,7 @@ TEST_F(OynaticiTesti, SesVeAltyaziIzleriSecilir)
 TEST_F(OynaticiTesti, IkiDilliKanalIkiSesIziListeler)
 {
     Oynatici o(sessizAyar());
-    ASSERT_TRUE(QCoro::waitFor(o.ac(canli(5, QStringLiteral(".ts")))));
+    ASSERT_TRUE(QCoro::waitFor(canliAc(o, canli(5, QStringLiteral(".ts")))));
     ASSERT_TRUE(bekle([&] { return o.sesIzleri().size() == 4; }, 8000)) << o.sesIzleri().size();
     EXPECT_EQ(o.sesIzleri()[2].dil, QStringLiteral("tur"));
     EXPECT_EQ(o.sesIzleri()[3].dil, QStringLiteral("eng"));

@@ -1,6 +1,7 @@
 #include "streams.h"
 
 #include "akis_kaynaklari.h"
+#include "canli_yayin.h"
 #include "katalog.h"
 
 #include <QDateTime>
@@ -66,78 +67,6 @@ void bosYanit(QTcpSocket *soket, int kod)
     soket->write(durumSatiri(kod) + "Content-Length: 0\r\nConnection: close\r\n\r\n");
     soket->disconnectFromHost();
 }
-
-// One endless MPEG-TS answer: an ffmpeg per connection, its output forwarded as it comes.
-class CanliBaglanti : public QObject
-{
-public:
-    CanliBaglanti(QTcpSocket *soket, const QStringList &argumanlar, const Arizalar &ariza)
-        : _soket(soket)
-    {
-        connect(soket, &QTcpSocket::disconnected, this, &CanliBaglanti::_bitir);
-        connect(soket, &QObject::destroyed, this, &CanliBaglanti::_bitir);
-        soket->write(durumSatiri(200)
-                     + "Content-Type: video/mp2t\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
-        _surec = AkisKaynaklari::surec(this);
-        _surec->setProcessChannelMode(QProcess::SeparateChannels);
-        _surec->setStandardErrorFile(QProcess::nullDevice());
-        connect(_surec, &QProcess::readyReadStandardOutput, this, [this, ariza] {
-            const QByteArray parca = _surec->readAllStandardOutput();
-            if (!_basladi) {
-                // Fault clocks run from the first byte, so a slow start does not eat them.
-                _basladi = true;
-                _arizalariKur(ariza);
-            }
-            // A live source does not wait for a slow reader: past a few MB, bytes are dropped.
-            if (!_durdu && _soket && _soket->bytesToWrite() < 8 * 1024 * 1024)
-                _soket->write(parca);
-        });
-        connect(_surec, &QProcess::finished, this, [this] {
-            if (!_durdu && _soket)
-                _soket->disconnectFromHost();
-        });
-        _surec->start(AkisKaynaklari::ffmpeg(), argumanlar);
-    }
-
-    ~CanliBaglanti() override { _durdur(); }
-
-private:
-    void _arizalariKur(const Arizalar &ariza)
-    {
-        if (ariza.durma >= 0)
-            QTimer::singleShot(ariza.durma * 1000, this, [this] {
-                // Stalled: the connection stays open and silent until the client leaves.
-                _durdu = true;
-                _surec->kill();
-            });
-        if (ariza.kesme >= 0)
-            QTimer::singleShot(ariza.kesme * 1000, this, [this] {
-                _durdu = true;
-                _surec->kill();
-                if (_soket)
-                    _soket->disconnectFromHost();
-            });
-    }
-
-    void _durdur()
-    {
-        if (_surec && _surec->state() != QProcess::NotRunning) {
-            _surec->disconnect(this);
-            _surec->kill();
-            _surec->waitForFinished(2000);
-        }
-    }
-    void _bitir()
-    {
-        _durdur();
-        deleteLater();
-    }
-
-    QPointer<QTcpSocket> _soket;
-    QProcess *_surec = nullptr;
-    bool _durdu = false;
-    bool _basladi = false;
-};
 
 // A live HLS window of one channel, made while someone asks for it.
 struct HlsKanal
@@ -262,7 +191,7 @@ private:
                 const bool radyo = _katalog.radyoMu(*sid);
                 if (uzanti == QLatin1String("m3u8"))
                     return _hlsListe(*sid, radyo, s);
-                new CanliBaglanti(s, AkisKaynaklari::canliTs(*sid, radyo), ariza);
+                _yayin(*sid, radyo)->izleyiciEkle(s, CanliAriza{ariza.durma, ariza.kesme});
                 return;
             }
             const bool var = tur == Tur::Film ? (sayi(ad) && _katalog.film(*sayi(ad)).has_value())
@@ -323,6 +252,15 @@ private:
         }
         s->write(govde);
         s->disconnectFromHost();
+    }
+
+    // The channel's shared encoder, started for its first client.
+    CanliYayin *_yayin(int sid, bool radyo)
+    {
+        QPointer<CanliYayin> &y = _yayinlar[sid];
+        if (!y || y->bitti())
+            y = new CanliYayin(sid, radyo, this);
+        return y;
     }
 
     void _hlsListe(int sid, bool radyo, QPointer<QTcpSocket> s)
@@ -415,6 +353,7 @@ private:
     FilmDeposu _film;
     QTemporaryDir _gecici;
     QHash<int, HlsKanal> _hls;
+    QHash<int, QPointer<CanliYayin>> _yayinlar;
     QTimer _temizleyici;
 };
 

@@ -58,7 +58,8 @@ QCoro::Task<bool> CanliEkran::_ac(Kanal kanal)
     const std::optional<Xtream> &istemci = Veri::ortak().istemci();
     if (!istemci)
         co_return false;
-    QCoro::Task<bool> acilis = o.ac(istemci->yayinAdresi(kanal, Ayar::ortak().bicim));
+    QCoro::Task<bool> acilis = o.ac(istemci->yayinAdresi(kanal, Ayar::ortak().bicim), Oynatici::varsayilanBasliklar(),
+                                    std::nullopt, Oynatici::canliAcilis());
     const bool tamam = co_await acilis;
     if (!ben || !_gosteriliyor || nesil != _acilisNesli)
         co_return false;

@@ -93,8 +93,13 @@ class Oynatici : public QObject
     Q_PROPERTY(QString altyaziMetni READ altyaziMetni NOTIFY altyaziMetniDegisti)
 public:
     using Basliklar = QList<QPair<QString, QString>>;
+    // libmpv options as name and text value.
+    using Secenekler = QList<QPair<QString, QString>>;
     // The user agent of every stream request.
     static Basliklar varsayilanBasliklar();
+    // Options for opening a live channel: the stream is probed as long as a live picture needs,
+    // not as long as a file of unknown content would be.
+    static Secenekler canliAcilis();
 
     explicit Oynatici(const OynaticiAyar &ayar = {}, QObject *parent = nullptr);
     ~Oynatici() override;
@@ -104,9 +109,10 @@ public:
 
     // Opens a media item and starts playing it at once, from `baslangic` seconds when given.
     // Completes with true once the item is loaded, false when it fails to load or another
-    // open or stop replaces it first. Header values must not contain commas.
+    // open or stop replaces it first. Header values must not contain commas. `secenekler` hold for
+    // this item only (libmpv's per-file options); the player's own settings stay as they are.
     QCoro::Task<bool> ac(QString adres, Basliklar basliklar = varsayilanBasliklar(),
-                         std::optional<double> baslangic = std::nullopt);
+                         std::optional<double> baslangic = std::nullopt, Secenekler secenekler = {});
 
     Q_INVOKABLE void oynatDuraklat();
     Q_INVOKABLE void oynat();
