@@ -1,6 +1,7 @@
 #include "veri.h"
 
 #include "ayar.h"
+#include "bellek.h"
 #include "dil.h"
 #include "json_cevir.h"
 
@@ -75,6 +76,7 @@ QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
     Sonuc<QVariantMap> bilgi = co_await std::move(hesapIsi);
     QList<Afis> filmler = co_await std::move(filmIsi);
     QList<Afis> diziler = co_await std::move(diziIsi);
+    bosBellegiIadeEt();
 
     const QVariantMap hesapBilgisi = bilgi ? *bilgi : QVariantMap();
     if (girisReddedildi(hesapBilgisi))
@@ -137,6 +139,7 @@ QCoro::Task<> Veri::_listeYukle(Xtream istemci, bool dizi, quint64 no, std::shar
     auto afisIsi = izle(dizi ? istemci.diziler() : istemci.filmler(), ilk);
     Sonuc<QList<Kategori>> kategoriler = co_await std::move(kategoriIsi);
     Sonuc<QList<Afis>> afisler = co_await std::move(afisIsi);
+    bosBellegiIadeEt();
 
     if (ilk->hata) {
         // Forget the failed load so that the next call starts again.

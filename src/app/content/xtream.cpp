@@ -97,13 +97,24 @@ QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametrel
     co_return cevap->readAll();
 }
 
-// Parses and converts a body on a worker; the records come back to the calling thread.
+// Answers from this size on (the full lists of big accounts) are parsed by a parser of their own
+// that goes with them: a worker's kept parser would hold buffers several times the largest body
+// it ever read for the rest of the run.
+constexpr qsizetype buyukGovde = 4 * 1024 * 1024;
+
+// Parses and converts a body on a worker; the records come back to the calling thread. The body
+// is let go as soon as it is parsed (the document holds copies of its texts).
 template <typename T, typename F>
-QFuture<Sonuc<T>> arkada(const QByteArray &govde, F cevirici)
+QFuture<Sonuc<T>> arkada(QByteArray govde, F cevirici)
 {
-    return QtConcurrent::run([govde, cevirici]() -> Sonuc<T> {
+    return QtConcurrent::run([govde = std::move(govde), cevirici]() mutable -> Sonuc<T> {
         try {
-            return cevirici(Cevir::ayristir(Cevir::isParcacigiAyristirici(), govde));
+            if (govde.size() < buyukGovde)
+                return cevirici(Cevir::ayristir(Cevir::isParcacigiAyristirici(), govde));
+            simdjson::dom::parser kendi;
+            const Cevir::Eleman kok = Cevir::ayristir(kendi, govde);
+            govde = QByteArray();
+            return cevirici(kok);
         } catch (const IcerikHatasi &h) {
             return h;
         }
@@ -117,7 +128,7 @@ QCoro::Task<Sonuc<T>> istek(DurumPtr d, Xtream::Parametreler parametreler, int l
     Sonuc<QByteArray> govde = co_await std::move(getirme);
     if (!govde)
         co_return govde.hata();
-    const QFuture<Sonuc<T>> is = arkada<T>(*govde, cevirici);
+    const QFuture<Sonuc<T>> is = arkada<T>(std::move(govde).deger(), cevirici);
     co_return co_await is;
 }
 
