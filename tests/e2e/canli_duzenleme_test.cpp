@@ -1,6 +1,7 @@
 // Editing the live TV lists in the real program. One run shows both context menus, move mode, the
-// search box and, with "Tümü" hidden, the search window (screenshots); another moves, deletes and
-// adds a favourite, closes the program, starts it again on the same store file and looks.
+// search box and, with "Tümü" hidden, the search window and its highlight moved with the arrows
+// (screenshots); another moves, deletes and adds a favourite, closes the program, starts it again
+// on the same store file and looks.
 #include "demo_sunucu.h"
 #include "depo.h"
 #include "shell_oturum.h"
@@ -95,11 +96,52 @@ TEST_F(CanliDuzenleme, MenusMoveModeAndSearch)
     oturum.tus({QStringLiteral("h"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("e"), QStringLiteral("r")});
     QThread::msleep(800);
     oturum.goruntu(QStringLiteral("canli_arama_penceresi"));
-    // Enter takes the first result, "TRT Haber": it plays and becomes the last channel.
+    // Down moves the highlight to the second result; Up brings it back to the first.
+    oturum.tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Up")});
+    QThread::msleep(500);
+    oturum.goruntu(QStringLiteral("canli_arama_penceresi_ikinci"));
+    oturum.tus({QStringLiteral("Up")});
+    QThread::msleep(300);
+    // Enter takes the highlighted result, the first one, "TRT Haber": it plays and becomes the
+    // last channel.
     oturum.tus({QStringLiteral("Return")});
     ASSERT_TRUE(ShellOturum::bekle([&] { return sonKanal() == QStringLiteral("33"); })) << sonKanal().toStdString();
     QThread::msleep(800);
     oturum.goruntu(QStringLiteral("canli_arama_sonrasi"));
+}
+
+// A channel row of "Tümü" dragged to the bottom edge of the list and held there: the list scrolls
+// under it (screenshot while held); dropped, "Tümü" keeps its order and the list stays where it went.
+TEST_F(CanliDuzenleme, DraggingToTheEdgeScrollsTheList)
+{
+    const QRect g = oturum.geometri();
+    // The channel column of the list panel (the left 46 % of the window; categories take a third).
+    const int panel = int(g.width() * 0.46);
+    const int x = g.x() + 10 + int((panel - 20) * 0.34) + 40;
+    const int y = g.y() + g.height() / 2;
+    const QRect sutun(x - 30, g.y() + g.height() / 4, 60, g.height() / 2);
+    const QImage once = oturum.goruntu(QStringLiteral("canli_surukleme_oncesi")).copy(sutun);
+
+    const auto fare = [&](const QStringList &a) { oturum.xdotool(a); };
+    fare({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    QThread::msleep(150);
+    fare({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int dy = 8; dy <= 48; dy += 8) {
+        QThread::msleep(40);
+        fare({QStringLiteral("mousemove"), QString::number(x), QString::number(y + dy)});
+    }
+    // Just above the list's bottom edge, and held.
+    fare({QStringLiteral("mousemove"), QString::number(x), QString::number(g.bottom() - 14)});
+    QThread::msleep(1500);
+    oturum.goruntu(QStringLiteral("canli_surukleme_kenar"));
+    fare({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    QThread::msleep(150);
+    fare({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QThread::msleep(400);
+    const QImage sonra = oturum.goruntu(QStringLiteral("canli_surukleme_sonrasi")).copy(sutun);
+    // Other rows under the same place: the list has scrolled.
+    EXPECT_NE(once, sonra);
+    EXPECT_FALSE(kayitliDuzen(oturum)[QStringLiteral("sira")].toObject().contains(QStringLiteral("__tum__")));
 }
 
 TEST_F(CanliDuzenleme, ChangesSurviveARestart)

@@ -125,8 +125,12 @@ TEST_F(CanliAramaTest, SearchWindowWhenAllIsHidden)
     for (const Kanal &k : p->sonuclar())
         EXPECT_TRUE(k.ad().toLower().contains(S("haber "))) << k.ad().toStdString();
     p->metinDegis(S("Çocuk"));
-    ASSERT_FALSE(p->sonuclar().isEmpty());
+    ASSERT_GE(p->sonuclar().size(), 2);
     const Kanal ilk = p->sonuclar().first();
+    // Down and back up: Enter takes the highlighted result, the first again.
+    p->secimTasi(1);
+    EXPECT_EQ(p->secili(), 1);
+    p->secimTasi(-1);
 
     QSignalSpy odak(&ekran, &CanliEkran::odakIstendi);
     p->gonder();

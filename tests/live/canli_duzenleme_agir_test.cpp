@@ -246,6 +246,68 @@ TEST_F(CanliDuzenlemeTest, DroppingARow)
     }
 }
 
+// Dragging a row near the channel list's edges scrolls the list, faster the closer to the edge,
+// never past either end, and only while the row is held there; the lists stay up meanwhile.
+TEST_F(CanliDuzenlemeTest, DraggingNearTheEdgesScrollsTheList)
+{
+    CanliEkran &ekran = kategoride(Duzen::tumId, 0);
+    const qreal yukseklik = 230; // five rows
+    const qreal enFazla = ekran.kanalListe().size() * 46 - yukseklik;
+    ASSERT_GT(enFazla, 1000);
+    QSignalSpy kaydirma(&ekran, &CanliEkran::kanalKaydirmaIstendi);
+    const auto son = [&] { return kaydirma.isEmpty() ? -1 : kaydirma.last().first().toReal(); };
+
+    // In the middle of the list: nothing moves.
+    ekran.kanalSurukleniyor(115, yukseklik);
+    saat.ilerlet(500ms);
+    EXPECT_TRUE(kaydirma.isEmpty());
+
+    // Past the bottom edge: the fastest step every 16 ms, and the lists stay up however long.
+    ekran.kanalSurukleniyor(260, yukseklik);
+    saat.ilerlet(160ms);
+    EXPECT_EQ(kaydirma.size(), 10);
+    EXPECT_NEAR(son(), 200, 1e-6);
+    EXPECT_EQ(ekran.kanalKaydirma, son());
+    // Back between the bands it stops; the row still held, the lists stay up however long.
+    ekran.kanalSurukleniyor(150, yukseklik);
+    saat.ilerlet(4s);
+    EXPECT_EQ(kaydirma.size(), 10);
+    EXPECT_FALSE(ekran.listeGizli);
+
+    // Half way into the top band: up, at 11 px a step, down to the top and no further.
+    ekran.kanalSurukleniyor(23, yukseklik);
+    saat.ilerlet(32ms);
+    EXPECT_NEAR(son(), 178, 1e-6);
+    saat.ilerlet(60s);
+    EXPECT_EQ(ekran.kanalKaydirma, 0);
+    const qsizetype adimlar = kaydirma.size();
+    saat.ilerlet(1s);
+    EXPECT_EQ(kaydirma.size(), adimlar);
+
+    // At the bottom it stops at the end of the list.
+    ekran.kanalSurukleniyor(229, yukseklik);
+    saat.ilerlet(600s);
+    EXPECT_EQ(ekran.kanalKaydirma, enFazla);
+
+    // The drop ends it; afterwards the lists fade as usual.
+    ekran.kanalBirakildi(0, 0);
+    kaydirma.clear();
+    ekran.kanalKaydirma = 500;
+    saat.ilerlet(1s);
+    EXPECT_TRUE(kaydirma.isEmpty());
+    saat.ilerlet(3s);
+    EXPECT_TRUE(ekran.listeGizli);
+
+    // In move mode rows are not dragged: nothing scrolls.
+    kategoride(S("1"), 0);
+    ekran.kanalKaydirma = 0;
+    tus(Qt::Key_T);
+    ASSERT_TRUE(ekran.tasimaModu);
+    ekran.kanalSurukleniyor(-20, 100);
+    saat.ilerlet(1s);
+    EXPECT_TRUE(kaydirma.isEmpty());
+}
+
 // F3 and the menu's favourite item toggle; in "Favoriler" a removed favourite leaves the list.
 TEST_F(CanliDuzenlemeTest, Favourites)
 {

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Velmora
 
 // The search window of the live TV screen (when "Tümü" is hidden): a field and the matching
-// channels. Enter takes the first result, a tap the tapped one; closing any other way answers
-// nothing. Shown while the screen holds a window.
+// channels. Up and Down in the field move the highlight through the results, Enter takes the
+// highlighted one (the first right after typing), a tap the tapped one; closing any other way
+// answers nothing. Shown while the screen holds a window.
 Diyalog {
     id: diyalog
     objectName: "aramaPenceresi"
@@ -36,6 +37,8 @@ Diyalog {
             font.pixelSize: 15
             onTextEdited: if (diyalog.pencere) diyalog.pencere.metinDegis(text)
             onAccepted: if (diyalog.pencere) diyalog.pencere.gonder()
+            Keys.onUpPressed: if (diyalog.pencere) diyalog.pencere.secimTasi(-1)
+            Keys.onDownPressed: if (diyalog.pencere) diyalog.pencere.secimTasi(1)
             background: Rectangle {
                 radius: 6
                 color: Qt.rgba(1, 1, 1, 0.1)
@@ -58,6 +61,9 @@ Diyalog {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: diyalog.pencere ? diyalog.pencere.sonuclar : []
+            currentIndex: diyalog.pencere ? diyalog.pencere.secili : -1
+            highlightFollowsCurrentItem: false
+            onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
             delegate: Item {
                 id: satir
                 required property int index
@@ -67,7 +73,8 @@ Diyalog {
                 Rectangle {
                     anchors.fill: parent
                     radius: 4
-                    color: satirFare.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+                    color: satir.ListView.isCurrentItem ? Tema.vurgu
+                           : satirFare.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
                 }
                 Row {
                     anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }

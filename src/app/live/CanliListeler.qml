@@ -182,10 +182,11 @@ Item {
                     readonly property bool oynayan: sid === panel.ekran.oynayanSid
                     width: ListView.view.width
                     height: panel.satir
-                    // A dragged row follows the pointer, a little transparent, above the others.
-                    z: surukle.active ? 10 : 0
-                    opacity: surukle.active ? 0.85 : 1
-                    transform: Translate { y: surukle.active ? surukle.kayma : 0 }
+                    // While dragged the row stays in its place, faint, and its copy over the list
+                    // follows the pointer. The list keeps the row (and the rows it scrolls past)
+                    // until the drop, so the drag survives scrolling near the edges.
+                    opacity: surukle.active ? 0.3 : 1
+                    ListView.delayRemove: surukle.active
                     Rectangle {
                         anchors.fill: parent
                         visible: kanal.secili
@@ -257,30 +258,90 @@ Item {
                         acceptedButtons: Qt.RightButton
                         onTapped: (nokta) => panel.ekran.kanalSagTiklandi(kanal.index, kanal.mapToItem(panel, nokta.position))
                     }
-                    // Reordering by dragging (not in move mode). On the drop the screen gets the
-                    // row's old place and the new one counted with the row still in the list.
+                    // Reordering by dragging (not in move mode). The pointer's place goes to the
+                    // screen, which scrolls the list near its edges; on the drop the screen gets
+                    // the row's old place and the new one counted with the row still in the list.
                     DragHandler {
                         id: surukle
                         target: null
                         enabled: !panel.ekran.tasimaModu
                         xAxis.enabled: false
                         grabPermissions: PointerHandler.CanTakeOverFromAnything
-                        property real kayma: 0
-                        onTranslationChanged: if (active) kayma = translation.y
+                        function bildir() {
+                            tasinan.kayma = translation.y
+                            panel.ekran.kanalSurukleniyor(kanalListesi.mapFromItem(null, centroid.scenePosition).y,
+                                                          kanalListesi.height)
+                        }
+                        onTranslationChanged: if (active) bildir()
                         onActiveChanged: {
                             if (active) {
-                                kayma = 0
-                                panel.ekran._listeUyandir()
+                                tasinan.kayma = 0
+                                tasinan.bas = kanal.y - kanalListesi.contentY
+                                tasinan.ad = kanal.ad
+                                tasinan.logo = kanal.logo
+                                tasinan.satir = kanal.index
+                                bildir()
                                 return
                             }
+                            panel.ekran.kanalSuruklemeBitti()
                             const son = kanalListesi.count - 1
-                            const yer = Math.max(0, Math.min(son, Math.round((kanal.y + kayma) / panel.satir)))
+                            const icerik = tasinan.ust + kanalListesi.contentY - kanalListesi.originY
+                            const yer = Math.max(0, Math.min(son, Math.round(icerik / panel.satir)))
+                            tasinan.satir = -1
                             panel.ekran.kanalBirakildi(kanal.index, yer > kanal.index ? yer + 1 : yer)
                         }
                     }
                 }
                 onContentYChanged: panel.ekran.kanalKaydirma = contentY - originY
                 onMovementStarted: panel.ekran._listeUyandir()
+                Connections {
+                    target: panel.ekran
+                    function onKanalKaydirmaIstendi(konum) { kanalListesi.contentY = konum + kanalListesi.originY }
+                }
+            }
+            // The channel row being dragged, over the list where the pointer holds it (kept
+            // within the list's height), a little transparent.
+            Rectangle {
+                id: tasinan
+                objectName: "tasinanKanal"
+                property int satir: -1
+                property real bas: 0
+                property real kayma: 0
+                property string ad
+                property string logo
+                // Its top in the list's viewport.
+                readonly property real ust: Math.max(0, Math.min(kanalListesi.height - panel.satir, bas + kayma))
+                visible: satir >= 0
+                x: kanalListesi.x
+                y: kanalListesi.y + ust
+                z: 10
+                width: kanalListesi.width
+                height: panel.satir
+                radius: 4
+                opacity: 0.85
+                color: Tema.vurgu
+                border.width: 2
+                border.color: "white"
+                Row {
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 4 }
+                    spacing: 8
+                    Item { width: 28 * panel.s; height: 1 }
+                    KanalLogo {
+                        anchors.verticalCenter: parent.verticalCenter
+                        adres: tasinan.logo
+                        kenar: 34
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: tasinan.width - 28 * panel.s - 34 - 3 * 8 - 30
+                        text: tasinan.ad
+                        color: "white"
+                        font.pixelSize: 14.5 * panel.s
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                    }
+                }
             }
         }
     }

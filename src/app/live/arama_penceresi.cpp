@@ -2,6 +2,8 @@
 
 #include "kanal_aramasi.h"
 
+#include <algorithm>
+
 AramaPenceresi::AramaPenceresi(QList<Kanal> kanallar, QObject *parent)
     : QObject(parent)
     , _kanallar(std::move(kanallar))
@@ -23,13 +25,26 @@ void AramaPenceresi::metinDegis(const QString &metin)
         return;
     _sorgu = metin;
     _sonuclar = KanalAramasi::pencereSonuclari(_kanallar, _sorgu, enFazla);
+    _secili = _sonuclar.isEmpty() ? -1 : 0;
     emit degisti();
+    emit seciliDegisti();
+}
+
+void AramaPenceresi::secimTasi(int yon)
+{
+    if (_bitti || _sonuclar.isEmpty())
+        return;
+    const int yeni = std::clamp(_secili + yon, 0, int(_sonuclar.size()) - 1);
+    if (yeni == _secili)
+        return;
+    _secili = yeni;
+    emit seciliDegisti();
 }
 
 void AramaPenceresi::gonder()
 {
-    if (!_sonuclar.isEmpty())
-        _bitir(QVariant::fromValue(_sonuclar.first()));
+    if (_secili >= 0 && _secili < _sonuclar.size())
+        _bitir(QVariant::fromValue(_sonuclar[_secili]));
 }
 
 void AramaPenceresi::sec(int indeks)

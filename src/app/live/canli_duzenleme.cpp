@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace {
@@ -77,8 +79,35 @@ void CanliEkran::_tasiBitir()
     bildir(dil(QStringLiteral("Yeni sıra kaydedildi")));
 }
 
+void CanliEkran::kanalSurukleniyor(qreal y, qreal yukseklik)
+{
+    if (!_gosteriliyor || tasimaModu)
+        return;
+    _surukleniyor = true;
+    _kanalGorunumYuksekligi = yukseklik;
+    _listeUyandir();
+    _kenarKaydirma.isaretci(y, yukseklik);
+}
+
+void CanliEkran::kanalSuruklemeBitti()
+{
+    _surukleniyor = false;
+    _kenarKaydirma.dur();
+}
+
+void CanliEkran::_kenarAdimi(qreal adim)
+{
+    const qreal enFazla = std::max(qreal(0), kanalListe().size() * satirYuksekligi - _kanalGorunumYuksekligi);
+    const qreal yeni = std::clamp(kanalKaydirma + adim, qreal(0), enFazla);
+    if (yeni == kanalKaydirma)
+        return;
+    kanalKaydirma = yeni;
+    emit kanalKaydirmaIstendi(yeni);
+}
+
 void CanliEkran::kanalBirakildi(int eski, int yeni)
 {
+    kanalSuruklemeBitti();
     const int n = int(kanalListe().size());
     if (tasimaModu || _kat().id == Duzen::tumId || eski < 0 || eski >= n || yeni < 0 || yeni > n)
         return;

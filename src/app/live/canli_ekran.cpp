@@ -26,6 +26,7 @@ CanliEkran::CanliEkran(Saat &saat, QObject *parent)
     : Ekran(parent)
     , rehber(Epg::ortak(), saat, this)
     , _saatKaynagi(saat)
+    , _kenarKaydirma(saat, [this](qreal adim) { _kenarAdimi(adim); })
     , numaraZamanlayici(saat)
     , bilgiZamanlayici(saat)
     , tazeleZamanlayici(saat)
@@ -110,6 +111,7 @@ void CanliEkran::kapat()
     tazeleZamanlayici.durdur();
     listeZamanlayici.durdur();
     bekciZamanlayici.durdur();
+    _kenarKaydirma.dur();
     rehber.durdu();
     if (_oynatici)
         _oynatici->disconnect(this);

@@ -6,6 +6,7 @@
 #include "ekran.h"
 #include "kanal_aramasi.h"
 #include "kayitlar.h"
+#include "kenar_kaydirma.h"
 #include "saat.h"
 #include "saat_zamanlayici.h"
 #include "yayin_akisi.h"
@@ -109,6 +110,8 @@ public:
     int _katYeri(const QString &id) const;
     int _kanalYeri(const QString &sid) const;
     void _gorunurYap() { emit gorunurYapIstendi(); }
+    // Every row of both lists is this high.
+    static constexpr qreal satirYuksekligi = 46;
     Q_INVOKABLE void _listeUyandir();
     void _listeGizle();
     // The scroll offset that shows row `indeks` with the least movement (rows 46 px high).
@@ -165,6 +168,11 @@ public:
     // A dragged channel row was dropped: its old row and the new position counted before it was
     // taken out of the list.
     Q_INVOKABLE void kanalBirakildi(int eski, int yeni);
+    // A channel row is being dragged, the pointer at `y` in the channel list's viewport, which is
+    // `yukseklik` high: near the top or bottom edge the list scrolls (kanalKaydirmaIstendi) until
+    // the pointer leaves the edge or the drag ends. The lists stay up meanwhile.
+    Q_INVOKABLE void kanalSurukleniyor(qreal y, qreal yukseklik);
+    Q_INVOKABLE void kanalSuruklemeBitti();
     CanliMenu *menu() { return &_menu; }
 
     // ---- search (canli_arama.cpp)
@@ -242,6 +250,8 @@ signals:
     // The search box takes the keys, its text selected so that typing replaces it.
     void aramaKutusuIstendi();
     void aramaPenceresiDegisti();
+    // The channel list scrolls to `konum` (while a row is dragged near its edge).
+    void kanalKaydirmaIstendi(qreal konum);
 
 private:
     Oynatici &_oynaticiAl();
@@ -272,6 +282,7 @@ private:
     QCoro::Task<> _kategorileriDuzenle();
     void _aramaPenceresiAc();
     void _aramaPenceresiBitti(const QVariant &secim);
+    void _kenarAdimi(qreal adim);
 
     Saat &_saatKaynagi;
     bool _basladi = false;
@@ -294,6 +305,10 @@ private:
     int _menuTuru = 0;
     KanalAramasi _arama;
     QPointer<AramaPenceresi> _aramaPenceresi;
+    // Dragging a channel row: the list scrolling near its edges, the height of its viewport.
+    KenarKaydirma _kenarKaydirma;
+    qreal _kanalGorunumYuksekligi = 0;
+    bool _surukleniyor = false;
 
     SaatZamanlayici numaraZamanlayici;
     SaatZamanlayici bilgiZamanlayici;

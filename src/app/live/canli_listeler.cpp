@@ -13,8 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr qreal satirYuksekligi = 46;
-
 int yeri(const QList<Kategori> &liste, const QString &id)
 {
     for (int i = 0; i < liste.size(); ++i)
@@ -134,7 +132,7 @@ void CanliEkran::_listeGizle()
 {
     if (!_gosteriliyor || tamGorunum)
         return;
-    if (tasimaModu || akisAcik || aramaOdak || ortulu) {
+    if (tasimaModu || akisAcik || aramaOdak || ortulu || _surukleniyor) {
         listeZamanlayici.baslat(3s, [this] { _listeGizle(); });
         return;
     }
