@@ -33,11 +33,13 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
     QGuiApplication::setApplicationName(QStringLiteral("VelmoraPlayer"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    Iz::yaz(QStringLiteral("app-object"));
 
     auto *pencere = new QQuickView;
     pencere->setColor(Qt::black);
     pencere->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     PencereHizmeti hizmet(pencere);
+    Iz::yaz(QStringLiteral("view"));
 
 #ifdef _WIN32
     Win32::pencereHazirla(pencere);

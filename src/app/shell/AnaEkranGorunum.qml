@@ -10,7 +10,10 @@ ArkaPlan {
 
     focus: true
     Keys.onPressed: (olay) => { olay.accepted = ekran._tus(olay.key) }
-    StackView.onActivated: ekran.yenile()
+    StackView.onActivated: {
+        ekran.yenile()
+        ekran.gosterildi(sayfa)
+    }
 
     AnaEkran { id: ekran }
 

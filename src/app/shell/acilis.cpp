@@ -93,6 +93,7 @@ QCoro::Task<> Acilis::_deneme(bool otomatik)
 
     switch (sonuc.tur) {
     case Yukleme::Tur::Tamam:
+        Iz::yaz(QStringLiteral("catalogue"));
         _reddedilen.reset();
         _mesgul = false;
         emit degisti();
@@ -128,6 +129,7 @@ QCoro::Task<Acilis::Yukleme> Acilis::_yukle(KaynakHesap hesap)
         co_return Yukleme{Yukleme::Tur::Hata, dil(QStringLiteral("Cihazdaki kayıt yazılamadı"))};
     if (!ben)
         co_return Yukleme{Yukleme::Tur::Hata, {}};
+    Iz::yaz(QStringLiteral("account-checked"));
     auto katalog = Veri::ortak().yukle(hesap);
     const std::optional<IcerikHatasi> hata = co_await std::move(katalog);
     if (!hata)

@@ -6,12 +6,19 @@
 #include "duzen.h"
 #include "gezgin.h"
 #include "guncelleme_hizmeti.h"
+#include "iz.h"
+#include "libmpv.h"
 #include "pencere.h"
 #include "veri.h"
 
 #include <QMetaProperty>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariantMap>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -53,10 +60,40 @@ QVariantList AnaEkran::menu() const
 
 void AnaEkran::ac()
 {
+    Iz::yaz(QStringLiteral("home-created"));
     yenile();
     _guncellemeZamani.baslat(std::chrono::seconds(3), [this] {
         GuncellemeHizmeti::ortak().otomatikGuncellemeDenetle(QPointer<QObject>(this));
     });
+}
+
+void AnaEkran::gosterildi(QQuickItem *sayfa)
+{
+    // Nothing of the start-up waits for libmpv any more: it loads on a worker now, and a player
+    // opened meanwhile waits for it.
+    Libmpv::yuklemeyeBasla();
+    static bool yazildi = false;
+    QQuickWindow *pencere = sayfa ? sayfa->window() : nullptr;
+    if (!Iz::acik() || yazildi || !pencere)
+        return;
+    yazildi = true;
+    // The first frame whose scene was taken over after this point: a frame the render thread is
+    // still drawing may hold the last step of the cross-fade.
+    struct Izleyici
+    {
+        std::atomic<bool> alindi{false};
+        QMetaObject::Connection esitleme, kare;
+    };
+    auto iz = std::make_shared<Izleyici>();
+    iz->esitleme = connect(pencere, &QQuickWindow::afterSynchronizing, pencere,
+                           [iz] { iz->alindi.store(true); }, Qt::DirectConnection);
+    iz->kare = connect(pencere, &QQuickWindow::frameSwapped, pencere, [iz] {
+        if (!iz->alindi.load() || !QObject::disconnect(iz->kare))
+            return;
+        QObject::disconnect(iz->esitleme);
+        Iz::yaz(QStringLiteral("home-frame"));
+    }, Qt::DirectConnection);
+    pencere->update();
 }
 
 bool AnaEkran::_tus(int tus)

@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class QQuickItem;
+
 #include <qcorotask.h>
 
 // The home screen: the six-entry menu (arrows, Enter, Escape, mouse), the account's expiry and
@@ -42,6 +44,9 @@ public:
 
     // The screen is shown: redraw, and start the automatic update check 3 s later.
     Q_INVOKABLE void ac();
+    // The page is fully shown (its transition has ended, the strips are filled): the first time in
+    // the process, the start-up trace notes the next frame drawn as "home-frame".
+    Q_INVOKABLE void gosterildi(QQuickItem *sayfa);
     // Key-down and key-repeat: true when the key was handled.
     Q_INVOKABLE bool _tus(int tus);
     // Pointer over a menu row / click on it.

@@ -37,6 +37,14 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     // libmpv parses numbers with the C locale; Qt sets the user's locale when the application
     // object is made (a Turkish locale writes 1,5), so put it back before any player exists.
     std::setlocale(LC_NUMERIC, "C");
+    // libmpv itself is loaded on a worker once the home screen is fully shown (AnaEkran), or by
+    // the first player that needs it earlier. The dynamic loader lets one library load at a time
+    // in the whole process and the machine may have no core to spare: begun here, its loading
+    // made the window wait for the store's SQLite driver, the QML modules and the image plugins
+    // (1.84 s to the home screen instead of 1.39 s with it linked); begun at the first frame it
+    // slowed the catalogue load as much as it saved (1.49 s).
+    if (Iz::acik())
+        QObject::connect(&pencere, &PencereHizmeti::ilkKare, &pencere, [] { Iz::yaz(QStringLiteral("first-frame")); });
 
     Pencere::ortak().bagla(&pencere);
     Tema::yaziKur();
@@ -44,6 +52,7 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     if (QQuickView *v = pencere.pencere())
         AgResim::kur(v->engine());
+    Iz::yaz(QStringLiteral("fonts-style-images"));
 
     // The device identity and the three stores are prepared together (each task starts at once);
     // none of them can fail. The settings load ends by setting the interface language, so no view
@@ -72,15 +81,6 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
         p->goster();
         p->odakla();
     });
-
-    if (Iz::acik()) {
-        // The first frame drawn after the splash handed over to the home screen.
-        QObject::connect(&Gezgin::ortak(), &Gezgin::degistirIstendi, &pencere, [p] {
-            if (p && p->pencere())
-                QObject::connect(p->pencere(), &QQuickWindow::frameSwapped, p,
-                                 [] { Iz::yaz(QStringLiteral("home-frame")); }, Qt::SingleShotConnection);
-        }, Qt::SingleShotConnection);
-    }
 
     if (!pencere.icerikKur(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/shell/OrlixUygulama.qml"))))
         qCWarning(lcUygulama) << "the root view could not be loaded";
