@@ -179,3 +179,26 @@ TEST_F(KatalogTest, HesapDegisinceFilmVeDiziListeleriUnutulur)
     EXPECT_EQ(e->afisler.size(), 25) << "the caller that asked before the change gets what it asked for";
     EXPECT_EQ(QCoro::waitFor(veri.filmListesi())->afisler.size(), 7);
 }
+
+// Answers asked for ahead (the start-up knows the account before the splash asks) serve the next
+// load of that account once, without asking the server again; a load of another account never
+// takes them.
+TEST_F(KatalogTest, OndenIstenenCevaplarBirKezVeAyniHesabaVerilir)
+{
+    const int k0 = sayac("get_live_streams");
+    veri.onYukle(hesap());
+    ASSERT_FALSE(yukle(veri, hesap()).has_value());
+    EXPECT_EQ(sayac("get_live_streams"), k0 + 1);
+    EXPECT_EQ(veri.kanallar().size(), 12);
+    ASSERT_FALSE(yukle(veri, hesap()).has_value());
+    EXPECT_EQ(sayac("get_live_streams"), k0 + 2);
+
+    // Asked ahead for the right password, loaded with a wrong one: the refusal is what counts.
+    veri.onYukle(hesap());
+    const auto hata = yukle(veri, hesap(QStringLiteral("yanlis")));
+    ASSERT_TRUE(hata.has_value());
+    EXPECT_EQ(hata->tur(), IcerikHatasi::Tur::Giris);
+    // And the answers asked ahead are gone with that load.
+    ASSERT_FALSE(yukle(veri, hesap()).has_value());
+    EXPECT_EQ(veri.istemci()->sifre(), sunucu->sifre());
+}

@@ -59,9 +59,8 @@ Veri::Veri(QObject *parent)
 {
 }
 
-QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
+QCoro::Task<Veri::Getirilen> Veri::_getir(KaynakHesap hesap)
 {
-    const quint64 nesil = ++_nesil;
     Xtream istemci(hesap, _secenek);
 
     auto ilk = std::make_shared<IlkHata>();
@@ -71,20 +70,54 @@ QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
     auto filmIsi = istemci.sonFilmler();
     auto diziIsi = istemci.sonDiziler();
 
-    Sonuc<QList<Kategori>> kategoriler = co_await std::move(kategoriIsi);
-    Sonuc<QList<Kanal>> akislar = co_await std::move(kanalIsi);
-    Sonuc<QVariantMap> bilgi = co_await std::move(hesapIsi);
-    QList<Afis> filmler = co_await std::move(filmIsi);
-    QList<Afis> diziler = co_await std::move(diziIsi);
+    Getirilen g;
+    g.kategoriler = co_await std::move(kategoriIsi);
+    g.akislar = co_await std::move(kanalIsi);
+    g.bilgi = co_await std::move(hesapIsi);
+    g.filmler = co_await std::move(filmIsi);
+    g.diziler = co_await std::move(diziIsi);
     bosBellegiIadeEt();
+    g.ilkHata = ilk->hata;
+    g.istemci = std::move(istemci);
+    co_return g;
+}
 
-    const QVariantMap hesapBilgisi = bilgi ? *bilgi : QVariantMap();
+void Veri::onYukle(KaynakHesap hesap)
+{
+    auto soz = std::make_shared<QPromise<Getirilen>>();
+    soz->start();
+    _onYukleme = OnYukleme{hesap, soz->future()};
+    _onGetir(std::move(hesap), std::move(soz));
+}
+
+QCoro::Task<> Veri::_onGetir(KaynakHesap hesap, std::shared_ptr<QPromise<Getirilen>> soz)
+{
+    auto getirme = _getir(std::move(hesap));
+    Getirilen g = co_await std::move(getirme);
+    soz->addResult(std::move(g));
+    soz->finish();
+}
+
+QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
+{
+    const quint64 nesil = ++_nesil;
+    const std::optional<OnYukleme> once = std::exchange(_onYukleme, std::nullopt);
+    Getirilen g;
+    if (once && once->hesap == hesap) {
+        const QFuture<Getirilen> gelen = once->sonuc;
+        g = co_await gelen;
+    } else {
+        auto getirme = _getir(hesap);
+        g = co_await std::move(getirme);
+    }
+
+    const QVariantMap hesapBilgisi = g.bilgi ? *g.bilgi : QVariantMap();
     if (girisReddedildi(hesapBilgisi))
         co_return IcerikHatasi(IcerikHatasi::Tur::Giris, QStringLiteral("Kullanıcı adı ya da şifre yanlış"));
-    if (ilk->hata)
-        co_return ilk->hata;
+    if (g.ilkHata)
+        co_return g.ilkHata;
     if (nesil == _nesil) // otherwise overtaken by a newer load, whose result stands
-        kur(std::move(istemci), *kategoriler, *akislar, hesapBilgisi, std::move(filmler), std::move(diziler));
+        kur(std::move(g.istemci), *g.kategoriler, *g.akislar, hesapBilgisi, std::move(g.filmler), std::move(g.diziler));
     co_return std::nullopt;
 }
 

@@ -54,6 +54,11 @@ public:
     // overtaken by a newer one stores nothing.
     // Gives the error, or none when the catalogue was replaced.
     QCoro::Task<std::optional<IcerikHatasi>> yukle(KaynakHesap hesap);
+    // Sends the requests of yukle(hesap) now, before anybody waits for them: the start-up knows
+    // the account long before the splash asks for its catalogue. The next yukle() of the same
+    // account takes these answers (whatever they are) instead of asking again; a yukle() of
+    // another account drops them.
+    void onYukle(KaynakHesap hesap);
 
     // The (categories, all films/series) of the loaded account; one shared request pair however
     // many callers wait; a failure reaches every waiting caller and the next call starts again.
@@ -102,6 +107,24 @@ private:
         quint64 no = 0;
     };
 
+    // The five answers of one load, before they are checked and stored.
+    struct Getirilen
+    {
+        std::optional<Xtream> istemci;
+        Sonuc<QList<Kategori>> kategoriler;
+        Sonuc<QList<Kanal>> akislar;
+        Sonuc<QVariantMap> bilgi;
+        QList<Afis> filmler, diziler;
+        std::optional<IcerikHatasi> ilkHata; // the first request to fail, in completion order
+    };
+    struct OnYukleme
+    {
+        KaynakHesap hesap;
+        QFuture<Getirilen> sonuc;
+    };
+
+    QCoro::Task<Getirilen> _getir(KaynakHesap hesap);
+    QCoro::Task<> _onGetir(KaynakHesap hesap, std::shared_ptr<QPromise<Getirilen>> soz);
     QCoro::Task<Sonuc<Listeler>> _paylasilan(bool dizi);
     QCoro::Task<> _listeYukle(Xtream istemci, bool dizi, quint64 no, std::shared_ptr<QPromise<Sonuc<Listeler>>> soz);
     QSet<QString> _yetiskinKat() const;
@@ -114,6 +137,7 @@ private:
     QVariantMap _hesap;
     QList<Afis> _filmler;
     QList<Afis> _diziler;
+    std::optional<OnYukleme> _onYukleme;
     std::optional<Istek> _filmIstegi;
     std::optional<Istek> _diziIstegi;
     quint64 _istekNo = 0;

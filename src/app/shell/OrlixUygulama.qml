@@ -48,8 +48,8 @@ Control {
             focus: true
             initialItem: AcilisGorunum {}
 
-            replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 350 } }
-            replaceExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 350 } }
+            replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
+            replaceExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 } }
 
             onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
         }

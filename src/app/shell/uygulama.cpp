@@ -15,6 +15,7 @@
 #include "pencere.h"
 #include "pencere_hizmeti.h"
 #include "tema.h"
+#include "veri.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -33,6 +34,10 @@ namespace Uygulama {
 QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
 {
     HesapKaynagi::ortak().oturumKur(HesapKaynagi::argumanlardan(args));
+    // An account given on the command line: its catalogue is asked for now, while the window and
+    // the splash are made; the splash's first attempt takes the answers.
+    if (const std::optional<KaynakHesap> hesap = HesapKaynagi::ortak().oturum())
+        Veri::ortak().onYukle(*hesap);
 
     // libmpv parses numbers with the C locale; Qt sets the user's locale when the application
     // object is made (a Turkish locale writes 1,5), so put it back before any player exists.
