@@ -93,6 +93,10 @@ TEST(KanalAramasi, SliceOfAListKeepsItsOrder)
     EXPECT_EQ(adlar(arama.suz(KanalDilimi(liste, {4, 2}), QStringLiteral("HABER"))), S({"Haber 2"}));
     EXPECT_EQ(adlar(arama.suz(dilim, QStringLiteral("sisli"))), S({"ŞİŞLİ Haber"}));
     EXPECT_EQ(adlar(arama.suz(dilim, QString())), S({"ŞİŞLİ Haber", "Spor", "Haber 1"}));
+    // A match never runs from one name into the next, and every name is found once.
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(liste), QStringLiteral("1spor"))), QStringList());
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(liste), QStringLiteral("e"))), S({"Haber 1", "Haber 2", "ŞİŞLİ Haber", "Belgesel"}));
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(liste, {4, 3, 0}), QStringLiteral("e"))), S({"Belgesel", "ŞİŞLİ Haber", "Haber 1"}));
 }
 
 TEST(KanalAramasi, WindowShowsAtMostFiftyInListOrder)

@@ -4,43 +4,80 @@
 
 #include <QStringMatcher>
 
+#include <algorithm>
+
 void KanalAramasi::_katla(const QList<Kanal> &liste)
 {
-    if (liste.constData() == _liste.constData() && liste.size() == _liste.size())
+    if (liste.constData() == _liste.constData() && liste.size() == _liste.size() && !_baslar.empty())
         return;
     _liste = liste;
     _katlanmis.clear();
-    _katlanmis.reserve(liste.size());
-    for (const Kanal &k : liste)
+    _baslar.clear();
+    _baslar.reserve(size_t(liste.size()) + 1);
+    for (const Kanal &k : liste) {
+        _baslar.push_back(_katlanmis.size());
         _katlanmis.append(Arama::_kucuk(k.ad()));
+        _katlanmis.append(QChar(0));
+    }
+    _baslar.push_back(_katlanmis.size());
+    _katlanmis.squeeze();
+    _bulundu.assign(size_t(liste.size()), 0);
 }
 
 KanalDilimi KanalAramasi::suz(const KanalDilimi &dilim, const QString &sorgu)
 {
     if (sorgu.isEmpty())
         return dilim;
-    _katla(dilim.kaynak());
-    // One matcher for every name: its tables are made once per keystroke.
-    const QStringMatcher aranan(Arama::_kucuk(sorgu));
-    // Read only through const access: a write access would detach the kept names.
-    const QStringList &adlar = _katlanmis;
+    const QString aranan = Arama::_kucuk(sorgu);
+    const QList<Kanal> &kaynak = dilim.kaynak();
     const qsizetype n = dilim.size();
     // Written through a pointer and cut to length at the end: no growth check per match.
     QList<qint32> bulunan(n);
     qint32 *yaz = bulunan.data();
-    if (dilim.hepsi()) {
+    // A text holding the separator itself is compared name by name.
+    if (aranan.contains(QChar(0))) {
         for (qsizetype i = 0; i < n; ++i)
-            if (aranan.indexIn(adlar[i]) >= 0)
-                *yaz++ = qint32(i);
-    } else {
+            if (Arama::_kucuk(dilim[i].ad()).contains(aranan))
+                *yaz++ = qint32(dilim.kaynakYeri(i));
+        bulunan.resize(yaz - bulunan.constData());
+        return KanalDilimi(kaynak, std::move(bulunan));
+    }
+    _katla(kaynak);
+
+    // Through the whole text once: after a match in a name, on from the next name. A single letter
+    // is found with vector compares, a longer text with one matcher made per keystroke.
+    const QStringView metin(_katlanmis);
+    const QStringMatcher eslesen(aranan);
+    const auto ara = [&](qsizetype nereden) {
+        return aranan.size() == 1 ? metin.indexOf(aranan.front(), nereden) : eslesen.indexIn(metin, nereden);
+    };
+    const qsizetype *bas = _baslar.data();
+    const qsizetype adSayisi = qsizetype(_baslar.size()) - 1;
+    const bool sirayla = dilim.hepsi();
+    qsizetype ad = 0;
+    for (qsizetype yer = ara(0); yer >= 0;) {
+        // The name holding `yer`: the starts only grow, so walk on, in jumps when far ahead.
+        if (bas[ad + 1] <= yer)
+            ad = qsizetype(std::upper_bound(bas + ad + 1, bas + adSayisi + 1, yer) - bas) - 1;
+        if (sirayla)
+            *yaz++ = qint32(ad);
+        else
+            _bulundu[size_t(ad)] = 1;
+        if (++ad >= adSayisi)
+            break;
+        yer = ara(bas[ad]);
+    }
+    if (!sirayla) {
+        // The slice's own order; the marks are cleared on the way for the next search.
         for (qsizetype i = 0; i < n; ++i) {
-            const qsizetype yer = dilim.kaynakYeri(i);
-            if (aranan.indexIn(adlar[yer]) >= 0)
-                *yaz++ = qint32(yer);
+            const qsizetype k = dilim.kaynakYeri(i);
+            if (_bulundu[size_t(k)])
+                *yaz++ = qint32(k);
         }
+        std::fill(_bulundu.begin(), _bulundu.end(), 0);
     }
     bulunan.resize(yaz - bulunan.constData());
-    return KanalDilimi(dilim.kaynak(), std::move(bulunan));
+    return KanalDilimi(kaynak, std::move(bulunan));
 }
 
 QList<Kanal> KanalAramasi::pencereSonuclari(const QList<Kanal> &liste, const QString &sorgu, qsizetype enFazla)

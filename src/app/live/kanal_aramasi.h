@@ -5,15 +5,17 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
+#include <vector>
 
 // Finding channels by name, the two ways the live TV screen does it.
 //
 // In place, over "Tümü": a channel stays when its folded name (Arama::_kucuk) contains the folded
 // search text. The folded names are kept for the channel list the searched slice points into, so
 // a keystroke only compares, and a new slice of the same list (the layout changed) folds nothing
-// again; they are made again when a slice of another list (another snapshot) is searched.
+// again; they are made again when a slice of another list (another snapshot) is searched. They are
+// kept one after the other in one text, each ended by a NUL (which typed text never holds), so a
+// keystroke scans one block of memory instead of a hundred thousand small ones.
 //
 // In the search window: plain lower-casing, no folding and no trimming, the first `enFazla`
 // matches in the given order.
@@ -32,5 +34,9 @@ private:
     // The list the folded names belong to, by position; the kept copy keeps its buffer alive, so
     // the same address always means the same channels.
     QList<Kanal> _liste;
-    QStringList _katlanmis;
+    // The folded names, and where each starts in it (one more entry: the end).
+    QString _katlanmis;
+    std::vector<qsizetype> _baslar;
+    // Per channel of the list: found by the search under way (for slices in an order of their own).
+    std::vector<char> _bulundu;
 };
