@@ -6,6 +6,7 @@
 //
 //   playback_cpu_bench [--tur N] [benchmark flags]   N pairs (default 1), alternating which goes first
 //   playback_cpu_bench --ciplak URL W H              (internal) the bare handle
+//   VELMORA_BENCH_PLAYER=PATH                        another player program (an earlier build)
 //
 // Sound goes to libmpv's null output on both sides (decoded and mixed, not played): a machine
 // without a sound device would otherwise drop the sound on one side only.
@@ -46,7 +47,7 @@ int ciplakOynat(const char *adres, const char *genislik, const char *yukseklik)
     mpv_handle *h = mpv_create();
     if (!h)
         return 1;
-    const std::string boyut = std::string(genislik) + 'x' + yukseklik;
+    const std::string boyut = std::string(genislik) + 'x' + yukseklik + "+0+0";
     mpv_set_option_string(h, "ao", "null");
     mpv_set_option_string(h, "geometry", boyut.c_str());
     mpv_set_option_string(h, "title", "bare libmpv");
@@ -122,7 +123,7 @@ public:
         }
         olunceBitir(_x);
         _x.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1600x900x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("0"), QStringLiteral("1920x1200x24"), QStringLiteral("-nolisten"),
                                           QStringLiteral("tcp")});
         if (!_x.waitForStarted(5000) || !_x.waitForReadyRead(10000)) {
             hata = "Xvfb did not start";
@@ -161,15 +162,18 @@ public:
 
     QString adres() const { return _hesap[0] + QStringLiteral("live/%1/%2/%3.ts").arg(_hesap[1], _hesap[2]).arg(kanal); }
 
-    QProcessEnvironment ortam() const
+    // `ev`: the home folder, a new one for every run of the player so each starts as on first use.
+    QProcessEnvironment ortam(const QTemporaryDir *ev = nullptr) const
     {
+        if (!ev)
+            ev = &_ev;
         QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
         o.insert(QStringLiteral("DISPLAY"), _ekran);
         o.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        o.insert(QStringLiteral("HOME"), _ev.path());
-        o.insert(QStringLiteral("XDG_DATA_HOME"), _ev.filePath(QStringLiteral("data")));
-        o.insert(QStringLiteral("XDG_CONFIG_HOME"), _ev.filePath(QStringLiteral("config")));
-        o.insert(QStringLiteral("XDG_CACHE_HOME"), _ev.filePath(QStringLiteral("cache")));
+        o.insert(QStringLiteral("HOME"), ev->path());
+        o.insert(QStringLiteral("XDG_DATA_HOME"), ev->filePath(QStringLiteral("data")));
+        o.insert(QStringLiteral("XDG_CONFIG_HOME"), ev->filePath(QStringLiteral("config")));
+        o.insert(QStringLiteral("XDG_CACHE_HOME"), ev->filePath(QStringLiteral("cache")));
         o.insert(QStringLiteral("VELMORA_STARTUP_TRACE"), QStringLiteral("1"));
         o.insert(QStringLiteral("VELMORA_AO"), QStringLiteral("null"));
         // The demo server stands for the panel too.
@@ -221,10 +225,14 @@ public:
     // The player: home, the channel list (plays channel 1), channel up to channel 7, full view.
     double oynatici()
     {
+        QTemporaryDir ev;
         QProcess p;
         olunceBitir(p);
-        p.setProcessEnvironment(ortam());
-        p.start(QStringLiteral(VELMORA_PLAYER), {QStringLiteral("--server"), _hesap[0], QStringLiteral("--username"),
+        p.setProcessEnvironment(ortam(&ev));
+        QString program = qEnvironmentVariable("VELMORA_BENCH_PLAYER");
+        if (program.isEmpty())
+            program = QStringLiteral(VELMORA_PLAYER);
+        p.start(program, {QStringLiteral("--server"), _hesap[0], QStringLiteral("--username"),
                                                  _hesap[1], QStringLiteral("--password"), _hesap[2]});
         QByteArray cikti;
         if (!ciktiBekle(p, cikti, "home-frame", 60000)) {
@@ -246,6 +254,8 @@ public:
             tuslar << QStringLiteral("Next");
         tuslar << QStringLiteral("f");
         calistir(QStringLiteral("xdotool"), tuslar);
+        // The pointer leaves the window, as when watching: the control bar goes.
+        calistir(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1919"), QStringLiteral("1199")});
         // The size of the window the bare handle gets.
         const QString geo = calistir(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), pencere});
         for (const QString &satir : geo.split(u'\n')) {

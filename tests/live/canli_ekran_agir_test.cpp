@@ -341,6 +341,7 @@ TEST_F(CanliEkranTest, IdleFadeAndInformationBox)
     tus(Qt::Key_Down);
     EXPECT_FALSE(ekran.listeGizli);
 
+    qreal x = 10;
     for (bool CanliEkran::*bayrak : {&CanliEkran::aramaOdak, &CanliEkran::ortulu, &CanliEkran::akisAcik}) {
         ekran.*bayrak = true;
         saat.ilerlet(10s);
@@ -348,9 +349,14 @@ TEST_F(CanliEkranTest, IdleFadeAndInformationBox)
         ekran.*bayrak = false;
         saat.ilerlet(3s);
         EXPECT_TRUE(ekran.listeGizli);
-        ekran.fareHareketi();
+        ekran.fareHareketi({x += 5, 40});
         EXPECT_FALSE(ekran.listeGizli);
     }
+    // A pointer standing still (Qt Quick repeats its hover with every frame) wakes nothing.
+    saat.ilerlet(3s);
+    EXPECT_TRUE(ekran.listeGizli);
+    ekran.fareHareketi({x, 40});
+    EXPECT_TRUE(ekran.listeGizli);
 
     tus(Qt::Key_F);
     EXPECT_TRUE(ekran.tamGorunum);
@@ -358,8 +364,10 @@ TEST_F(CanliEkranTest, IdleFadeAndInformationBox)
     EXPECT_TRUE(ekran.bilgiGorunur);
     saat.ilerlet(200ms);
     EXPECT_FALSE(ekran.bilgiGorunur);
-    // The pointer moving over the full view brings it back.
-    ekran.fareHareketi();
+    // The pointer standing still over the full view leaves it hidden; moving brings it back.
+    ekran.fareHareketi({x, 40});
+    EXPECT_FALSE(ekran.bilgiGorunur);
+    ekran.fareHareketi({x, 60});
     EXPECT_TRUE(ekran.bilgiGorunur);
     // Leaving while in the full view only leaves the full view.
     EXPECT_FALSE(ekran.kapanabilir());

@@ -30,8 +30,8 @@ Item {
 
     Keys.onPressed: (olay) => { olay.accepted = ekran._tus(olay.key, olay.modifiers, olay.text) }
 
-    Rectangle { anchors.fill: parent; color: "black" }
-
+    // Black without a picture comes from the video view itself: no layer below it to fill with
+    // every frame.
     VideoGorunumu {
         id: video
         objectName: "video"
@@ -45,7 +45,7 @@ Item {
 
     HoverHandler {
         onHoveredChanged: ekran.fareIcerde = hovered
-        onPointChanged: if (hovered) ekran.fareHareketi()
+        onPointChanged: if (hovered) ekran.fareHareketi(point.position)
     }
 
     Text {

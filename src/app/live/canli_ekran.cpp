@@ -170,6 +170,8 @@ void CanliEkran::setFareIcerde(bool icerde)
     if (_fareIcerde == icerde)
         return;
     _fareIcerde = icerde;
+    if (!icerde)
+        _fareKonumu.reset();
     emit degisti();
 }
 

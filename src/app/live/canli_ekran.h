@@ -144,8 +144,9 @@ public:
     Q_INVOKABLE void _sahteTus() { _tus(Qt::Key_F1); }
     Q_INVOKABLE void videoTiklandi();
     Q_INVOKABLE void videoCiftTiklandi();
-    // Pointer moved over the screen.
-    Q_INVOKABLE void fareHareketi();
+    // The pointer over the screen at `konum`. Qt Quick repeats the hover of a pointer standing still
+    // whenever the scene changes, that is with every video frame: only a new position is movement.
+    Q_INVOKABLE void fareHareketi(QPointF konum);
     // A request to leave: true when the screen may close; otherwise one step back is taken.
     Q_INVOKABLE bool kapanabilir() override;
 
@@ -288,6 +289,7 @@ private:
     bool _basladi = false;
     bool _gosteriliyor = true;
     bool _fareIcerde = false;
+    std::optional<QPointF> _fareKonumu;
     KategoriModeli _katModeli;
     KanalModeli _kanalModeli;
     std::optional<QList<Kanal>> _gorunur;

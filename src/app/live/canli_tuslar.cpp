@@ -326,8 +326,11 @@ void CanliEkran::videoCiftTiklandi()
     _tamEkran(!tamGorunum);
 }
 
-void CanliEkran::fareHareketi()
+void CanliEkran::fareHareketi(QPointF konum)
 {
+    if (_fareKonumu == konum)
+        return;
+    _fareKonumu = konum;
     if (tamGorunum) {
         if (!bilgiGorunur)
             _bilgiAc();
