@@ -15,6 +15,7 @@
 //   media_open_bench --secenek NAME=VALUE ...   the player's open with these options instead of
 //                                               the live screen's (to choose them by measurement)
 //   VELMORA_BENCH_DEMO_SERVER=PATH              another demo server program
+#include "olcum_satiri.h"
 #include "oynatici.h"
 
 #include <QCoreApplication>
@@ -246,6 +247,15 @@ void ozetYaz()
                 "%.0f-%.0f) / bare libmpv %.0f ms (median %.0f, %.0f-%.0f) / ratio %.2f / target <= 0.50 / load %s\n",
                 oynaticiSureleri.size(), o, ortanca(oynaticiSureleri), *oa, *ou, c, ortanca(ciplakSureleri), *ca, *cu,
                 o / c, yuk().c_str());
+    olcumSatiri("channel-change", o, c, "ms", "ratio<=0.5",
+                QStringLiteral("median=%1ms base-median=%2ms spread=%3..%4ms base-spread=%5..%6ms runs=%7")
+                    .arg(qRound(ortanca(oynaticiSureleri)))
+                    .arg(qRound(ortanca(ciplakSureleri)))
+                    .arg(qRound(*oa))
+                    .arg(qRound(*ou))
+                    .arg(qRound(*ca))
+                    .arg(qRound(*cu))
+                    .arg(oynaticiSureleri.size()));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 //
 // Sound goes to libmpv's null output on both sides (decoded and mixed, not played): a machine
 // without a sound device would otherwise drop the sound on one side only.
+#include "olcum_satiri.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -355,6 +357,12 @@ void ozetYaz()
                 "libmpv %.2f s (%.0f %%) / ratio %.2f / target <= 1.20 / load %s\n",
                 olcumSaniyesi, kanal, olculenGenislik, olculenYukseklik, oynaticiCpu.size(), a / n,
                 a / n / olcumSaniyesi * 100, b / n, b / n / olcumSaniyesi * 100, a / b, yuk().c_str());
+    olcumSatiri("cpu-playing", a / n, b / n, "s-cpu", "ratio<=1.2",
+                QStringLiteral("seconds=%1 window=%2x%3 pairs=%4")
+                    .arg(olcumSaniyesi)
+                    .arg(olculenGenislik)
+                    .arg(olculenYukseklik)
+                    .arg(oynaticiCpu.size()));
 }
 
 } // namespace
