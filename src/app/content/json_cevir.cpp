@@ -92,7 +92,11 @@ Eleman ayristir(simdjson::dom::parser &ayristirici, const QByteArray &govde)
     // Some panels begin their answers with a UTF-8 byte order mark.
     if (metin.starts_with("\xEF\xBB\xBF"))
         metin.remove_prefix(3);
-    auto sonuc = ayristirici.parse(metin.data(), metin.size());
+    // A body read with the parser's padding behind it is parsed in place.
+    // (data_ptr() is only offered non-const; it neither detaches nor changes anything.)
+    const bool payVar =
+        const_cast<QByteArray &>(govde).data_ptr().freeSpaceAtEnd() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    auto sonuc = ayristirici.parse(metin.data(), metin.size(), !payVar);
     QByteArray duzeltilmis;
     if (sonuc.error() == simdjson::UTF8_ERROR) {
         // Replace malformed sequences, then parse the valid text.

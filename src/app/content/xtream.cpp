@@ -5,6 +5,7 @@
 #include "kullanici_ajani.h"
 
 #include <QMetaEnum>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -15,6 +16,7 @@
 #include <qcoronetworkreply.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcIcerik, "velmora.content", QtInfoMsg)
@@ -53,6 +55,19 @@ QString agHatasiAdi(QNetworkReply::NetworkError hata)
     const QMetaEnum m = QMetaEnum::fromType<QNetworkReply::NetworkError>();
     const char *ad = m.valueToKey(hata);
     return ad ? QString::fromLatin1(ad) : QString::number(int(hata));
+}
+
+// The whole body, with the parser's padding allocated behind it: even the largest answer is then
+// parsed where it lies instead of being copied once more. The reply's buffer is let go as it is
+// read.
+QByteArray govdeOku(QIODevice &cevap)
+{
+    const qint64 boyut = cevap.bytesAvailable();
+    QByteArray govde(boyut + qint64(simdjson::SIMDJSON_PADDING), Qt::Uninitialized);
+    const qint64 okunan = std::max<qint64>(cevap.read(govde.data(), boyut), 0);
+    std::memset(govde.data() + okunan, 0, simdjson::SIMDJSON_PADDING);
+    govde.truncate(okunan);
+    return govde;
 }
 
 // The request procedure: GET with the user agent under a whole-request time limit; the body of a
@@ -94,7 +109,7 @@ QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametrel
         co_return IcerikHatasi(IcerikHatasi::Tur::Ag, QStringLiteral("Sunucuya bağlanılamadı ({0})"),
                                {agHatasiAdi(cevap->error())});
     }
-    co_return cevap->readAll();
+    co_return govdeOku(*cevap);
 }
 
 // Answers from this size on (the full lists of big accounts) are parsed by a parser of their own
@@ -111,6 +126,9 @@ QFuture<Sonuc<T>> arkada(QByteArray govde, F cevirici)
         try {
             if (govde.size() < buyukGovde)
                 return cevirici(Cevir::ayristir(Cevir::isParcacigiAyristirici(), govde));
+            // One at a time: the working sets of the big lists read at start would add up.
+            static QMutex birer;
+            QMutexLocker sira(&birer);
             simdjson::dom::parser kendi;
             const Cevir::Eleman kok = Cevir::ayristir(kendi, govde);
             govde = QByteArray();
