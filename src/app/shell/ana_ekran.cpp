@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -69,16 +70,18 @@ void AnaEkran::ac()
 
 void AnaEkran::gosterildi(QQuickItem *sayfa)
 {
-    // Nothing of the start-up waits for libmpv any more: it loads on a worker now, and a player
-    // opened meanwhile waits for it.
-    Libmpv::yuklemeyeBasla();
-    static bool yazildi = false;
-    QQuickWindow *pencere = sayfa ? sayfa->window() : nullptr;
-    if (!Iz::acik() || yazildi || !pencere)
+    static bool gosterildiMi = false;
+    if (std::exchange(gosterildiMi, true))
         return;
-    yazildi = true;
-    // The first frame whose scene was taken over after this point: a frame the render thread is
-    // still drawing may hold the last step of the cross-fade.
+    QQuickWindow *pencere = sayfa ? sayfa->window() : nullptr;
+    if (!pencere) {
+        Libmpv::yuklemeyeBasla();
+        return;
+    }
+    // The first frame whose scene was taken over after this point (a frame the render thread is
+    // still drawing may hold the last step of the cross-fade) is the start-up's last step: the
+    // trace notes it as "home-frame", and libmpv starts loading on a worker only then, so nothing
+    // of the start-up shares the machine with it. A player opened earlier waits for it.
     struct Izleyici
     {
         std::atomic<bool> alindi{false};
@@ -92,6 +95,7 @@ void AnaEkran::gosterildi(QQuickItem *sayfa)
             return;
         QObject::disconnect(iz->esitleme);
         Iz::yaz(QStringLiteral("home-frame"));
+        Libmpv::yuklemeyeBasla();
     }, Qt::DirectConnection);
     pencere->update();
 }

@@ -42,7 +42,7 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     // libmpv parses numbers with the C locale; Qt sets the user's locale when the application
     // object is made (a Turkish locale writes 1,5), so put it back before any player exists.
     std::setlocale(LC_NUMERIC, "C");
-    // libmpv itself is loaded on a worker once the home screen is fully shown (AnaEkran), or by
+    // libmpv itself is loaded on a worker once the home screen is fully drawn (AnaEkran), or by
     // the first player that needs it earlier. The dynamic loader lets one library load at a time
     // in the whole process and the machine may have no core to spare: begun here, its loading
     // made the window wait for the store's SQLite driver, the QML modules and the image plugins
