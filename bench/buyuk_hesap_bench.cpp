@@ -3,6 +3,7 @@
 // answers (the six lists the catalogue reads): the player's peak resident memory up to home
 // (target <= 2.5 x the answers) and its resident memory eight seconds after home (<= 1.2 x), and the
 // time to home. Run once: the load alone takes tens of seconds.
+#include "bench_ortak.h"
 #include "olcum_satiri.h"
 
 #include <QCoreApplication>
@@ -76,13 +77,7 @@ void BM_BuyukHesap(benchmark::State &state)
     for (auto _ : state) {
         QTemporaryDir ev;
         QProcess p;
-        QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
-        o.insert(QStringLiteral("VELMORA_STARTUP_TRACE"), QStringLiteral("1"));
-        o.insert(QStringLiteral("HOME"), ev.path());
-        o.insert(QStringLiteral("XDG_DATA_HOME"), ev.path() + QStringLiteral("/data"));
-        o.insert(QStringLiteral("XDG_CONFIG_HOME"), ev.path() + QStringLiteral("/config"));
-        o.insert(QStringLiteral("XDG_CACHE_HOME"), ev.path() + QStringLiteral("/cache"));
-        p.setProcessEnvironment(o);
+        p.setProcessEnvironment(ilkKullanimOrtami(ev.path()));
         p.setStandardErrorFile(QProcess::nullDevice());
         QElapsedTimer t;
         t.start();

@@ -15,6 +15,7 @@
 //   media_open_bench --secenek NAME=VALUE ...   the player's open with these options instead of
 //                                               the live screen's (to choose them by measurement)
 //   VELMORA_BENCH_DEMO_SERVER=PATH              another demo server program
+#include "bench_ortak.h"
 #include "olcum_satiri.h"
 #include "oynatici.h"
 
@@ -154,15 +155,6 @@ double ciplakAc()
     const double sn = t.nsecsElapsed() / 1e9;
     mpv_terminate_destroy(h);
     return basladi ? sn : -1;
-}
-
-double ortanca(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 double ortalama(const std::vector<double> &v)

@@ -10,6 +10,7 @@
 //
 // Sound goes to libmpv's null output on both sides (decoded and mixed, not played): a machine
 // without a sound device would otherwise drop the sound on one side only.
+#include "bench_ortak.h"
 #include "olcum_satiri.h"
 
 #include <QCoreApplication>
@@ -169,14 +170,9 @@ public:
     {
         if (!ev)
             ev = &_ev;
-        QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment o = ilkKullanimOrtami(ev->path());
         o.insert(QStringLiteral("DISPLAY"), _ekran);
         o.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        o.insert(QStringLiteral("HOME"), ev->path());
-        o.insert(QStringLiteral("XDG_DATA_HOME"), ev->filePath(QStringLiteral("data")));
-        o.insert(QStringLiteral("XDG_CONFIG_HOME"), ev->filePath(QStringLiteral("config")));
-        o.insert(QStringLiteral("XDG_CACHE_HOME"), ev->filePath(QStringLiteral("cache")));
-        o.insert(QStringLiteral("VELMORA_STARTUP_TRACE"), QStringLiteral("1"));
         o.insert(QStringLiteral("VELMORA_AO"), QStringLiteral("null"));
         // The demo server stands for the panel too.
         QString panel = _hesap.value(0);

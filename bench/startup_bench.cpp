@@ -7,6 +7,7 @@
 // Both programs print "velmora-trace: <ms> home-frame" at that frame (VELMORA_STARTUP_TRACE=1);
 // the player's other trace lines give the per-phase breakdown printed at the end (median time
 // since the start of main, over the runs).
+#include "bench_ortak.h"
 #include "olcum_satiri.h"
 
 #include <QCoreApplication>
@@ -59,13 +60,7 @@ struct Calisma
 Calisma calistir(const QString &program, const QStringList &argumanlar, const QString &ev)
 {
     QProcess p;
-    QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
-    o.insert(QStringLiteral("VELMORA_STARTUP_TRACE"), QStringLiteral("1"));
-    o.insert(QStringLiteral("HOME"), ev);
-    o.insert(QStringLiteral("XDG_DATA_HOME"), ev + QStringLiteral("/data"));
-    o.insert(QStringLiteral("XDG_CONFIG_HOME"), ev + QStringLiteral("/config"));
-    o.insert(QStringLiteral("XDG_CACHE_HOME"), ev + QStringLiteral("/cache"));
-    p.setProcessEnvironment(o);
+    p.setProcessEnvironment(ilkKullanimOrtami(ev));
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.setStandardErrorFile(QProcess::nullDevice());
     Calisma c;
@@ -100,15 +95,6 @@ Calisma calistir(const QString &program, const QStringList &argumanlar, const QS
     p.kill();
     p.waitForFinished(5000);
     return c;
-}
-
-double ortanca(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Taraf
