@@ -18,10 +18,8 @@ protected:
         if (!oturum.hazir() || !oturum.pencereYoneticisiVar())
             GTEST_SKIP() << "Xvfb and openbox are needed (scripts/setup installs them)";
         ASSERT_TRUE(sunucu.calisiyor());
-        oturum.sunucuylaBaslat(sunucu);
+        ASSERT_TRUE(oturum.anaEkranaGel(sunucu)) << oturum.iz().toStdString();
         ASSERT_FALSE(oturum.pencere().isEmpty());
-        ASSERT_TRUE(oturum.izBekle(S("home-frame"))) << oturum.iz().toStdString();
-        ASSERT_TRUE(oturum.durulsun()); // the cross-fade to the home screen
     }
 
     // Waits for the n-th trace line that contains `metin` (counting from 1).

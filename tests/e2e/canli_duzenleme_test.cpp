@@ -45,9 +45,7 @@ protected:
     }
     void ac()
     {
-        oturum.sunucuylaBaslat(sunucu);
-        ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
-        ASSERT_TRUE(oturum.durulsun());
+        ASSERT_TRUE(oturum.anaEkranaGel(sunucu)) << oturum.iz().toStdString();
         oturum.tus({QStringLiteral("Return")});
     }
     QString sonKanal() { return kayitliDuzen(oturum)[QStringLiteral("sonKanal")].toString(); }

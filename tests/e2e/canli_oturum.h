@@ -26,9 +26,7 @@ inline bool kirmizi(const QColor &c, int enAz)
 // (the page's entry animation and the first frames over).
 inline void canliyaGir(ShellOturum &oturum, const DemoSunucu &sunucu)
 {
-    oturum.sunucuylaBaslat(sunucu);
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
-    ASSERT_TRUE(oturum.durulsun());
+    ASSERT_TRUE(oturum.anaEkranaGel(sunucu)) << oturum.iz().toStdString();
     oturum.tus({QStringLiteral("Return")});
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("live-playing 1"), 60000)) << oturum.iz().toStdString();
     ASSERT_TRUE(ShellOturum::bekle([&] { return kirmizi(renk(oturum.goruntu(), 0.6, 0.3), 180); }, 30000));

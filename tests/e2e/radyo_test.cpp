@@ -12,10 +12,8 @@ void radyoyuAc(ShellOturum &oturum, const DemoSunucu &sunucu)
 {
     // No sound device under Xvfb.
     qputenv("VELMORA_AO", "null");
-    oturum.sunucuylaBaslat(sunucu);
-    ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
+    ASSERT_TRUE(oturum.anaEkranaGel(sunucu)) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
-    ASSERT_TRUE(oturum.durulsun()); // the splash's cross-fade
     oturum.tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     QThread::msleep(1000);
 }

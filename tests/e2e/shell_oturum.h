@@ -224,6 +224,14 @@ public:
         return {};
     }
 
+    // Starts the program on the demo server and waits until its home screen is shown and holds
+    // still (its cross-fade over), ready for keys.
+    bool anaEkranaGel(const DemoSunucu &sunucu)
+    {
+        sunucuylaBaslat(sunucu);
+        return izBekle(QStringLiteral("home-frame")) && durulsun();
+    }
+
     // Waits until the display holds still (a page's animations over, its pictures in) before the
     // next key; false when it kept changing for `ms`.
     bool durulsun(int ms = 20000) { return !durgunGoruntu({}, {}, ms).isNull(); }

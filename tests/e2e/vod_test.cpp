@@ -40,9 +40,7 @@ protected:
         if (!oturum.hazir())
             GTEST_SKIP() << "Xvfb is needed (scripts/setup installs it)";
         ASSERT_TRUE(sunucu.calisiyor());
-        oturum.sunucuylaBaslat(sunucu);
-        ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
-        ASSERT_TRUE(oturum.durulsun()); // the splash's cross-fade
+        ASSERT_TRUE(oturum.anaEkranaGel(sunucu)) << oturum.iz().toStdString();
     }
 
     ShellOturum oturum;
