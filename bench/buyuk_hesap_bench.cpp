@@ -2,7 +2,8 @@
 // The player starts on it and reaches the home screen; measured against the size of the server's
 // answers (the six lists the catalogue reads): the player's peak resident memory up to home
 // (target <= 2.5 x the answers) and its resident memory eight seconds after home (<= 1.2 x), and the
-// time to home. Run once: the load alone takes tens of seconds.
+// time to home. Also the UI thread's longest stall from the first frame to home, from the start-up
+// trace (target <= 100 ms). Run once: the load alone takes tens of seconds.
 #include "bench_ortak.h"
 #include "olcum_satiri.h"
 
@@ -13,11 +14,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrlQuery>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -50,6 +54,23 @@ qint64 yanitBoyutu(QNetworkAccessManager &ag, const QString &taban, const QStrin
     const qint64 n = r->readAll().size();
     r->deleteLater();
     return n;
+}
+
+// The trace line "ui-longest-gap <ms> ms at <ms since start> after <event>": the longest stretch
+// the UI thread spent away from its event loop between the first frame and home.
+struct Takilma
+{
+    double ms = 0;
+    qint64 bas = 0;
+    QString olay;
+};
+std::optional<Takilma> enUzunTakilma(const QByteArray &cikti)
+{
+    static const QRegularExpression satir(QStringLiteral(" ui-longest-gap (\\d+) ms at (\\d+) after (\\S+)"));
+    const QRegularExpressionMatch m = satir.match(QString::fromUtf8(cikti));
+    if (!m.hasMatch())
+        return std::nullopt;
+    return Takilma{m.captured(1).toDouble(), m.captured(2).toLongLong(), m.captured(3)};
 }
 
 void BM_BuyukHesap(benchmark::State &state)
@@ -97,8 +118,16 @@ void BM_BuyukHesap(benchmark::State &state)
             break;
         }
         const double tepeMB = kB(p.processId(), "VmHWM") / 1024.0;
-        QThread::msleep(8000);
+        // The UI thread's longest stall from the first frame to home comes on the line after
+        // home-frame; it is read while the eight seconds pass.
+        QElapsedTimer sonra;
+        sonra.start();
+        while (sonra.elapsed() < 8000 && p.state() == QProcess::Running) {
+            p.waitForReadyRead(int(std::max<qint64>(1, 8000 - sonra.elapsed())));
+            cikti += p.readAllStandardOutput();
+        }
         const double sonraMB = kB(p.processId(), "VmRSS") / 1024.0;
+        const std::optional<Takilma> takilma = enUzunTakilma(cikti);
         p.terminate();
         p.waitForFinished(10000);
 
@@ -109,6 +138,11 @@ void BM_BuyukHesap(benchmark::State &state)
         olcumSatiri("huge-peak-memory", tepeMB, yanitMB, "MB", "ratio<=2.5",
                     QStringLiteral("home=%1s").arg(evMs / 1000.0, 0, 'f', 1));
         olcumSatiri("huge-resident-memory", sonraMB, yanitMB, "MB", "ratio<=1.2");
+        if (takilma) {
+            state.counters["ui_stall_ms"] = takilma->ms;
+            olcumSatiri("huge-ui-stall", takilma->ms, 0, "ms", "ours<=100ms",
+                        QStringLiteral("at=%1ms after=%2").arg(takilma->bas).arg(takilma->olay));
+        }
     }
     sunucu.terminate();
     sunucu.waitForFinished(5000);

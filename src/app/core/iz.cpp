@@ -3,6 +3,7 @@
 #include "adres_gizle.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 
 #include <cstdio>
 
@@ -18,12 +19,35 @@ QElapsedTimer &saat()
     return s;
 }
 
+QMutex sonKilidi;
+QString &son()
+{
+    static QString s;
+    return s;
+}
+
 } // namespace
 
 bool Iz::acik()
 {
-    static const bool acik = qEnvironmentVariableIntValue("VELMORA_STARTUP_TRACE") > 0;
-    return acik;
+    return duzey() > 0;
+}
+
+int Iz::duzey()
+{
+    static const int duzey = qEnvironmentVariableIntValue("VELMORA_STARTUP_TRACE");
+    return duzey;
+}
+
+qint64 Iz::simdi()
+{
+    return saat().elapsed();
+}
+
+QString Iz::sonOlay()
+{
+    QMutexLocker kilit(&sonKilidi);
+    return son();
 }
 
 void Iz::yaz(const QString &olay)
@@ -32,6 +56,11 @@ void Iz::yaz(const QString &olay)
         return;
     QString tek = adresiGizle(olay);
     tek.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // The stall meter's own lines name the event they follow, not a new one.
+    if (!tek.startsWith(QLatin1String("ui-"))) {
+        QMutexLocker kilit(&sonKilidi);
+        son() = tek.section(QLatin1Char(' '), 0, 0);
+    }
     std::fprintf(stdout, "velmora-trace: %lld %s\n", static_cast<long long>(saat().elapsed()), tek.toUtf8().constData());
     std::fflush(stdout);
 }

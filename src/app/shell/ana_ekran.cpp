@@ -9,6 +9,7 @@
 #include "iz.h"
 #include "libmpv.h"
 #include "pencere.h"
+#include "takilma_olcer.h"
 #include "veri.h"
 
 #include <QMetaProperty>
@@ -95,6 +96,7 @@ void AnaEkran::gosterildi(QQuickItem *sayfa)
             return;
         QObject::disconnect(iz->esitleme);
         Iz::yaz(QStringLiteral("home-frame"));
+        TakilmaOlcer::evGeldi();
         Libmpv::yuklemeyeBasla();
     }, Qt::DirectConnection);
     pencere->update();

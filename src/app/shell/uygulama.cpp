@@ -14,6 +14,7 @@
 #include "mesajlar.h"
 #include "pencere.h"
 #include "pencere_hizmeti.h"
+#include "takilma_olcer.h"
 #include "tema.h"
 #include "veri.h"
 
@@ -49,7 +50,10 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     // (1.84 s to the home screen instead of 1.39 s with it linked); begun at the first frame it
     // slowed the catalogue load as much as it saved (1.49 s).
     if (Iz::acik())
-        QObject::connect(&pencere, &PencereHizmeti::ilkKare, &pencere, [] { Iz::yaz(QStringLiteral("first-frame")); });
+        QObject::connect(&pencere, &PencereHizmeti::ilkKare, &pencere, [] {
+            Iz::yaz(QStringLiteral("first-frame"));
+            TakilmaOlcer::baslat();
+        });
 
     Pencere::ortak().bagla(&pencere);
     Tema::yaziKur();
