@@ -6,8 +6,11 @@
 #include "json_cevir.h"
 
 #include <QQmlEngine>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <qcorofuture.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,29 @@ bool girisReddedildi(const QVariantMap &hesap)
     bool sayi = false;
     const double d = auth.toDouble(&sayi);
     return sayi && auth.typeId() != QMetaType::Bool && d == 0;
+}
+
+struct Ayrilmis
+{
+    QList<Kanal> tv, radyo;
+};
+
+// TV channels and radio stations, each in the streams' order. A list without radio (the common
+// case) moves over whole.
+Ayrilmis ayir(QList<Kanal> akislar)
+{
+    Ayrilmis a;
+    const auto radyoMu = [](const Kanal &k) { return k.radyo(); };
+    const qsizetype radyoSayisi = std::count_if(akislar.cbegin(), akislar.cend(), radyoMu);
+    if (radyoSayisi == 0) {
+        a.tv = std::move(akislar);
+        return a;
+    }
+    a.tv.reserve(akislar.size() - radyoSayisi);
+    a.radyo.reserve(radyoSayisi);
+    for (Kanal &k : akislar)
+        (k.radyo() ? a.radyo : a.tv).append(std::move(k));
+    return a;
 }
 
 } // namespace
@@ -76,6 +102,12 @@ QCoro::Task<Veri::Getirilen> Veri::_getir(KaynakHesap hesap)
     g.bilgi = co_await std::move(hesapIsi);
     g.filmler = co_await std::move(filmIsi);
     g.diziler = co_await std::move(diziIsi);
+    if (g.akislar) {
+        const QFuture<Ayrilmis> ayirma = QtConcurrent::run(ayir, std::move(*g.akislar));
+        Ayrilmis a = co_await ayirma;
+        g.tv = std::move(a.tv);
+        g.radyo = std::move(a.radyo);
+    }
     bosBellegiIadeEt();
     g.ilkHata = ilk->hata;
     g.istemci = std::move(istemci);
@@ -117,16 +149,22 @@ QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
     if (g.ilkHata)
         co_return g.ilkHata;
     if (nesil == _nesil) // otherwise overtaken by a newer load, whose result stands
-        kur(std::move(g.istemci), *g.kategoriler, *g.akislar, hesapBilgisi, std::move(g.filmler), std::move(g.diziler));
+        _kur(std::move(g.istemci), *g.kategoriler, std::move(g.tv), std::move(g.radyo), hesapBilgisi,
+             std::move(g.filmler), std::move(g.diziler));
     co_return std::nullopt;
 }
 
 void Veri::kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> akislar, QVariantMap hesap,
                QList<Afis> filmler, QList<Afis> diziler)
 {
-    QList<Kanal> tv, radyo;
-    for (const Kanal &k : akislar)
-        (k.radyo() ? radyo : tv).append(k);
+    Ayrilmis a = ayir(std::move(akislar));
+    _kur(std::move(istemci), std::move(kategoriler), std::move(a.tv), std::move(a.radyo), std::move(hesap),
+         std::move(filmler), std::move(diziler));
+}
+
+void Veri::_kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> tv, QList<Kanal> radyo,
+                QVariantMap hesap, QList<Afis> filmler, QList<Afis> diziler)
+{
     _istemci = std::move(istemci);
     _kategoriler = std::move(kategoriler);
     _kanallar = std::move(tv);

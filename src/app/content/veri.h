@@ -113,6 +113,9 @@ private:
         std::optional<Xtream> istemci;
         Sonuc<QList<Kategori>> kategoriler;
         Sonuc<QList<Kanal>> akislar;
+        // The streams split into TV channels and radio stations, on a worker (half a million
+        // records take the UI thread a third of a second).
+        QList<Kanal> tv, radyo;
         Sonuc<QVariantMap> bilgi;
         QList<Afis> filmler, diziler;
         std::optional<IcerikHatasi> ilkHata; // the first request to fail, in completion order
@@ -124,6 +127,8 @@ private:
     };
 
     QCoro::Task<Getirilen> _getir(KaynakHesap hesap);
+    void _kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> tv, QList<Kanal> radyo,
+              QVariantMap hesap, QList<Afis> filmler, QList<Afis> diziler);
     QCoro::Task<> _onGetir(KaynakHesap hesap, std::shared_ptr<QPromise<Getirilen>> soz);
     QCoro::Task<Sonuc<Listeler>> _paylasilan(bool dizi);
     QCoro::Task<> _listeYukle(Xtream istemci, bool dizi, quint64 no, std::shared_ptr<QPromise<Sonuc<Listeler>>> soz);
