@@ -19,6 +19,8 @@ TEST(ShellAcilis, SplashToHomeAndExitConfirmation)
     oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("home-frame"))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
+    // The UI thread's longest stall up to home follows (the huge-account bench reads it).
+    EXPECT_TRUE(oturum.izBekle(QStringLiteral("ui-longest-gap"))) << oturum.iz().toStdString();
     // The cross-fade ends and the posters come in.
     const QImage ana = oturum.durgunGoruntu(QStringLiteral("shell_ana_ekran"));
     ASSERT_FALSE(ana.isNull()) << "the home screen never held still";
