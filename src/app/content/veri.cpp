@@ -6,6 +6,7 @@
 #include "json_cevir.h"
 
 #include <QQmlEngine>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcorofuture.h>
@@ -85,9 +86,9 @@ Veri::Veri(QObject *parent)
 {
 }
 
-QCoro::Task<Veri::Getirilen> Veri::_getir(KaynakHesap hesap)
+QCoro::Task<Veri::Getirilen> Veri::_getir(KaynakHesap hesap, XtreamSecenek secenek)
 {
-    Xtream istemci(hesap, _secenek);
+    Xtream istemci(hesap, std::move(secenek));
 
     auto ilk = std::make_shared<IlkHata>();
     auto kategoriIsi = izle(istemci.canliKategoriler(), ilk);
@@ -119,15 +120,26 @@ void Veri::onYukle(KaynakHesap hesap)
     auto soz = std::make_shared<QPromise<Getirilen>>();
     soz->start();
     _onYukleme = OnYukleme{hesap, soz->future()};
-    _onGetir(std::move(hesap), std::move(soz));
+    // On a thread of its own, with its own network manager: the UI thread is busy building the
+    // window and the splash meanwhile, and answers read through it would wait for that (20 000
+    // channels reached the splash 175 ms after it was shown; read here they are parsed by then).
+    auto *is = new QThread;
+    is->setObjectName(QStringLiteral("velmora-catalogue"));
+    QObject::connect(is, &QThread::started, is, [hesap = std::move(hesap), secenek = _secenek, soz] {
+        _onGetir(hesap, secenek, soz);
+    }, Qt::DirectConnection);
+    QObject::connect(is, &QThread::finished, is, &QObject::deleteLater);
+    is->start();
 }
 
-QCoro::Task<> Veri::_onGetir(KaynakHesap hesap, std::shared_ptr<QPromise<Getirilen>> soz)
+QCoro::Task<> Veri::_onGetir(KaynakHesap hesap, XtreamSecenek secenek, std::shared_ptr<QPromise<Getirilen>> soz)
 {
-    auto getirme = _getir(std::move(hesap));
+    auto getirme = _getir(std::move(hesap), std::move(secenek));
     Getirilen g = co_await std::move(getirme);
     soz->addResult(std::move(g));
     soz->finish();
+    // Runs on the loading thread: its work is done.
+    QThread::currentThread()->quit();
 }
 
 QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
@@ -139,7 +151,7 @@ QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
         const QFuture<Getirilen> gelen = once->sonuc;
         g = co_await gelen;
     } else {
-        auto getirme = _getir(hesap);
+        auto getirme = _getir(hesap, _secenek);
         g = co_await std::move(getirme);
     }
 

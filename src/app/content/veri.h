@@ -126,10 +126,10 @@ private:
         QFuture<Getirilen> sonuc;
     };
 
-    QCoro::Task<Getirilen> _getir(KaynakHesap hesap);
+    static QCoro::Task<Getirilen> _getir(KaynakHesap hesap, XtreamSecenek secenek);
     void _kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> tv, QList<Kanal> radyo,
               QVariantMap hesap, QList<Afis> filmler, QList<Afis> diziler);
-    QCoro::Task<> _onGetir(KaynakHesap hesap, std::shared_ptr<QPromise<Getirilen>> soz);
+    static QCoro::Task<> _onGetir(KaynakHesap hesap, XtreamSecenek secenek, std::shared_ptr<QPromise<Getirilen>> soz);
     QCoro::Task<Sonuc<Listeler>> _paylasilan(bool dizi);
     QCoro::Task<> _listeYukle(Xtream istemci, bool dizi, quint64 no, std::shared_ptr<QPromise<Sonuc<Listeler>>> soz);
     QSet<QString> _yetiskinKat() const;

@@ -4,11 +4,14 @@
 #include "json_cevir.h"
 #include "kullanici_ajani.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
+#include <QThreadStorage>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -35,11 +38,18 @@ namespace {
 using Durum = Xtream::Durum;
 using DurumPtr = std::shared_ptr<const Durum>;
 
-// One manager for the UI thread; all requests are started there.
+// One manager for the UI thread, where requests are started, and one for each other thread that
+// starts requests (the catalogue asked for at start on a thread of its own), deleted when it ends.
 QNetworkAccessManager &ag()
 {
-    static auto *yonetici = new QNetworkAccessManager;
-    return *yonetici;
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        static auto *yonetici = new QNetworkAccessManager;
+        return *yonetici;
+    }
+    static QThreadStorage<QNetworkAccessManager *> isParcacigininki;
+    if (!isParcacigininki.hasLocalData())
+        isParcacigininki.setLocalData(new QNetworkAccessManager);
+    return *isParcacigininki.localData();
 }
 
 QUrl istekAdresiOlustur(const Durum &d, const Xtream::Parametreler &parametreler)
