@@ -165,5 +165,8 @@ ArkaPlan {
         function gonder() { ekran.hesapGir(sunucu.text, kullanici.text, sifre.text) }
     }
 
-    Component.onCompleted: ekran.ac()
+    // On the next turn of the event loop: the first attempt may end at once (a catalogue asked for
+    // at start is often there already), and the navigator must hold this page before it is
+    // replaced.
+    Component.onCompleted: Qt.callLater(ekran.ac)
 }
