@@ -60,10 +60,21 @@ void TakilmaOlcer::_tik()
 
 void TakilmaOlcer::_evYaz()
 {
-    if (_evde || !_zaman.isActive())
+    if (_evde)
         return;
-    // The gap this call ends (the UI thread may have been away when home was drawn) counts too.
-    _tik();
+    if (_zaman.isActive()) {
+        // The gap this call ends (the UI thread may have been away when home was drawn) counts too.
+        _tik();
+    } else {
+        // Home came with the window's first frame (the catalogue was there before it): no frame
+        // came before home, so no gap either.
+        _enUzun = 0;
+        _enUzunBasi = Iz::simdi();
+        if (Iz::duzey() >= 2) {
+            _sonTik = _enUzunBasi;
+            _zaman.start();
+        }
+    }
     _evde = true;
     Iz::yaz(QStringLiteral("ui-longest-gap %1 ms at %2 after %3")
                 .arg(_enUzun)
