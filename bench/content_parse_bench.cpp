@@ -1,5 +1,6 @@
 // Converting the two biggest content-server answers (get_live_streams, get_vod_streams, 100 000
-// elements each) into records: the client's simdjson conversion beside the same conversion
+// elements each) into records: the client's simdjson conversion (the whole body parsed, as small
+// answers are, and a slice of elements at a time, as big ones are) beside the same conversion
 // written with QJsonDocument. Reports MB/s of JSON text and the heap held by the finished
 // records next to the size of the text.
 #include "json_cevir.h"
@@ -133,6 +134,17 @@ QList<Afis> filmlerSimd(const QByteArray &json)
     return Cevir::filmler(Cevir::ayristir(Cevir::isParcacigiAyristirici(), json));
 }
 
+// As the client reads big answers: a slice of elements at a time.
+QList<Kanal> kanallarDilimli(const QByteArray &json)
+{
+    return Cevir::Dilimli::kanallar(json);
+}
+
+QList<Afis> filmlerDilimli(const QByteArray &json)
+{
+    return Cevir::Dilimli::filmler(json);
+}
+
 // A parser made for the one answer, for comparison.
 QList<Kanal> kanallarYeniAyristirici(const QByteArray &json)
 {
@@ -188,8 +200,10 @@ void BM_CanliKanallar_yeniAyristirici(benchmark::State &state)
 }
 
 void BM_CanliKanallar_simdjson(benchmark::State &state) { calistir(state, canliJson(), &kanallarSimd); }
+void BM_CanliKanallar_dilimli(benchmark::State &state) { calistir(state, canliJson(), &kanallarDilimli); }
 void BM_CanliKanallar_QJsonDocument(benchmark::State &state) { calistir(state, canliJson(), &kanallarQJson); }
 void BM_Filmler_simdjson(benchmark::State &state) { calistir(state, filmJson(), &filmlerSimd); }
+void BM_Filmler_dilimli(benchmark::State &state) { calistir(state, filmJson(), &filmlerDilimli); }
 void BM_Filmler_QJsonDocument(benchmark::State &state) { calistir(state, filmJson(), &filmlerQJson); }
 
 } // namespace
@@ -197,15 +211,20 @@ void BM_Filmler_QJsonDocument(benchmark::State &state) { calistir(state, filmJso
 BENCHMARK(BM_CanliKanallar_yalnizAyristirma)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanliKanallar_yeniAyristirici)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanliKanallar_simdjson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanliKanallar_dilimli)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanliKanallar_QJsonDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filmler_simdjson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filmler_dilimli)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filmler_QJsonDocument)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // Same results from both conversions, or the comparison means nothing.
-    if (kanallarSimd(canliJson()) != kanallarQJson(canliJson()) || filmlerSimd(filmJson()) != filmlerQJson(filmJson())) {
+    // Same results from every conversion, or the comparison means nothing.
+    const QList<Kanal> kanallar = kanallarSimd(canliJson());
+    const QList<Afis> filmler = filmlerSimd(filmJson());
+    if (kanallar != kanallarQJson(canliJson()) || kanallar != kanallarDilimli(canliJson())
+        || filmler != filmlerQJson(filmJson()) || filmler != filmlerDilimli(filmJson())) {
         std::fprintf(stderr, "the two conversions disagree\n");
         return 1;
     }

@@ -2,6 +2,7 @@
 // limit, the error texts and every planned fault of the server.
 #include "demo_sunucu.h"
 #include "indir.h"
+#include "json_cevir.h"
 #include "xtream.h"
 
 #include <QTcpServer>
@@ -259,4 +260,77 @@ TEST_F(IstemciTest, ArizalarBelgelenenSonucaVarir)
     // A list answer that is not a list gives an empty list.
     ariza(QStringLiteral("get_live_streams"), QStringLiteral("not-list"));
     EXPECT_TRUE(QCoro::waitFor(x.canliKanallar())->isEmpty());
+}
+
+namespace {
+
+// The records of a body parsed whole, or its error.
+template <typename T>
+Sonuc<QList<T>> butunOkunan(const QByteArray &govde, QList<T> (*cevir)(Cevir::Eleman))
+{
+    try {
+        simdjson::dom::parser p;
+        return cevir(Cevir::ayristir(p, govde));
+    } catch (const IcerikHatasi &h) {
+        return h;
+    }
+}
+
+QList<Afis> filmSonlari(Cevir::Eleman e)
+{
+    return Cevir::sonAfisler(e, false);
+}
+
+QList<Afis> diziSonlari(Cevir::Eleman e)
+{
+    return Cevir::sonAfisler(e, true);
+}
+
+template <typename T>
+void ayni(const Sonuc<QList<T>> &istemci, const Sonuc<QList<T>> &beklenen)
+{
+    ASSERT_EQ(bool(istemci), bool(beklenen)) << (istemci ? beklenen.hata().what() : istemci.hata().what());
+    if (beklenen)
+        EXPECT_TRUE(*istemci == *beklenen) << istemci->size() << " records, expected " << beklenen->size();
+    else
+        EXPECT_EQ(istemci.hata().metin(), beklenen.hata().metin());
+}
+
+} // namespace
+
+// The big lists of a big account (bodies over 4 MB, which the client reads a slice at a time) give
+// the records, or the error, the same body gives parsed whole, also when the server damages them.
+TEST(IstemciBuyukListeler, GovdeButunOkunmusGibi)
+{
+    DemoSunucu sunucu({QStringLiteral("--live"), QStringLiteral("30000"), QStringLiteral("--films"), QStringLiteral("30000"),
+                       QStringLiteral("--series"), QStringLiteral("20000")});
+    ASSERT_TRUE(sunucu.calisiyor());
+    const Xtream x(sunucu.adres(), sunucu.kullanici(), sunucu.sifre());
+    const auto govde = [&](const char *eylem) {
+        return QCoro::waitFor(indir(x.istekAdresi({{QStringLiteral("action"), QString::fromLatin1(eylem)}})));
+    };
+    const auto ariza = [&](const QString &tur) {
+        const QString sorgu = tur.isEmpty() ? QStringLiteral("clear=1") : QStringLiteral("action=*&kind=%1&value=0").arg(tur);
+        QCoro::waitFor(indir(QUrl(sunucu.adres() + QStringLiteral("_demo/fault?") + sorgu)));
+    };
+    // Damaged shapes inside the elements are the converter's own tests; here what changes how a
+    // body is cut: replaced bytes, a root that is not a list, a body that ends early or is no JSON.
+    for (const QString tur : {QString(), QStringLiteral("invalid-utf8"), QStringLiteral("not-list"), QStringLiteral("truncate"),
+                              QStringLiteral("invalid-json")}) {
+        SCOPED_TRACE(tur.toStdString());
+        ariza(tur);
+        const QByteArray canli = govde("get_live_streams"), filmler = govde("get_vod_streams"), diziler = govde("get_series");
+        for (const QByteArray *g : {&canli, &filmler, &diziler})
+            ASSERT_GT(g->size(), 4 * 1024 * 1024);
+        ayni(QCoro::waitFor(x.canliKanallar()), butunOkunan(canli, &Cevir::kanallar));
+        ayni(QCoro::waitFor(x.filmler()), butunOkunan(filmler, &Cevir::filmler));
+        ayni(QCoro::waitFor(x.diziler()), butunOkunan(diziler, &Cevir::diziler));
+        // The newest: empty when the body does not read.
+        const auto enYeni = [](const QByteArray &g, bool dizi) {
+            const Sonuc<QList<Afis>> s = butunOkunan<Afis>(g, dizi ? &diziSonlari : &filmSonlari);
+            return s ? *s : QList<Afis>();
+        };
+        EXPECT_TRUE(QCoro::waitFor(x.sonFilmler()) == enYeni(filmler, false));
+        EXPECT_TRUE(QCoro::waitFor(x.sonDiziler()) == enYeni(diziler, true));
+    }
 }

@@ -3,6 +3,7 @@
 #include "dil.h"
 #include "icerik_hatasi.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimeZone>
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace Cevir {
@@ -455,55 +457,72 @@ qint64 tamsayiBayt(QByteArrayView v, qint64 varsayilan)
 
 } // namespace
 
+static Kanal kanal(Nesne n)
+{
+    QByteArray adTutucu;
+    const Bayt sid(n, "stream_id"), ad(n, "name"), logo(n, "stream_icon"), kategori(n, "category_id"),
+        epg(n, "epg_channel_id"), tur(n, "stream_type");
+    return Kanal::utf8(sid.v(), kirp(ad.v(), adTutucu), logo.v(), kategori.v(), epg.v(), tur.v() == "radio_streams");
+}
+
+static Afis film(Nesne n)
+{
+    QByteArray adTutucu;
+    const Bayt id(n, "stream_id"), ad(n, "name"), resim(n, "stream_icon"), puan(n, "rating"), eklenme(n, "added"),
+        kategori(n, "category_id"), uzanti(n, "container_extension");
+    return Afis::utf8(id.v(), kirp(ad.v(), adTutucu), resim.v(), puanBayt(puan.v()), tamsayiBayt(eklenme.v(), 0),
+                      kategori.v(), uzanti.v(), false);
+}
+
+static Afis diziKaydi(Nesne n)
+{
+    QByteArray adTutucu;
+    const Bayt id(n, "series_id"), ad(n, "name"), resim(n, "cover"), puan(n, "rating"), eklenme(n, "last_modified"),
+        kategori(n, "category_id");
+    return Afis::utf8(id.v(), kirp(ad.v(), adTutucu), resim.v(), puanBayt(puan.v()), tamsayiBayt(eklenme.v(), 0),
+                      kategori.v(), {}, true);
+}
+
+// A film or series of the newest list: the name untrimmed, "added" or else "last_modified".
+static Afis yeniAfis(Nesne n, bool dizi)
+{
+    Eleman ek;
+    const bool eklenmeVar = doluMu(n, "added", ek);
+    const Bayt id(n, dizi ? "series_id" : "stream_id"), ad(n, "name"), resim(n, dizi ? "cover" : "stream_icon"),
+        puan(n, "rating"), eklenme(n, eklenmeVar ? std::string_view("added") : std::string_view("last_modified")),
+        kategori(n, "category_id"), uzanti(n, "container_extension");
+    return Afis::utf8(id.v(), ad.v(), resim.v(), puanBayt(puan.v()), tamsayiBayt(eklenme.v(), 0), kategori.v(), uzanti.v(),
+                      dizi);
+}
+
+// Newest first (equal ages keep their order), the first 20.
+static void enYeniler(QList<Afis> &l)
+{
+    std::stable_sort(l.begin(), l.end(), [](const Afis &a, const Afis &b) { return a.eklenme() > b.eklenme(); });
+    if (l.size() > 20)
+        l.resize(20);
+}
+
 QList<Kanal> kanallar(Eleman cevap)
 {
-    return liste<Kanal>(cevap, [](Nesne n) {
-        QByteArray adTutucu;
-        const Bayt sid(n, "stream_id"), ad(n, "name"), logo(n, "stream_icon"), kategori(n, "category_id"),
-            epg(n, "epg_channel_id"), tur(n, "stream_type");
-        return Kanal::utf8(sid.v(), kirp(ad.v(), adTutucu), logo.v(), kategori.v(), epg.v(), tur.v() == "radio_streams");
-    });
+    return liste<Kanal>(cevap, &kanal);
 }
 
 QList<Afis> filmler(Eleman cevap)
 {
-    return liste<Afis>(cevap, [](Nesne n) {
-        QByteArray adTutucu;
-        const Bayt id(n, "stream_id"), ad(n, "name"), resim(n, "stream_icon"), puan(n, "rating"), eklenme(n, "added"),
-            kategori(n, "category_id"), uzanti(n, "container_extension");
-        return Afis::utf8(id.v(), kirp(ad.v(), adTutucu), resim.v(), puanBayt(puan.v()), tamsayiBayt(eklenme.v(), 0),
-                    kategori.v(), uzanti.v(), false);
-    });
+    return liste<Afis>(cevap, &film);
 }
 
 QList<Afis> diziler(Eleman cevap)
 {
-    return liste<Afis>(cevap, [](Nesne n) {
-        QByteArray adTutucu;
-        const Bayt id(n, "series_id"), ad(n, "name"), resim(n, "cover"), puan(n, "rating"), eklenme(n, "last_modified"),
-            kategori(n, "category_id");
-        return Afis::utf8(id.v(), kirp(ad.v(), adTutucu), resim.v(), puanBayt(puan.v()), tamsayiBayt(eklenme.v(), 0),
-                    kategori.v(), {}, true);
-    });
+    return liste<Afis>(cevap, &diziKaydi);
 }
 
 QList<Afis> sonAfisler(Eleman cevap, bool dizi)
 {
-    const std::string_view idAnahtari = dizi ? "series_id" : "stream_id";
-    const std::string_view resimAnahtari = dizi ? "cover" : "stream_icon";
     QList<Afis> l;
-    herNesne(cevap, [&](Nesne n) {
-        Eleman ek;
-        const bool eklenmeVar = doluMu(n, "added", ek);
-        const Bayt id(n, idAnahtari), ad(n, "name"), resim(n, resimAnahtari), puan(n, "rating"),
-            eklenme(n, eklenmeVar ? std::string_view("added") : std::string_view("last_modified")),
-            kategori(n, "category_id"), uzanti(n, "container_extension");
-        l.append(Afis::utf8(id.v(), ad.v(), resim.v(), puanBayt(puan.v()), tamsayiBayt(eklenme.v(), 0), kategori.v(), uzanti.v(),
-                      dizi));
-    });
-    std::stable_sort(l.begin(), l.end(), [](const Afis &a, const Afis &b) { return a.eklenme() > b.eklenme(); });
-    if (l.size() > 20)
-        l.resize(20);
+    herNesne(cevap, [&](Nesne n) { l.append(yeniAfis(n, dizi)); });
+    enYeniler(l);
     return l;
 }
 
@@ -613,6 +632,183 @@ QList<Program> epg(Eleman cevap, const QDateTime &simdi)
         p.bit = zaman(metin(n, "stop_timestamp"), metin(n, "end"), simdi);
         l.append(std::move(p));
     });
+    return l;
+}
+
+// Reading a list a slice at a time. The text is cut between elements without parsing it (strings
+// skipped, escapes included, brackets counted); each slice, put between brackets, is then parsed
+// alone, and simdjson checks everything the cut did not. The slices of a list that is JSON all
+// read; joined by their commas they are the list again. Whatever does not read alone, and a root
+// that is not a list, is read whole, so odd bodies fail or convert exactly as before.
+namespace {
+
+bool bosluk(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool hepBosluk(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), bosluk);
+}
+
+// The end of a slice starting at `i` (just inside the list or just after one of its commas): the
+// first ',' of the list's own level from `i + enAz` on, or the ']' that closes the list, whichever
+// comes first. npos when the text ends first or a '}' closes the list.
+size_t dilimSonu(std::string_view s, size_t i, size_t enAz)
+{
+    const size_t hedef = i + enAz;
+    int derinlik = 0;
+    for (; i < s.size(); ++i) {
+        switch (s[i]) {
+        case '"': {
+            // To the quote that ends the string: the first one not escaped by an odd run of backslashes.
+            const size_t bas = i + 1;
+            for (size_t j = bas;; j = i + 1) {
+                const void *tirnak = std::memchr(s.data() + j, '"', s.size() - j);
+                if (!tirnak)
+                    return std::string_view::npos;
+                i = size_t(static_cast<const char *>(tirnak) - s.data());
+                size_t ters = i;
+                while (ters > bas && s[ters - 1] == '\\')
+                    --ters;
+                if ((i - ters) % 2 == 0)
+                    break;
+            }
+            break;
+        }
+        case '[':
+        case '{':
+            ++derinlik;
+            break;
+        case ']':
+            if (derinlik == 0)
+                return i;
+            --derinlik;
+            break;
+        case '}':
+            if (derinlik == 0)
+                return std::string_view::npos;
+            --derinlik;
+            break;
+        case ',':
+            if (derinlik == 0 && i >= hedef)
+                return i;
+            break;
+        default:
+            break;
+        }
+    }
+    return std::string_view::npos;
+}
+
+Q_LOGGING_CATEGORY(lcDilim, "velmora.content.slices", QtInfoMsg)
+
+// Calls `dilim` with the root of each slice (an array of whole elements of the list, in order) and
+// the share of the body read up to its end. False when the body is to be read whole instead.
+template <typename F>
+bool dilimDilimOku(const QByteArray &govde, qsizetype dilimBayt, F &&dilim)
+{
+    std::string_view s(govde.constData(), size_t(govde.size()));
+    if (s.starts_with("\xEF\xBB\xBF"))
+        s.remove_prefix(3);
+    size_t i = 0;
+    while (i < s.size() && bosluk(s[i]))
+        ++i;
+    if (i == s.size() || s[i] != '[')
+        return false;
+    ++i;
+    const auto butunOkunacak = [&] {
+        qCInfo(lcDilim) << "list answer read whole: it does not read in slices from byte" << i;
+        return false;
+    };
+    simdjson::dom::parser ayristirici;
+    QByteArray parca;
+    for (bool ilk = true;; ilk = false) {
+        const size_t son = dilimSonu(s, i, size_t(std::max<qsizetype>(dilimBayt, 1)));
+        if (son == std::string_view::npos)
+            return butunOkunacak();
+        const std::string_view ic = s.substr(i, son - i);
+        if (!ilk && hepBosluk(ic)) // a comma with nothing after it
+            return butunOkunacak();
+        // With the parser's padding behind it, so that the slice is parsed where it lies.
+        parca.resize(0);
+        parca.reserve(qsizetype(ic.size()) + 2 + qsizetype(simdjson::SIMDJSON_PADDING));
+        parca.append('[').append(ic.data(), qsizetype(ic.size())).append(']');
+        std::memset(parca.data() + parca.size(), 0, simdjson::SIMDJSON_PADDING);
+        Eleman kok;
+        try {
+            kok = ayristir(ayristirici, parca);
+        } catch (const IcerikHatasi &) {
+            return butunOkunacak();
+        }
+        dilim(kok, double(son + 1) / double(s.size()));
+        i = son + 1;
+        if (s[son] == ']')
+            return hepBosluk(s.substr(i)) || butunOkunacak();
+    }
+}
+
+template <typename T>
+QList<T> butunOku(const QByteArray &govde, QList<T> (*cevir)(Eleman))
+{
+    simdjson::dom::parser ayristirici;
+    return cevir(ayristir(ayristirici, govde));
+}
+
+template <typename T>
+QList<T> dilimlerle(const QByteArray &govde, qsizetype dilimBayt, T (*kayit)(Nesne), QList<T> (*butun)(Eleman))
+{
+    QList<T> l;
+    const bool okundu = dilimDilimOku(govde, dilimBayt, [&](Eleman dilim, double okunan) {
+        const auto ogeler = dilim.get_array().value_unsafe();
+        if (l.capacity() == 0) {
+            // The whole list's length as the first slice suggests it; never more than one record
+            // per 64 bytes of text, should the first elements be much smaller than the rest.
+            const double tahmin = std::min(double(ogeler.size()) / okunan * 1.05, double(govde.size()) / 64);
+            l.reserve(qsizetype(tahmin) + 16);
+        }
+        for (Eleman x : ogeler)
+            if (x.is_object())
+                l.append(kayit(x.get_object().value_unsafe()));
+    });
+    if (!okundu)
+        return butunOku(govde, butun);
+    if (l.capacity() - l.size() > l.size() / 8)
+        l.squeeze();
+    return l;
+}
+
+} // namespace
+
+QList<Kanal> Dilimli::kanallar(const QByteArray &govde, qsizetype dilim)
+{
+    return dilimlerle<Kanal>(govde, dilim, &kanal, &Cevir::kanallar);
+}
+
+QList<Afis> Dilimli::filmler(const QByteArray &govde, qsizetype dilim)
+{
+    return dilimlerle<Afis>(govde, dilim, &film, &Cevir::filmler);
+}
+
+QList<Afis> Dilimli::diziler(const QByteArray &govde, qsizetype dilim)
+{
+    return dilimlerle<Afis>(govde, dilim, &diziKaydi, &Cevir::diziler);
+}
+
+QList<Afis> Dilimli::sonAfisler(const QByteArray &govde, bool dizi, qsizetype dilim)
+{
+    // The 20 newest of each slice joined to those so far: equal ages keep their order, so the
+    // result is the 20 newest of the whole list.
+    QList<Afis> l;
+    const bool okundu = dilimDilimOku(govde, dilim, [&](Eleman d, double) {
+        herNesne(d, [&](Nesne n) { l.append(yeniAfis(n, dizi)); });
+        enYeniler(l);
+    });
+    if (!okundu) {
+        simdjson::dom::parser ayristirici;
+        return Cevir::sonAfisler(ayristir(ayristirici, govde), dizi);
+    }
     return l;
 }
 

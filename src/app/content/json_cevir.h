@@ -77,6 +77,18 @@ DiziBilgi diziBilgi(Eleman cevap, const SureMetinleri &m);
 // Guide entries in answer order; entries without usable times take `simdi`.
 QList<Program> epg(Eleman cevap, const QDateTime &simdi);
 
+// The big list answers, read from the body a slice of whole elements at a time: the same records
+// as the functions above over the whole parsed body (and for a body that is not JSON the same
+// error), but the parser's working set stays the size of one slice however long the list is, where
+// a whole parsed document takes several times the size of its text.
+namespace Dilimli {
+inline constexpr qsizetype dilimBayt = 256 * 1024;
+QList<Kanal> kanallar(const QByteArray &govde, qsizetype dilim = dilimBayt);
+QList<Afis> filmler(const QByteArray &govde, qsizetype dilim = dilimBayt);
+QList<Afis> diziler(const QByteArray &govde, qsizetype dilim = dilimBayt);
+QList<Afis> sonAfisler(const QByteArray &govde, bool dizi, qsizetype dilim = dilimBayt);
+} // namespace Dilimli
+
 // Base64 text whose bytes are UTF-8, decoded; the text itself when either step fails.
 QString coz(const QString &metin);
 // A timestamp text (seconds since the epoch) or else an ISO-8601 date-time text as local time;

@@ -122,41 +122,51 @@ QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametrel
     co_return govdeOku(*cevap);
 }
 
-// Answers from this size on (the full lists of big accounts) are parsed by a parser of their own
-// that goes with them: a worker's kept parser would hold buffers several times the largest body
-// it ever read for the rest of the run.
+// How an answer becomes records: from its parsed body; list answers also straight from the body,
+// a slice of elements at a time, which the big ones take.
+template <typename T>
+struct Cevirici
+{
+    std::function<T(Cevir::Eleman)> belgeden;
+    std::function<T(const QByteArray &)> dilimlerle = {};
+};
+
+// Answers from this size on are big (the full lists of big accounts): a worker's kept parser would
+// hold buffers several times the largest body it ever read for the rest of the run. A big list is
+// read a slice at a time; any other big answer gets a parser of its own that goes with it.
 constexpr qsizetype buyukGovde = 4 * 1024 * 1024;
 
-// Parses and converts a body on a worker; the records come back to the calling thread. The body
-// is let go as soon as it is parsed (the document holds copies of its texts).
-template <typename T, typename F>
-QFuture<Sonuc<T>> arkada(QByteArray govde, F cevirici)
+// Parses and converts a body on a worker; the records come back to the calling thread.
+template <typename T>
+QFuture<Sonuc<T>> arkada(QByteArray govde, Cevirici<T> cevirici)
 {
-    return QtConcurrent::run([govde = std::move(govde), cevirici]() mutable -> Sonuc<T> {
+    return QtConcurrent::run([govde = std::move(govde), cevirici = std::move(cevirici)]() mutable -> Sonuc<T> {
         try {
             if (govde.size() < buyukGovde)
-                return cevirici(Cevir::ayristir(Cevir::isParcacigiAyristirici(), govde));
-            // One at a time: the working sets of the big lists read at start would add up.
+                return cevirici.belgeden(Cevir::ayristir(Cevir::isParcacigiAyristirici(), govde));
+            if (cevirici.dilimlerle)
+                return cevirici.dilimlerle(govde);
+            // One at a time, and the body let go once parsed (the document holds copies of its texts).
             static QMutex birer;
             QMutexLocker sira(&birer);
             simdjson::dom::parser kendi;
             const Cevir::Eleman kok = Cevir::ayristir(kendi, govde);
             govde = QByteArray();
-            return cevirici(kok);
+            return cevirici.belgeden(kok);
         } catch (const IcerikHatasi &h) {
             return h;
         }
     });
 }
 
-template <typename T, typename F>
-QCoro::Task<Sonuc<T>> istek(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, F cevirici)
+template <typename T>
+QCoro::Task<Sonuc<T>> istek(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, Cevirici<T> cevirici)
 {
     auto getirme = getir(d, parametreler, limitMs);
     Sonuc<QByteArray> govde = co_await std::move(getirme);
     if (!govde)
         co_return govde.hata();
-    const QFuture<Sonuc<T>> is = arkada<T>(std::move(govde).deger(), cevirici);
+    const QFuture<Sonuc<T>> is = arkada<T>(std::move(govde).deger(), std::move(cevirici));
     co_return co_await is;
 }
 
@@ -168,8 +178,9 @@ Xtream::Parametreler eylem(const char *ad)
 QCoro::Task<QList<Afis>> afisler(DurumPtr d, const char *ad, bool dizi)
 {
     const Xtream::Parametreler p = eylem(ad);
-    const auto cevirici = [dizi](Cevir::Eleman e) { return Cevir::sonAfisler(e, dizi); };
-    auto is = istek<QList<Afis>>(d, p, 60000, cevirici);
+    Cevirici<QList<Afis>> cevirici{[dizi](Cevir::Eleman e) { return Cevir::sonAfisler(e, dizi); },
+                                   [dizi](const QByteArray &g) { return Cevir::Dilimli::sonAfisler(g, dizi); }};
+    auto is = istek<QList<Afis>>(d, p, 60000, std::move(cevirici));
     Sonuc<QList<Afis>> s = co_await std::move(is);
     if (!s)
         qCInfo(lcIcerik) << ad << "gave no newest list:" << s.hata().what();
@@ -182,8 +193,8 @@ QCoro::Task<QList<Program>> epgListesi(DurumPtr d, QString eylemAdi, QString sid
     if (eylemAdi == QLatin1String("get_short_epg"))
         p.append({QStringLiteral("limit"), QStringLiteral("3")});
     const QDateTime simdi = d->simdi();
-    const auto cevirici = [simdi](Cevir::Eleman e) { return Cevir::epg(e, simdi); };
-    auto is = istek<QList<Program>>(d, p, limitMs, cevirici);
+    Cevirici<QList<Program>> cevirici{[simdi](Cevir::Eleman e) { return Cevir::epg(e, simdi); }};
+    auto is = istek<QList<Program>>(d, p, limitMs, std::move(cevirici));
     Sonuc<QList<Program>> s = co_await std::move(is);
     if (!s)
         qCInfo(lcIcerik) << eylemAdi << "gave no guide:" << s.hata().what();
@@ -310,37 +321,40 @@ QString Xtream::bolumAdresi(const QString &taban, const QString &kullanici, cons
 
 QCoro::Task<Sonuc<QVariantMap>> Xtream::hesap() const
 {
-    return istek<QVariantMap>(_d, {}, 30000, &Cevir::hesap);
+    return istek<QVariantMap>(_d, {}, 30000, {&Cevir::hesap});
 }
 
 QCoro::Task<Sonuc<QList<Kategori>>> Xtream::canliKategoriler() const
 {
-    return istek<QList<Kategori>>(_d, eylem("get_live_categories"), 30000, &Cevir::kategoriler);
+    return istek<QList<Kategori>>(_d, eylem("get_live_categories"), 30000, {&Cevir::kategoriler});
 }
 
 QCoro::Task<Sonuc<QList<Kanal>>> Xtream::canliKanallar() const
 {
-    return istek<QList<Kanal>>(_d, eylem("get_live_streams"), 60000, &Cevir::kanallar);
+    return istek<QList<Kanal>>(_d, eylem("get_live_streams"), 60000,
+                                 {&Cevir::kanallar, [](const QByteArray &g) { return Cevir::Dilimli::kanallar(g); }});
 }
 
 QCoro::Task<Sonuc<QList<Kategori>>> Xtream::filmKategoriler() const
 {
-    return istek<QList<Kategori>>(_d, eylem("get_vod_categories"), 30000, &Cevir::kategoriler);
+    return istek<QList<Kategori>>(_d, eylem("get_vod_categories"), 30000, {&Cevir::kategoriler});
 }
 
 QCoro::Task<Sonuc<QList<Kategori>>> Xtream::diziKategoriler() const
 {
-    return istek<QList<Kategori>>(_d, eylem("get_series_categories"), 30000, &Cevir::kategoriler);
+    return istek<QList<Kategori>>(_d, eylem("get_series_categories"), 30000, {&Cevir::kategoriler});
 }
 
 QCoro::Task<Sonuc<QList<Afis>>> Xtream::filmler() const
 {
-    return istek<QList<Afis>>(_d, eylem("get_vod_streams"), 90000, &Cevir::filmler);
+    return istek<QList<Afis>>(_d, eylem("get_vod_streams"), 90000,
+                                {&Cevir::filmler, [](const QByteArray &g) { return Cevir::Dilimli::filmler(g); }});
 }
 
 QCoro::Task<Sonuc<QList<Afis>>> Xtream::diziler() const
 {
-    return istek<QList<Afis>>(_d, eylem("get_series"), 90000, &Cevir::diziler);
+    return istek<QList<Afis>>(_d, eylem("get_series"), 90000,
+                                {&Cevir::diziler, [](const QByteArray &g) { return Cevir::Dilimli::diziler(g); }});
 }
 
 QCoro::Task<QList<Afis>> Xtream::sonFilmler() const
@@ -357,7 +371,7 @@ QCoro::Task<Sonuc<Bilgi>> Xtream::filmBilgi(const QString &id) const
 {
     const Cevir::SureMetinleri m = Cevir::SureMetinleri::simdiki();
     return istek<Bilgi>(_d, {{QStringLiteral("action"), QStringLiteral("get_vod_info")}, {QStringLiteral("vod_id"), id}},
-                        30000, [m](Cevir::Eleman e) { return Cevir::filmBilgi(e, m); });
+                        30000, {[m](Cevir::Eleman e) { return Cevir::filmBilgi(e, m); }});
 }
 
 QCoro::Task<Sonuc<DiziBilgi>> Xtream::diziBilgi(const QString &id) const
@@ -365,7 +379,7 @@ QCoro::Task<Sonuc<DiziBilgi>> Xtream::diziBilgi(const QString &id) const
     const Cevir::SureMetinleri m = Cevir::SureMetinleri::simdiki();
     return istek<DiziBilgi>(_d,
                             {{QStringLiteral("action"), QStringLiteral("get_series_info")}, {QStringLiteral("series_id"), id}},
-                            45000, [m](Cevir::Eleman e) { return Cevir::diziBilgi(e, m); });
+                            45000, {[m](Cevir::Eleman e) { return Cevir::diziBilgi(e, m); }});
 }
 
 QCoro::Task<QList<Program>> Xtream::kisaEpg(const QString &sid) const
