@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcIcerik, "velmora.content", QtInfoMsg)
 
@@ -67,18 +68,37 @@ QString agHatasiAdi(QNetworkReply::NetworkError hata)
     return ad ? QString::fromLatin1(ad) : QString::number(int(hata));
 }
 
-// The whole body, with the parser's padding allocated behind it: even the largest answer is then
-// parsed where it lies instead of being copied once more. The reply's buffer is let go as it is
-// read.
-QByteArray govdeOku(QIODevice &cevap)
+// A reply's body, read as it arrives into one buffer with the parser's padding allocated behind
+// it: the reply holds no more than what came since the last read, and the largest answer is parsed
+// where it lies. (Read in one go when the reply ends, a 150 MB list held the UI thread over a second
+// and stood in memory twice.)
+class GovdeToplayici
 {
-    const qint64 boyut = cevap.bytesAvailable();
-    QByteArray govde(boyut + qint64(simdjson::SIMDJSON_PADDING), Qt::Uninitialized);
-    const qint64 okunan = std::max<qint64>(cevap.read(govde.data(), boyut), 0);
-    std::memset(govde.data() + okunan, 0, simdjson::SIMDJSON_PADDING);
-    govde.truncate(okunan);
-    return govde;
-}
+public:
+    void oku(QIODevice &cevap)
+    {
+        const qint64 gelen = cevap.bytesAvailable();
+        if (gelen <= 0)
+            return;
+        const qsizetype once = _govde.size();
+        const qsizetype gereken = once + gelen + qsizetype(simdjson::SIMDJSON_PADDING);
+        // Doubling: a big buffer grows in place (realloc), and an announced length is not trusted.
+        if (gereken > _govde.capacity())
+            _govde.reserve(std::max(gereken, 2 * _govde.capacity()));
+        _govde.resize(once + gelen);
+        const qint64 okunan = std::max<qint64>(cevap.read(_govde.data() + once, gelen), 0);
+        _govde.resize(once + okunan);
+    }
+    QByteArray bitir()
+    {
+        _govde.reserve(_govde.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+        std::memset(_govde.data() + _govde.size(), 0, simdjson::SIMDJSON_PADDING);
+        return std::exchange(_govde, QByteArray());
+    }
+
+private:
+    QByteArray _govde;
+};
 
 // The request procedure: GET with the user agent under a whole-request time limit; the body of a
 // 200 answer, an IcerikHatasi otherwise.
@@ -100,6 +120,9 @@ QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametrel
         r->abort();
     });
     sinir->start(d->sure(limitMs));
+    const auto govde = std::make_shared<GovdeToplayici>();
+    const auto oku = [govde, r = cevap.get()] { govde->oku(*r); };
+    QObject::connect(cevap.get(), &QIODevice::readyRead, cevap.get(), oku);
     if (!cevap->isFinished()) {
         auto bekleyen = qCoro(cevap.get());
         QCoro::Task<bool> bitis = bekleyen.waitForFinished();
@@ -119,7 +142,8 @@ QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametrel
         co_return IcerikHatasi(IcerikHatasi::Tur::Ag, QStringLiteral("Sunucuya bağlanılamadı ({0})"),
                                {agHatasiAdi(cevap->error())});
     }
-    co_return govdeOku(*cevap);
+    oku();
+    co_return govde->bitir();
 }
 
 // How an answer becomes records: from its parsed body; list answers also straight from the body,
