@@ -658,7 +658,7 @@ bool hepBosluk(std::string_view s)
 size_t dilimSonu(std::string_view s, size_t i, size_t enAz)
 {
     const size_t hedef = i + enAz;
-    int derinlik = 0;
+    size_t derinlik = 0;
     for (; i < s.size(); ++i) {
         switch (s[i]) {
         case '"': {
