@@ -68,6 +68,10 @@ TEST_F(VeriTest, YetiskinSuzgeci)
     EXPECT_EQ(sidler(veri.gorunurKanallar()), sidler(veri.kanallar()));
     EXPECT_EQ(veri.suz(veri.kategoriler()), veri.kategoriler());
     EXPECT_TRUE(veri.yetiskinKanal(kanal("x", "6"))); // whatever the setting
+
+    // The visible channels follow the setting back.
+    Ayar::ortak().yetiskin = false;
+    EXPECT_EQ(sidler(veri.gorunurKanallar()), (QStringList{"10", "11", "70"}));
 }
 
 TEST_F(VeriTest, BitisMetni)

@@ -44,27 +44,42 @@ bool girisReddedildi(const QVariantMap &hesap)
     return sayi && auth.typeId() != QMetaType::Bool && d == 0;
 }
 
-struct Ayrilmis
+// The ids of the categories with an adult name, unless the setting shows them.
+QSet<QByteArray> yetiskinKatlari(const QList<Kategori> &kategoriler, bool yetiskin)
 {
-    QList<Kanal> tv, radyo;
-};
+    QSet<QByteArray> s;
+    if (yetiskin)
+        return s;
+    for (const Kategori &k : kategoriler)
+        if (Ayar::yetiskinMi(k.ad))
+            s.insert(k.id.toUtf8());
+    return s;
+}
 
-// TV channels and radio stations, each in the streams' order. A list without radio (the common
-// case) moves over whole.
-Ayrilmis ayir(QList<Kanal> akislar)
+// The channels of `liste` outside the `yasak` categories; the list itself when none is left out.
+QList<Kanal> gorunurler(const QList<Kanal> &liste, const QSet<QByteArray> &yasak)
 {
-    Ayrilmis a;
-    const auto radyoMu = [](const Kanal &k) { return k.radyo(); };
-    const qsizetype radyoSayisi = std::count_if(akislar.cbegin(), akislar.cend(), radyoMu);
-    if (radyoSayisi == 0) {
-        a.tv = std::move(akislar);
-        return a;
+    if (yasak.isEmpty())
+        return liste;
+    QList<Kanal> l;
+    l.reserve(liste.size());
+    // Neighbours mostly share a category: it is looked up only when it changes.
+    QByteArrayView onceki;
+    bool ilk = true, disarida = false;
+    for (const Kanal &k : liste) {
+        const QByteArrayView kat = k.kategoriIdBayt();
+        if (ilk || kat != onceki) {
+            ilk = false;
+            onceki = kat;
+            disarida = yasak.contains(kat.toByteArray());
+        }
+        if (!disarida)
+            l.append(k);
     }
-    a.tv.reserve(akislar.size() - radyoSayisi);
-    a.radyo.reserve(radyoSayisi);
-    for (Kanal &k : akislar)
-        (k.radyo() ? a.radyo : a.tv).append(std::move(k));
-    return a;
+    if (l.size() == liste.size())
+        return liste;
+    l.squeeze();
+    return l;
 }
 
 } // namespace
@@ -86,6 +101,53 @@ Veri::Veri(QObject *parent)
 {
 }
 
+// The lists a catalogue load leaves for the screens, made on a worker (half a million records
+// held the UI thread for a third of a second just to be split, and as long again to be filtered
+// when the live screen opened).
+struct Veri::Hazirlik
+{
+    // TV channels and radio stations, each in the streams' order.
+    QList<Kanal> tv, radyo;
+    // The categories that hold TV channels, and radio stations.
+    QSet<QByteArray> tvKatlari, radyoKatlari;
+    // The TV channels outside the `yasak` categories (all of them, shared, when there are none).
+    QList<Kanal> gorunur;
+};
+
+Veri::Hazirlik Veri::_hazirla(QList<Kanal> akislar, const QSet<QByteArray> &yasak)
+{
+    Hazirlik h;
+    const auto radyoMu = [](const Kanal &k) { return k.radyo(); };
+    const qsizetype radyoSayisi = std::count_if(akislar.cbegin(), akislar.cend(), radyoMu);
+    if (radyoSayisi == 0) {
+        h.tv = std::move(akislar);
+    } else {
+        // Read through a const list: a list shared with its caller is not copied whole first.
+        h.tv.reserve(akislar.size() - radyoSayisi);
+        h.radyo.reserve(radyoSayisi);
+        for (const Kanal &k : std::as_const(akislar))
+            (k.radyo() ? h.radyo : h.tv).append(k);
+        akislar = {};
+    }
+    // Neighbours mostly share a category: it is looked up only when it changes.
+    const auto katlar = [](const QList<Kanal> &l, QSet<QByteArray> &s) {
+        QByteArrayView onceki;
+        bool ilk = true;
+        for (const Kanal &k : l) {
+            const QByteArrayView kat = k.kategoriIdBayt();
+            if (!ilk && kat == onceki)
+                continue;
+            ilk = false;
+            onceki = kat;
+            s.insert(kat.toByteArray());
+        }
+    };
+    katlar(h.tv, h.tvKatlari);
+    katlar(h.radyo, h.radyoKatlari);
+    h.gorunur = gorunurler(h.tv, yasak);
+    return h;
+}
+
 QCoro::Task<Veri::Getirilen> Veri::_getir(KaynakHesap hesap, XtreamSecenek secenek)
 {
     Xtream istemci(hesap, std::move(secenek));
@@ -103,12 +165,6 @@ QCoro::Task<Veri::Getirilen> Veri::_getir(KaynakHesap hesap, XtreamSecenek secen
     g.bilgi = co_await std::move(hesapIsi);
     g.filmler = co_await std::move(filmIsi);
     g.diziler = co_await std::move(diziIsi);
-    if (g.akislar) {
-        const QFuture<Ayrilmis> ayirma = QtConcurrent::run(ayir, std::move(*g.akislar));
-        Ayrilmis a = co_await ayirma;
-        g.tv = std::move(a.tv);
-        g.radyo = std::move(a.radyo);
-    }
     bosBellegiIadeEt();
     g.ilkHata = ilk->hata;
     g.istemci = std::move(istemci);
@@ -145,11 +201,17 @@ QCoro::Task<> Veri::_onGetir(KaynakHesap hesap, XtreamSecenek secenek, std::shar
 QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
 {
     const quint64 nesil = ++_nesil;
-    const std::optional<OnYukleme> once = std::exchange(_onYukleme, std::nullopt);
+    std::optional<OnYukleme> once = std::exchange(_onYukleme, std::nullopt);
     Getirilen g;
     if (once && once->hesap == hesap) {
-        const QFuture<Getirilen> gelen = once->sonuc;
-        g = co_await gelen;
+        QFuture<Getirilen> gelen = std::move(once->sonuc);
+        once.reset();
+        auto bekleyen = qCoro(gelen);
+        auto bitis = bekleyen.waitForFinished();
+        co_await std::move(bitis);
+        // Taken out of the future, not copied: a copy left in its store would share the lists
+        // (and be freed on this thread, record by record, when the future goes).
+        g = gelen.takeResult();
     } else {
         auto getirme = _getir(hesap, _secenek);
         g = co_await std::move(getirme);
@@ -160,27 +222,37 @@ QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
         co_return IcerikHatasi(IcerikHatasi::Tur::Giris, QStringLiteral("Kullanıcı adı ya da şifre yanlış"));
     if (g.ilkHata)
         co_return g.ilkHata;
-    if (nesil == _nesil) // otherwise overtaken by a newer load, whose result stands
-        _kur(std::move(g.istemci), *g.kategoriler, std::move(g.tv), std::move(g.radyo), hesapBilgisi,
-             std::move(g.filmler), std::move(g.diziler));
+    if (nesil != _nesil) // overtaken by a newer load, whose result stands
+        co_return std::nullopt;
+    const bool yetiskin = Ayar::ortak().yetiskin;
+    const QFuture<Hazirlik> hazirlama =
+        QtConcurrent::run(&Veri::_hazirla, std::move(*g.akislar), yetiskinKatlari(*g.kategoriler, yetiskin));
+    Hazirlik h = co_await hazirlama;
+    if (nesil == _nesil)
+        _kur(std::move(g.istemci), *g.kategoriler, std::move(h), yetiskin, hesapBilgisi, std::move(g.filmler),
+             std::move(g.diziler));
     co_return std::nullopt;
 }
 
 void Veri::kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> akislar, QVariantMap hesap,
                QList<Afis> filmler, QList<Afis> diziler)
 {
-    Ayrilmis a = ayir(std::move(akislar));
-    _kur(std::move(istemci), std::move(kategoriler), std::move(a.tv), std::move(a.radyo), std::move(hesap),
-         std::move(filmler), std::move(diziler));
+    const bool yetiskin = Ayar::ortak().yetiskin;
+    Hazirlik h = _hazirla(std::move(akislar), yetiskinKatlari(kategoriler, yetiskin));
+    _kur(std::move(istemci), std::move(kategoriler), std::move(h), yetiskin, std::move(hesap), std::move(filmler),
+         std::move(diziler));
 }
 
-void Veri::_kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> tv, QList<Kanal> radyo,
-                QVariantMap hesap, QList<Afis> filmler, QList<Afis> diziler)
+void Veri::_kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, Hazirlik h, bool yetiskin, QVariantMap hesap,
+                QList<Afis> filmler, QList<Afis> diziler)
 {
     _istemci = std::move(istemci);
     _kategoriler = std::move(kategoriler);
-    _kanallar = std::move(tv);
-    _radyolar = std::move(radyo);
+    _kanallar = std::move(h.tv);
+    _radyolar = std::move(h.radyo);
+    _tvKatlari = std::move(h.tvKatlari);
+    _radyoKatlari = std::move(h.radyoKatlari);
+    _gorunur = Gorunur{yetiskin, std::move(h.gorunur)};
     _hesap = std::move(hesap);
     _filmler = std::move(filmler);
     _diziler = std::move(diziler);
@@ -236,49 +308,32 @@ QCoro::Task<> Veri::_listeYukle(Xtream istemci, bool dizi, quint64 no, std::shar
     soz->finish();
 }
 
-QSet<QString> Veri::_yetiskinKat() const
-{
-    QSet<QString> s;
-    if (Ayar::ortak().yetiskin)
-        return s;
-    for (const Kategori &k : _kategoriler)
-        if (Ayar::yetiskinMi(k.ad))
-            s.insert(k.id);
-    return s;
-}
-
 QList<Kanal> Veri::gorunurKanallar() const
 {
-    const QSet<QString> yasak = _yetiskinKat();
-    if (yasak.isEmpty())
-        return _kanallar;
-    QList<Kanal> l;
-    for (const Kanal &k : _kanallar)
-        if (!yasak.contains(k.kategoriId()))
-            l.append(k);
-    return l;
+    // Kept for the setting it was made for; made again (once) when the setting has changed.
+    const bool yetiskin = Ayar::ortak().yetiskin;
+    if (!_gorunur || _gorunur->yetiskin != yetiskin)
+        _gorunur = Gorunur{yetiskin, gorunurler(_kanallar, yetiskinKatlari(_kategoriler, yetiskin))};
+    return _gorunur->liste;
 }
 
-QList<Kategori> Veri::_akisKategorileri(const QList<Kanal> &akislar) const
+QList<Kategori> Veri::_akisKategorileri(const QSet<QByteArray> &dolu) const
 {
-    QSet<QString> dolu;
-    for (const Kanal &k : akislar)
-        dolu.insert(k.kategoriId());
     QList<Kategori> l;
     for (const Kategori &k : _kategoriler)
-        if (dolu.contains(k.id))
+        if (dolu.contains(k.id.toUtf8()))
             l.append(k);
     return suz(l);
 }
 
 QList<Kategori> Veri::tvKategoriler() const
 {
-    return _akisKategorileri(_kanallar);
+    return _akisKategorileri(_tvKatlari);
 }
 
 QList<Kategori> Veri::radyoKategoriler() const
 {
-    return _akisKategorileri(_radyolar);
+    return _akisKategorileri(_radyoKatlari);
 }
 
 QList<Kategori> Veri::suz(const QList<Kategori> &kategoriler) const

@@ -113,9 +113,6 @@ private:
         std::optional<Xtream> istemci;
         Sonuc<QList<Kategori>> kategoriler;
         Sonuc<QList<Kanal>> akislar;
-        // The streams split into TV channels and radio stations, on a worker (half a million
-        // records take the UI thread a third of a second).
-        QList<Kanal> tv, radyo;
         Sonuc<QVariantMap> bilgi;
         QList<Afis> filmler, diziler;
         std::optional<IcerikHatasi> ilkHata; // the first request to fail, in completion order
@@ -127,18 +124,29 @@ private:
     };
 
     static QCoro::Task<Getirilen> _getir(KaynakHesap hesap, XtreamSecenek secenek);
-    void _kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> tv, QList<Kanal> radyo,
+    // The lists a load leaves for the screens, made on a worker.
+    struct Hazirlik;
+    static Hazirlik _hazirla(QList<Kanal> akislar, const QSet<QByteArray> &yasak);
+    void _kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, Hazirlik h, bool yetiskin,
               QVariantMap hesap, QList<Afis> filmler, QList<Afis> diziler);
     static QCoro::Task<> _onGetir(KaynakHesap hesap, XtreamSecenek secenek, std::shared_ptr<QPromise<Getirilen>> soz);
     QCoro::Task<Sonuc<Listeler>> _paylasilan(bool dizi);
     QCoro::Task<> _listeYukle(Xtream istemci, bool dizi, quint64 no, std::shared_ptr<QPromise<Sonuc<Listeler>>> soz);
-    QSet<QString> _yetiskinKat() const;
-    QList<Kategori> _akisKategorileri(const QList<Kanal> &akislar) const;
+    QList<Kategori> _akisKategorileri(const QSet<QByteArray> &dolu) const;
 
     std::optional<Xtream> _istemci;
     QList<Kategori> _kategoriler;
     QList<Kanal> _kanallar;
     QList<Kanal> _radyolar;
+    // The categories holding TV channels and radio stations.
+    QSet<QByteArray> _tvKatlari, _radyoKatlari;
+    // The TV channels the adult setting lets through, for the setting they were made for.
+    struct Gorunur
+    {
+        bool yetiskin = false;
+        QList<Kanal> liste;
+    };
+    mutable std::optional<Gorunur> _gorunur;
     QVariantMap _hesap;
     QList<Afis> _filmler;
     QList<Afis> _diziler;
