@@ -79,6 +79,22 @@ TEST(KanalAramasi, AnotherListIsFoldedAgain)
     EXPECT_EQ(adlar(arama.suz(KanalDilimi(c), QStringLiteral("haber"))), S({"Haber", "Haber 9"}));
 }
 
+// Names folded ahead on a worker serve only the list they were folded for.
+TEST(KanalAramasi, FoldedAheadOnlyForItsList)
+{
+    KanalAramasi arama;
+    const QList<Kanal> a = kanallar({"Haber", "Spor", "ŞİŞLİ Haber"});
+    const QList<Kanal> b = kanallar({"Sinema", "Haber 2", "Spor"});
+    arama.onceden(a);
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(b), QStringLiteral("haber"))), S({"Haber 2"}));
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(a), QStringLiteral("sisli"))), S({"ŞİŞLİ Haber"}));
+    arama.onceden(b);
+    arama.onceden(a); // already folded: kept
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(a), QStringLiteral("spor"))), S({"Spor"}));
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(b), QStringLiteral("spor"))), S({"Spor"}));
+    EXPECT_EQ(adlar(arama.suz(KanalDilimi(b), QStringLiteral("haber"))), S({"Haber 2"}));
+}
+
 // A slice holding some positions of a list is searched in its own order, and yields positions
 // into the same list; another slice of that list reuses the folded names.
 TEST(KanalAramasi, SliceOfAListKeepsItsOrder)

@@ -59,6 +59,8 @@ void CanliEkran::baslat()
         return;
     _basladi = true;
     _kategorileriKur();
+    // The search box folds the names "Tümü" shows on a worker while the first channel opens.
+    _arama.onceden(_gorunurKanallar());
 
     // The start channel: the one asked for, or the last one watched when opened from the menu.
     const bool kanalIle = !ilkKanal.isEmpty();

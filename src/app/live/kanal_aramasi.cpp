@@ -3,24 +3,44 @@
 #include "kucuk.h"
 
 #include <QStringMatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
+KanalAramasi::Katlama KanalAramasi::_katlama(const QList<Kanal> &liste)
+{
+    Katlama k;
+    k.baslar.reserve(size_t(liste.size()) + 1);
+    for (const Kanal &kanal : liste) {
+        k.baslar.push_back(k.katlanmis.size());
+        k.katlanmis.append(Arama::_kucuk(kanal.ad()));
+        k.katlanmis.append(QChar(0));
+    }
+    k.baslar.push_back(k.katlanmis.size());
+    k.katlanmis.squeeze();
+    return k;
+}
+
+void KanalAramasi::onceden(const QList<Kanal> &liste)
+{
+    const auto ayni = [&](const QList<Kanal> &l) { return l.constData() == liste.constData() && l.size() == liste.size(); };
+    if ((ayni(_liste) && !_baslar.empty()) || (ayni(_hazirlanan) && _hazirlama.isValid()))
+        return;
+    _hazirlanan = liste;
+    _hazirlama = QtConcurrent::run(&KanalAramasi::_katlama, liste);
+}
+
 void KanalAramasi::_katla(const QList<Kanal> &liste)
 {
-    if (liste.constData() == _liste.constData() && liste.size() == _liste.size() && !_baslar.empty())
+    const auto ayni = [&](const QList<Kanal> &l) { return l.constData() == liste.constData() && l.size() == liste.size(); };
+    if (ayni(_liste) && !_baslar.empty())
         return;
+    Katlama k = ayni(_hazirlanan) && _hazirlama.isValid() ? _hazirlama.takeResult() : _katlama(liste);
+    _hazirlanan.clear();
+    _hazirlama = {};
     _liste = liste;
-    _katlanmis.clear();
-    _baslar.clear();
-    _baslar.reserve(size_t(liste.size()) + 1);
-    for (const Kanal &k : liste) {
-        _baslar.push_back(_katlanmis.size());
-        _katlanmis.append(Arama::_kucuk(k.ad()));
-        _katlanmis.append(QChar(0));
-    }
-    _baslar.push_back(_katlanmis.size());
-    _katlanmis.squeeze();
+    _katlanmis = std::move(k.katlanmis);
+    _baslar = std::move(k.baslar);
     _bulundu.assign(size_t(liste.size()), 0);
 }
 

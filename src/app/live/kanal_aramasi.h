@@ -3,6 +3,7 @@
 #include "kanal_dilimi.h"
 #include "kayitlar.h"
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 
@@ -25,10 +26,20 @@ public:
     // The channels of `dilim` whose folded name contains the folded `sorgu`, in the slice's order,
     // as a slice of the same list. An empty `sorgu` keeps them all.
     KanalDilimi suz(const KanalDilimi &dilim, const QString &sorgu);
+    // Folds the names of `liste` on a worker now, so that the first keystroke over it (half a
+    // million names take a quarter of a second to fold) only compares; a keystroke that comes
+    // before the worker is done waits for it.
+    void onceden(const QList<Kanal> &liste);
 
     static QList<Kanal> pencereSonuclari(const QList<Kanal> &liste, const QString &sorgu, qsizetype enFazla = 50);
 
 private:
+    struct Katlama
+    {
+        QString katlanmis;
+        std::vector<qsizetype> baslar;
+    };
+    static Katlama _katlama(const QList<Kanal> &liste);
     void _katla(const QList<Kanal> &liste);
 
     // The list the folded names belong to, by position; the kept copy keeps its buffer alive, so
@@ -39,4 +50,7 @@ private:
     std::vector<qsizetype> _baslar;
     // Per channel of the list: found by the search under way (for slices in an order of their own).
     std::vector<char> _bulundu;
+    // The folding under way on a worker, and its list.
+    QList<Kanal> _hazirlanan;
+    QFuture<Katlama> _hazirlama;
 };
