@@ -238,6 +238,7 @@ void IcerikEkran::aramaYaz(const QString &metin)
         return;
     _sorgu = s;
     _izgarayiKur();
+    vodIzi(QStringLiteral("vod-search ") + QString::number(_model->rowCount()));
 }
 
 void IcerikEkran::_geri()
