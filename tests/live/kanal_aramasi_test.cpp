@@ -55,11 +55,14 @@ TEST(KanalAramasi, InPlaceFoldsBothSidesAndWindowOnlyLowerCases)
         {"yok", {}, {}},
     };
     KanalAramasi arama;
+    PencereAramasi pencere(liste);
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.sorgu);
         const QString sorgu = QString::fromUtf8(d.sorgu);
         EXPECT_EQ(adlar(arama.suz(KanalDilimi(liste), sorgu)), d.yerinde);
         EXPECT_EQ(adlar(KanalAramasi::pencereSonuclari(liste, sorgu)), d.pencerede);
+        // The window's names lowered ahead find the same.
+        EXPECT_EQ(adlar(pencere.bul(sorgu, 50)), d.pencerede);
     }
     // An empty text keeps the whole list in place and finds nothing in the window.
     EXPECT_EQ(arama.suz(KanalDilimi(liste), QString()).size(), liste.size());
@@ -120,10 +123,17 @@ TEST(KanalAramasi, WindowShowsAtMostFiftyInListOrder)
     QList<Kanal> liste;
     for (int i = 1; i <= 120; ++i)
         liste.append(Kanal(QString::number(i), QStringLiteral("Kanal %1").arg(i)));
-    const QList<Kanal> sonuc = KanalAramasi::pencereSonuclari(liste, QStringLiteral("KANAL"));
-    ASSERT_EQ(sonuc.size(), 50);
-    EXPECT_EQ(sonuc.first().sid(), QStringLiteral("1"));
-    EXPECT_EQ(sonuc.last().sid(), QStringLiteral("50"));
+    PencereAramasi pencere(liste);
+    for (const QList<Kanal> &sonuc : {KanalAramasi::pencereSonuclari(liste, QStringLiteral("KANAL")),
+                                      pencere.bul(QStringLiteral("KANAL"), 50)}) {
+        ASSERT_EQ(sonuc.size(), 50);
+        EXPECT_EQ(sonuc.first().sid(), QStringLiteral("1"));
+        EXPECT_EQ(sonuc.last().sid(), QStringLiteral("50"));
+    }
+    // A shorter list of matches, in list order, from all through the list.
+    const QList<Kanal> sonlar = pencere.bul(QStringLiteral("l 11"), 50);
+    EXPECT_EQ(adlar(sonlar), (QStringList{"Kanal 11", "Kanal 110", "Kanal 111", "Kanal 112", "Kanal 113", "Kanal 114",
+                                          "Kanal 115", "Kanal 116", "Kanal 117", "Kanal 118", "Kanal 119"}));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 AramaPenceresi::AramaPenceresi(QList<Kanal> kanallar, QObject *parent)
     : QObject(parent)
-    , _kanallar(std::move(kanallar))
+    , _arama(std::move(kanallar))
 {
 }
 
@@ -24,7 +24,7 @@ void AramaPenceresi::metinDegis(const QString &metin)
     if (_bitti || metin == _sorgu)
         return;
     _sorgu = metin;
-    _sonuclar = KanalAramasi::pencereSonuclari(_kanallar, _sorgu, enFazla);
+    _sonuclar = _arama.bul(_sorgu, enFazla);
     _secili = _sonuclar.isEmpty() ? -1 : 0;
     emit degisti();
     emit seciliDegisti();

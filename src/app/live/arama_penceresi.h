@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kanal_aramasi.h"
 #include "kayitlar.h"
 
 #include <QList>
@@ -56,7 +57,7 @@ signals:
 private:
     void _bitir(const QVariant &kanal);
 
-    QList<Kanal> _kanallar;
+    PencereAramasi _arama;
     QString _sorgu;
     QList<Kanal> _sonuclar;
     int _secili = -1;

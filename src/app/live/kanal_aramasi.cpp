@@ -7,18 +7,18 @@
 
 #include <algorithm>
 
-KanalAramasi::Katlama KanalAramasi::_katlama(const QList<Kanal> &liste)
+AdMetni AdMetni::yap(const QList<Kanal> &liste, QString (*cevir)(const QString &))
 {
-    Katlama k;
-    k.baslar.reserve(size_t(liste.size()) + 1);
+    AdMetni a;
+    a.baslar.reserve(size_t(liste.size()) + 1);
     for (const Kanal &kanal : liste) {
-        k.baslar.push_back(k.katlanmis.size());
-        k.katlanmis.append(Arama::_kucuk(kanal.ad()));
-        k.katlanmis.append(QChar(0));
+        a.baslar.push_back(a.metin.size());
+        a.metin.append(cevir(kanal.ad()));
+        a.metin.append(QChar(0));
     }
-    k.baslar.push_back(k.katlanmis.size());
-    k.katlanmis.squeeze();
-    return k;
+    a.baslar.push_back(a.metin.size());
+    a.metin.squeeze();
+    return a;
 }
 
 void KanalAramasi::onceden(const QList<Kanal> &liste)
@@ -27,7 +27,7 @@ void KanalAramasi::onceden(const QList<Kanal> &liste)
     if ((ayni(_liste) && !_baslar.empty()) || (ayni(_hazirlanan) && _hazirlama.isValid()))
         return;
     _hazirlanan = liste;
-    _hazirlama = QtConcurrent::run(&KanalAramasi::_katlama, liste);
+    _hazirlama = QtConcurrent::run(&AdMetni::yap, liste, &Arama::_kucuk);
 }
 
 void KanalAramasi::_katla(const QList<Kanal> &liste)
@@ -35,11 +35,11 @@ void KanalAramasi::_katla(const QList<Kanal> &liste)
     const auto ayni = [&](const QList<Kanal> &l) { return l.constData() == liste.constData() && l.size() == liste.size(); };
     if (ayni(_liste) && !_baslar.empty())
         return;
-    Katlama k = ayni(_hazirlanan) && _hazirlama.isValid() ? _hazirlama.takeResult() : _katlama(liste);
+    AdMetni k = ayni(_hazirlanan) && _hazirlama.isValid() ? _hazirlama.takeResult() : AdMetni::yap(liste, &Arama::_kucuk);
     _hazirlanan.clear();
     _hazirlama = {};
     _liste = liste;
-    _katlanmis = std::move(k.katlanmis);
+    _katlanmis = std::move(k.metin);
     _baslar = std::move(k.baslar);
     _bulundu.assign(size_t(liste.size()), 0);
 }
@@ -111,6 +111,43 @@ QList<Kanal> KanalAramasi::pencereSonuclari(const QList<Kanal> &liste, const QSt
             break;
         if (k.ad().toLower().contains(aranan))
             sonuc.append(k);
+    }
+    return sonuc;
+}
+
+namespace {
+QString kucukHarf(const QString &metin)
+{
+    return metin.toLower();
+}
+} // namespace
+
+PencereAramasi::PencereAramasi(QList<Kanal> liste)
+    : _liste(std::move(liste))
+    , _hazirlama(QtConcurrent::run(&AdMetni::yap, _liste, &kucukHarf))
+{
+}
+
+QList<Kanal> PencereAramasi::bul(const QString &sorgu, qsizetype enFazla)
+{
+    const QString aranan = sorgu.toLower();
+    if (aranan.isEmpty() || aranan.contains(QChar(0)))
+        return KanalAramasi::pencereSonuclari(_liste, sorgu, enFazla);
+    if (!_adlar)
+        _adlar = _hazirlama.takeResult();
+    QList<Kanal> sonuc;
+    const QStringView metin(_adlar->metin);
+    const QStringMatcher eslesen(aranan);
+    const qsizetype *bas = _adlar->baslar.data();
+    const qsizetype adSayisi = qsizetype(_adlar->baslar.size()) - 1;
+    qsizetype ad = 0;
+    for (qsizetype yer = eslesen.indexIn(metin, 0); yer >= 0 && sonuc.size() < enFazla;) {
+        if (bas[ad + 1] <= yer)
+            ad = qsizetype(std::upper_bound(bas + ad + 1, bas + adSayisi + 1, yer) - bas) - 1;
+        sonuc.append(_liste.at(ad));
+        if (++ad >= adSayisi)
+            break;
+        yer = eslesen.indexIn(metin, bas[ad]);
     }
     return sonuc;
 }

@@ -7,7 +7,20 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
+
+// The names of a channel list, each changed by `cevir` (folded, or lower-cased), one after the
+// other in one text, each ended by a NUL (which typed text never holds): a keystroke scans one
+// block of memory instead of a hundred thousand small ones.
+struct AdMetni
+{
+    QString metin;
+    // Where each name starts in `metin`; one more entry: the end.
+    std::vector<qsizetype> baslar;
+
+    static AdMetni yap(const QList<Kanal> &liste, QString (*cevir)(const QString &));
+};
 
 // Finding channels by name, the two ways the live TV screen does it.
 //
@@ -34,12 +47,6 @@ public:
     static QList<Kanal> pencereSonuclari(const QList<Kanal> &liste, const QString &sorgu, qsizetype enFazla = 50);
 
 private:
-    struct Katlama
-    {
-        QString katlanmis;
-        std::vector<qsizetype> baslar;
-    };
-    static Katlama _katlama(const QList<Kanal> &liste);
     void _katla(const QList<Kanal> &liste);
 
     // The list the folded names belong to, by position; the kept copy keeps its buffer alive, so
@@ -52,5 +59,20 @@ private:
     std::vector<char> _bulundu;
     // The folding under way on a worker, and its list.
     QList<Kanal> _hazirlanan;
-    QFuture<Katlama> _hazirlama;
+    QFuture<AdMetni> _hazirlama;
+};
+
+// The search window's matching (pencereSonuclari) over one list whose names are lower-cased on a
+// worker as soon as the window opens: lower-casing half a million names per keystroke took 100 ms.
+class PencereAramasi
+{
+public:
+    explicit PencereAramasi(QList<Kanal> liste);
+    // What pencereSonuclari(liste, sorgu, enFazla) gives; the first call waits for the worker.
+    QList<Kanal> bul(const QString &sorgu, qsizetype enFazla);
+
+private:
+    QList<Kanal> _liste;
+    QFuture<AdMetni> _hazirlama;
+    std::optional<AdMetni> _adlar;
 };
