@@ -2,6 +2,8 @@
 
 #include "iz.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int tikAraligi = 16;
@@ -39,9 +41,9 @@ void TakilmaOlcer::evGeldi()
 {
     if (!Iz::acik())
         return;
-    // Made by baslat() on the UI thread before any frame of home.
-    TakilmaOlcer &o = _ortak();
-    QMetaObject::invokeMethod(&o, &TakilmaOlcer::_evYaz, Qt::QueuedConnection);
+    // Made on the UI thread, even when home comes with the window's first frame and this call,
+    // from the render thread, is the first.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { _ortak()._evYaz(); }, Qt::QueuedConnection);
 }
 
 void TakilmaOlcer::_tik()

@@ -14,8 +14,8 @@
 // keeps the longest gap and then writes "ui-longest-gap <ms> ms at <ms since start> after <event>"
 // (<event>: the last trace line written before the gap ended). With VELMORA_STARTUP_TRACE=2 it
 // also writes "ui-gap <ms> ms after <event>" for each gap over 100 ms as it ends, and keeps
-// ticking after home (opening the screens, searching). Only a measuring instrument: nothing depends on it, so it
-// runs on a plain timer, not on the clock seam. UI thread only.
+// ticking after home (opening the screens, searching). Only a measuring instrument: nothing
+// depends on it, so it runs on a plain timer, not on the clock seam. UI thread only.
 class TakilmaOlcer : public QObject
 {
     Q_OBJECT
