@@ -50,17 +50,30 @@ QString Iz::sonOlay()
     return son();
 }
 
-void Iz::yaz(const QString &olay)
+namespace {
+
+void satirYaz(const QString &metin, bool olay)
 {
-    if (!acik())
+    if (!Iz::acik())
         return;
-    QString tek = adresiGizle(olay);
+    QString tek = adresiGizle(metin);
     tek.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    // The stall meter's own lines name the event they follow, not a new one.
-    if (!tek.startsWith(QLatin1String("ui-"))) {
+    if (olay) {
         QMutexLocker kilit(&sonKilidi);
         son() = tek.section(QLatin1Char(' '), 0, 0);
     }
     std::fprintf(stdout, "velmora-trace: %lld %s\n", static_cast<long long>(saat().elapsed()), tek.toUtf8().constData());
     std::fflush(stdout);
+}
+
+} // namespace
+
+void Iz::yaz(const QString &olay)
+{
+    satirYaz(olay, true);
+}
+
+void Iz::olcumYaz(const QString &olcum)
+{
+    satirYaz(olcum, false);
 }

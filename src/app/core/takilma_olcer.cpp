@@ -56,7 +56,7 @@ void TakilmaOlcer::_tik()
         _enUzunOlay = Iz::sonOlay();
     }
     if (Iz::duzey() >= 2 && aralik > yazilanAralik)
-        Iz::yaz(QStringLiteral("ui-gap %1 ms after %2").arg(aralik).arg(Iz::sonOlay()));
+        Iz::olcumYaz(QStringLiteral("ui-gap %1 ms after %2").arg(aralik).arg(Iz::sonOlay()));
     _sonTik = simdi;
 }
 
@@ -78,7 +78,7 @@ void TakilmaOlcer::_evYaz()
         }
     }
     _evde = true;
-    Iz::yaz(QStringLiteral("ui-longest-gap %1 ms at %2 after %3")
+    Iz::olcumYaz(QStringLiteral("ui-longest-gap %1 ms at %2 after %3")
                 .arg(_enUzun)
                 .arg(_enUzunBasi)
                 .arg(_enUzunOlay.isEmpty() ? QStringLiteral("-") : _enUzunOlay));
