@@ -44,6 +44,23 @@ bool girisReddedildi(const QVariantMap &hesap)
     return sayi && auth.typeId() != QMetaType::Bool && d == 0;
 }
 
+// Neighbours in a stream list mostly share a category: what depends on the category is worked out
+// only when it changes.
+struct KatDegisimi
+{
+    QByteArrayView onceki;
+    bool ilk = true;
+
+    bool degisti(QByteArrayView kat)
+    {
+        if (!ilk && kat == onceki)
+            return false;
+        ilk = false;
+        onceki = kat;
+        return true;
+    }
+};
+
 // The ids of the categories with an adult name, unless the setting shows them.
 QSet<QByteArray> yetiskinKatlari(const QList<Kategori> &kategoriler, bool yetiskin)
 {
@@ -63,16 +80,12 @@ QList<Kanal> gorunurler(const QList<Kanal> &liste, const QSet<QByteArray> &yasak
         return liste;
     QList<Kanal> l;
     l.reserve(liste.size());
-    // Neighbours mostly share a category: it is looked up only when it changes.
-    QByteArrayView onceki;
-    bool ilk = true, disarida = false;
+    KatDegisimi degisim;
+    bool disarida = false;
     for (const Kanal &k : liste) {
         const QByteArrayView kat = k.kategoriIdBayt();
-        if (ilk || kat != onceki) {
-            ilk = false;
-            onceki = kat;
+        if (degisim.degisti(kat))
             disarida = yasak.contains(kat.toByteArray());
-        }
         if (!disarida)
             l.append(k);
     }
@@ -129,18 +142,11 @@ Veri::Hazirlik Veri::_hazirla(QList<Kanal> akislar, const QSet<QByteArray> &yasa
             (k.radyo() ? h.radyo : h.tv).append(k);
         akislar = {};
     }
-    // Neighbours mostly share a category: it is looked up only when it changes.
     const auto katlar = [](const QList<Kanal> &l, QSet<QByteArray> &s) {
-        QByteArrayView onceki;
-        bool ilk = true;
-        for (const Kanal &k : l) {
-            const QByteArrayView kat = k.kategoriIdBayt();
-            if (!ilk && kat == onceki)
-                continue;
-            ilk = false;
-            onceki = kat;
-            s.insert(kat.toByteArray());
-        }
+        KatDegisimi degisim;
+        for (const Kanal &k : l)
+            if (const QByteArrayView kat = k.kategoriIdBayt(); degisim.degisti(kat))
+                s.insert(kat.toByteArray());
     };
     katlar(h.tv, h.tvKatlari);
     katlar(h.radyo, h.radyoKatlari);

@@ -21,10 +21,19 @@ AdMetni AdMetni::yap(const QList<Kanal> &liste, QString (*cevir)(const QString &
     return a;
 }
 
+namespace {
+
+// The same channels: the same buffer (a kept copy keeps it alive) and length.
+bool ayniListe(const QList<Kanal> &a, const QList<Kanal> &b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+} // namespace
+
 void KanalAramasi::onceden(const QList<Kanal> &liste)
 {
-    const auto ayni = [&](const QList<Kanal> &l) { return l.constData() == liste.constData() && l.size() == liste.size(); };
-    if ((ayni(_liste) && !_baslar.empty()) || (ayni(_hazirlanan) && _hazirlama.isValid()))
+    if ((ayniListe(_liste, liste) && !_adlar.baslar.empty()) || (ayniListe(_hazirlanan, liste) && _hazirlama.isValid()))
         return;
     _hazirlanan = liste;
     _hazirlama = QtConcurrent::run(&AdMetni::yap, liste, &Arama::_kucuk);
@@ -32,15 +41,13 @@ void KanalAramasi::onceden(const QList<Kanal> &liste)
 
 void KanalAramasi::_katla(const QList<Kanal> &liste)
 {
-    const auto ayni = [&](const QList<Kanal> &l) { return l.constData() == liste.constData() && l.size() == liste.size(); };
-    if (ayni(_liste) && !_baslar.empty())
+    if (ayniListe(_liste, liste) && !_adlar.baslar.empty())
         return;
-    AdMetni k = ayni(_hazirlanan) && _hazirlama.isValid() ? _hazirlama.takeResult() : AdMetni::yap(liste, &Arama::_kucuk);
+    _adlar = ayniListe(_hazirlanan, liste) && _hazirlama.isValid() ? _hazirlama.takeResult()
+                                                                    : AdMetni::yap(liste, &Arama::_kucuk);
     _hazirlanan.clear();
     _hazirlama = {};
     _liste = liste;
-    _katlanmis = std::move(k.metin);
-    _baslar = std::move(k.baslar);
     _bulundu.assign(size_t(liste.size()), 0);
 }
 
@@ -64,29 +71,21 @@ KanalDilimi KanalAramasi::suz(const KanalDilimi &dilim, const QString &sorgu)
     }
     _katla(kaynak);
 
-    // Through the whole text once: after a match in a name, on from the next name. A single letter
-    // is found with vector compares, a longer text with one matcher made per keystroke.
-    const QStringView metin(_katlanmis);
+    // Through the whole text once. A single letter is found with vector compares, a longer text
+    // with one matcher made per keystroke.
+    const QStringView metin(_adlar.metin);
     const QStringMatcher eslesen(aranan);
     const auto ara = [&](qsizetype nereden) {
         return aranan.size() == 1 ? metin.indexOf(aranan.front(), nereden) : eslesen.indexIn(metin, nereden);
     };
-    const qsizetype *bas = _baslar.data();
-    const qsizetype adSayisi = qsizetype(_baslar.size()) - 1;
     const bool sirayla = dilim.hepsi();
-    qsizetype ad = 0;
-    for (qsizetype yer = ara(0); yer >= 0;) {
-        // The name holding `yer`: the starts only grow, so walk on, in jumps when far ahead.
-        if (bas[ad + 1] <= yer)
-            ad = qsizetype(std::upper_bound(bas + ad + 1, bas + adSayisi + 1, yer) - bas) - 1;
+    _adlar.eslesenAdlar(ara, [&](qsizetype ad) {
         if (sirayla)
             *yaz++ = qint32(ad);
         else
             _bulundu[size_t(ad)] = 1;
-        if (++ad >= adSayisi)
-            break;
-        yer = ara(bas[ad]);
-    }
+        return true;
+    });
     if (!sirayla) {
         // The slice's own order; the marks are cleared on the way for the next search.
         for (qsizetype i = 0; i < n; ++i) {
@@ -136,18 +135,13 @@ QList<Kanal> PencereAramasi::bul(const QString &sorgu, qsizetype enFazla)
     if (!_adlar)
         _adlar = _hazirlama.takeResult();
     QList<Kanal> sonuc;
+    if (enFazla <= 0)
+        return sonuc;
     const QStringView metin(_adlar->metin);
     const QStringMatcher eslesen(aranan);
-    const qsizetype *bas = _adlar->baslar.data();
-    const qsizetype adSayisi = qsizetype(_adlar->baslar.size()) - 1;
-    qsizetype ad = 0;
-    for (qsizetype yer = eslesen.indexIn(metin, 0); yer >= 0 && sonuc.size() < enFazla;) {
-        if (bas[ad + 1] <= yer)
-            ad = qsizetype(std::upper_bound(bas + ad + 1, bas + adSayisi + 1, yer) - bas) - 1;
+    _adlar->eslesenAdlar([&](qsizetype nereden) { return eslesen.indexIn(metin, nereden); }, [&](qsizetype ad) {
         sonuc.append(_liste.at(ad));
-        if (++ad >= adSayisi)
-            break;
-        yer = eslesen.indexIn(metin, bas[ad]);
-    }
+        return sonuc.size() < enFazla;
+    });
     return sonuc;
 }

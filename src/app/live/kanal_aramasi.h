@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,25 @@ struct AdMetni
     std::vector<qsizetype> baslar;
 
     static AdMetni yap(const QList<Kanal> &liste, QString (*cevir)(const QString &));
+
+    // Calls `f(ad)` once for each name holding a match, in order, while `f` gives true; `ara(yer)`
+    // gives the next match in `metin` from `yer` on, or -1. After a match the search goes on from
+    // the next name.
+    template <typename Ara, typename F>
+    void eslesenAdlar(Ara &&ara, F &&f) const
+    {
+        const qsizetype *bas = baslar.data();
+        const qsizetype adSayisi = qsizetype(baslar.size()) - 1;
+        qsizetype ad = 0;
+        for (qsizetype yer = ara(qsizetype(0)); yer >= 0;) {
+            // The name holding `yer`: the starts only grow, so walk on, in jumps when far ahead.
+            if (bas[ad + 1] <= yer)
+                ad = qsizetype(std::upper_bound(bas + ad + 1, bas + adSayisi + 1, yer) - bas) - 1;
+            if (!f(ad) || ++ad >= adSayisi)
+                break;
+            yer = ara(bas[ad]);
+        }
+    }
 };
 
 // Finding channels by name, the two ways the live TV screen does it.
@@ -27,9 +47,7 @@ struct AdMetni
 // In place, over "Tümü": a channel stays when its folded name (Arama::_kucuk) contains the folded
 // search text. The folded names are kept for the channel list the searched slice points into, so
 // a keystroke only compares, and a new slice of the same list (the layout changed) folds nothing
-// again; they are made again when a slice of another list (another snapshot) is searched. They are
-// kept one after the other in one text, each ended by a NUL (which typed text never holds), so a
-// keystroke scans one block of memory instead of a hundred thousand small ones.
+// again; they are made again when a slice of another list (another snapshot) is searched (AdMetni).
 //
 // In the search window: plain lower-casing, no folding and no trimming, the first `enFazla`
 // matches in the given order.
@@ -52,9 +70,8 @@ private:
     // The list the folded names belong to, by position; the kept copy keeps its buffer alive, so
     // the same address always means the same channels.
     QList<Kanal> _liste;
-    // The folded names, and where each starts in it (one more entry: the end).
-    QString _katlanmis;
-    std::vector<qsizetype> _baslar;
+    // The folded names.
+    AdMetni _adlar;
     // Per channel of the list: found by the search under way (for slices in an order of their own).
     std::vector<char> _bulundu;
     // The folding under way on a worker, and its list.
