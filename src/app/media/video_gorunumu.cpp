@@ -10,6 +10,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QSGSimpleTextureNode>
+#include <QSGTexture>
 
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
@@ -51,18 +53,18 @@ void yaz(mpv_handle *h, const char *ad, const char *deger)
 
 } // namespace
 
-class VideoCizici : public QQuickFramebufferObject::Renderer
+class VideoCizici
 {
 public:
     explicit VideoCizici(std::shared_ptr<VideoKopru> kopru)
         : _kopru(std::move(kopru))
     {
     }
-    ~VideoCizici() override { _birak(); }
+    ~VideoCizici() { _birak(); }
 
-    void synchronize(QQuickFramebufferObject *oge) override
+    // On the render thread while the UI thread waits.
+    void synchronize(VideoGorunumu *v)
     {
-        auto *v = static_cast<VideoGorunumu *>(oge);
         _pencere = v->window();
         std::shared_ptr<mpv_handle> h = v->_oynatici ? v->_oynatici->tutamac() : nullptr;
         if (h != _h || v->_donanimCizim != _donanimCizim) {
@@ -80,16 +82,9 @@ public:
         }
     }
 
-    QOpenGLFramebufferObject *createFramebufferObject(const QSize &boyut) override
+    // On the render thread with the scene's context current and `fbo` bound, before the scene is drawn.
+    void render(QOpenGLFramebufferObject *fbo)
     {
-        QOpenGLFramebufferObjectFormat bicim;
-        bicim.setAttachment(QOpenGLFramebufferObject::NoAttachment);
-        return new QOpenGLFramebufferObject(boyut, bicim);
-    }
-
-    void render() override
-    {
-        QOpenGLFramebufferObject *fbo = framebufferObject();
         if (_h && !_ctx)
             _baglamKur();
         if (!_ctx || !_pencere) {
@@ -102,12 +97,10 @@ public:
             _yazilimlaCiz(fbo);
             return;
         }
-        _pencere->beginExternalCommands();
         mpv_opengl_fbo hedef{int(fbo->handle()), fbo->width(), fbo->height(), 0};
         int ters = 0;
         mpv_render_param p[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &hedef}, {MPV_RENDER_PARAM_FLIP_Y, &ters}, {MPV_RENDER_PARAM_INVALID, nullptr}};
         mpv_render_context_render(_ctx, p);
-        _pencere->endExternalCommands();
     }
 
 private:
@@ -126,7 +119,6 @@ private:
                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
         if (mpv_render_context_render(_ctx, p) < 0)
             _resim.fill(Qt::black);
-        _pencere->beginExternalCommands();
         QOpenGLFunctions *f = QOpenGLContext::currentContext()->functions();
         f->glBindTexture(GL_TEXTURE_2D, fbo->texture());
         f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -134,7 +126,6 @@ private:
         f->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _resim.width(), _resim.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                            _resim.constBits());
         f->glBindTexture(GL_TEXTURE_2D, 0);
-        _pencere->endExternalCommands();
     }
 
     void _baglamKur()
@@ -176,10 +167,84 @@ private:
     QImage _resim;
 };
 
+// The view's node: the framebuffer libmpv draws into, shown as an opaque texture. It draws only
+// when the view was updated (a new picture, a new size or fit); the frame that follows is the
+// only one it causes.
+class VideoDugumu : public QObject, public QSGSimpleTextureNode
+{
+public:
+    VideoDugumu(QQuickWindow *pencere, std::shared_ptr<VideoKopru> kopru)
+        : _pencere(pencere)
+        , _cizici(std::move(kopru))
+    {
+        connect(pencere, &QQuickWindow::beforeRendering, this, &VideoDugumu::_ciz, Qt::DirectConnection);
+    }
+    ~VideoDugumu() override { delete texture(); }
+
+    // On the render thread while the UI thread waits, with the scene's context current.
+    void esitle(VideoGorunumu *v, QSize boyut)
+    {
+        _cizici.synchronize(v);
+        if (!_fbo || _fbo->size() != boyut) {
+            QOpenGLFramebufferObjectFormat bicim;
+            bicim.setAttachment(QOpenGLFramebufferObject::NoAttachment);
+            auto yeni = std::make_unique<QOpenGLFramebufferObject>(boyut, bicim);
+            QSGTexture *eski = texture();
+            setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(yeni->texture(), _pencere, boyut));
+            delete eski;
+            _fbo = std::move(yeni);
+        }
+        _bekliyor = true;
+    }
+
+private:
+    void _ciz()
+    {
+        if (!_bekliyor || !_fbo)
+            return;
+        _bekliyor = false;
+        _pencere->beginExternalCommands();
+        _fbo->bind();
+        _durumuSifirla();
+        _cizici.render(_fbo.get());
+        QOpenGLFramebufferObject::bindDefault();
+        _pencere->endExternalCommands();
+        markDirty(QSGNode::DirtyMaterial);
+    }
+
+    // The scene leaves its last draw's state behind (blending, often with a constant colour for
+    // text, a clip's scissor, depth testing), and libmpv draws assuming the defaults: a text row
+    // drawn last made every picture come out half as bright.
+    void _durumuSifirla()
+    {
+        QOpenGLFunctions *f = QOpenGLContext::currentContext()->functions();
+        f->glViewport(0, 0, _fbo->width(), _fbo->height());
+        f->glDisable(GL_BLEND);
+        f->glBlendFunc(GL_ONE, GL_ZERO);
+        f->glBlendColor(0, 0, 0, 0);
+        f->glDisable(GL_SCISSOR_TEST);
+        f->glDisable(GL_DEPTH_TEST);
+        f->glDisable(GL_STENCIL_TEST);
+        f->glDisable(GL_CULL_FACE);
+        f->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        f->glUseProgram(0);
+        f->glBindBuffer(GL_ARRAY_BUFFER, 0);
+        f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        f->glActiveTexture(GL_TEXTURE0);
+        f->glBindTexture(GL_TEXTURE_2D, 0);
+    }
+
+    QQuickWindow *_pencere;
+    VideoCizici _cizici;
+    std::unique_ptr<QOpenGLFramebufferObject> _fbo;
+    bool _bekliyor = false;
+};
+
 VideoGorunumu::VideoGorunumu(QQuickItem *parent)
-    : QQuickFramebufferObject(parent)
+    : QQuickItem(parent)
     , _kopru(std::make_shared<VideoKopru>())
 {
+    setFlag(ItemHasContents);
     _kopru->oge = this;
 }
 
@@ -193,9 +258,26 @@ VideoGorunumu::~VideoGorunumu()
         _oynatici->goruntuGitti();
 }
 
-QQuickFramebufferObject::Renderer *VideoGorunumu::createRenderer() const
+QSGNode *VideoGorunumu::updatePaintNode(QSGNode *eski, UpdatePaintNodeData *)
 {
-    return new VideoCizici(_kopru);
+    auto *dugum = static_cast<VideoDugumu *>(eski);
+    const QSize boyut = (size() * window()->effectiveDevicePixelRatio()).toSize();
+    if (boyut.isEmpty()) {
+        delete dugum;
+        return nullptr;
+    }
+    if (!dugum)
+        dugum = new VideoDugumu(window(), _kopru);
+    dugum->esitle(this, boyut);
+    dugum->setRect(boundingRect());
+    return dugum;
+}
+
+void VideoGorunumu::geometryChange(const QRectF &yeni, const QRectF &eski)
+{
+    QQuickItem::geometryChange(yeni, eski);
+    if (yeni.size() != eski.size())
+        update();
 }
 
 void VideoGorunumu::setOynatici(Oynatici *oynatici)

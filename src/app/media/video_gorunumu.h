@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPointer>
-#include <QQuickFramebufferObject>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -19,7 +19,12 @@ struct mpv_handle;
 //
 // Threads: the render context is created lazily on the render thread and freed there before the
 // player's handle, which the renderer shares so that it outlives the context.
-class VideoGorunumu : public QQuickFramebufferObject
+//
+// libmpv draws into a framebuffer of the view's size on the render thread just before the scene is
+// drawn, and the scene shows that framebuffer as an opaque texture. (QQuickFramebufferObject asks
+// for one more frame after each of its updates: with every picture drawn twice, playing in a
+// software-rendered window cost twice the CPU of a bare libmpv window.)
+class VideoGorunumu : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +34,6 @@ public:
     explicit VideoGorunumu(QQuickItem *parent = nullptr);
     ~VideoGorunumu() override;
 
-    Renderer *createRenderer() const override;
 
     Oynatici *oynatici() const { return _oynatici; }
     void setOynatici(Oynatici *oynatici);
@@ -41,6 +45,10 @@ public:
 signals:
     void oynaticiDegisti();
     void oranDegisti();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *eski, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &yeni, const QRectF &eski) override;
 
 private:
     friend class VideoCizici;
