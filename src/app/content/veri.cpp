@@ -1,5 +1,6 @@
 #include "veri.h"
 
+#include "arka_plan.h"
 #include "ayar.h"
 #include "bellek.h"
 #include "dil.h"
@@ -7,7 +8,6 @@
 
 #include <QQmlEngine>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <qcorofuture.h>
 
@@ -188,6 +188,7 @@ void Veri::onYukle(KaynakHesap hesap)
     auto *is = new QThread;
     is->setObjectName(QStringLiteral("velmora-catalogue"));
     QObject::connect(is, &QThread::started, is, [hesap = std::move(hesap), secenek = _secenek, soz] {
+        ArkaPlan::oncelikDusur();
         _onGetir(hesap, secenek, soz);
     }, Qt::DirectConnection);
     QObject::connect(is, &QThread::finished, is, &QObject::deleteLater);
@@ -231,12 +232,14 @@ QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
     if (nesil != _nesil) // overtaken by a newer load, whose result stands
         co_return std::nullopt;
     const bool yetiskin = Ayar::ortak().yetiskin;
-    const QFuture<Hazirlik> hazirlama =
-        QtConcurrent::run(&Veri::_hazirla, std::move(*g.akislar), yetiskinKatlari(*g.kategoriler, yetiskin));
+    // The streams are moved to the worker, not copied: a copy left here would be the last owner
+    // once the worker is done, and half a million records would be freed here, one by one.
+    const QFuture<Hazirlik> hazirlama = ArkaPlan::calistir(&Veri::_hazirla, std::move(g.akislar).deger(),
+                                                          yetiskinKatlari(*g.kategoriler, yetiskin));
     Hazirlik h = co_await hazirlama;
     if (nesil == _nesil)
-        _kur(std::move(g.istemci), *g.kategoriler, std::move(h), yetiskin, hesapBilgisi, std::move(g.filmler),
-             std::move(g.diziler));
+        _kur(std::move(g.istemci), std::move(g.kategoriler).deger(), std::move(h), yetiskin, hesapBilgisi,
+             std::move(g.filmler), std::move(g.diziler));
     co_return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "xtream.h"
 
 #include "adres_gizle.h"
+#include "arka_plan.h"
 #include "json_cevir.h"
 #include "kullanici_ajani.h"
 
@@ -10,10 +11,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPromise>
 #include <QThread>
 #include <QThreadStorage>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <qcorofuture.h>
 #include <qcoronetworkreply.h>
@@ -39,11 +40,17 @@ namespace {
 using Durum = Xtream::Durum;
 using DurumPtr = std::shared_ptr<const Durum>;
 
+bool uygulamaIsParcacigi()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
 // One manager for the UI thread, where requests are started, and one for each other thread that
-// starts requests (the catalogue asked for at start on a thread of its own), deleted when it ends.
+// starts requests (the catalogue asked for at start on a thread of its own, the list reader),
+// deleted when it ends.
 QNetworkAccessManager &ag()
 {
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    if (uygulamaIsParcacigi()) {
         static auto *yonetici = new QNetworkAccessManager;
         return *yonetici;
     }
@@ -164,7 +171,7 @@ constexpr qsizetype buyukGovde = 4 * 1024 * 1024;
 template <typename T>
 QFuture<Sonuc<T>> arkada(QByteArray govde, Cevirici<T> cevirici)
 {
-    return QtConcurrent::run([govde = std::move(govde), cevirici = std::move(cevirici)]() mutable -> Sonuc<T> {
+    return ArkaPlan::calistir([govde = std::move(govde), cevirici = std::move(cevirici)]() mutable -> Sonuc<T> {
         try {
             if (govde.size() < buyukGovde)
                 return cevirici.belgeden(Cevir::ayristir(Cevir::isParcacigiAyristirici(), govde));
@@ -183,8 +190,9 @@ QFuture<Sonuc<T>> arkada(QByteArray govde, Cevirici<T> cevirici)
     });
 }
 
+// The request on the calling thread: fetched through its network manager, converted on a worker.
 template <typename T>
-QCoro::Task<Sonuc<T>> istek(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, Cevirici<T> cevirici)
+QCoro::Task<Sonuc<T>> burada(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, Cevirici<T> cevirici)
 {
     auto getirme = getir(d, parametreler, limitMs);
     Sonuc<QByteArray> govde = co_await std::move(getirme);
@@ -192,6 +200,71 @@ QCoro::Task<Sonuc<T>> istek(DurumPtr d, Xtream::Parametreler parametreler, int l
         co_return govde.hata();
     const QFuture<Sonuc<T>> is = arkada<T>(std::move(govde).deger(), std::move(cevirici));
     co_return co_await is;
+}
+
+// The thread whole lists asked for on the UI thread are read on, with a network manager of its
+// own. Read there, a 100 MB film list arriving in 64 kB pieces held the UI thread for a third of a
+// second and more: each piece is copied out of the reply and the growing buffer moved, page by
+// fresh page. Started on first use; it ends with the application object.
+QObject &listeOkuyucu()
+{
+    static QThread *is = nullptr;
+    static QObject *baglam = [] {
+        is = new QThread;
+        is->setObjectName(QStringLiteral("velmora-lists"));
+        QObject::connect(is, &QThread::started, [] { ArkaPlan::oncelikDusur(); });
+        auto *b = new QObject;
+        b->moveToThread(is);
+        QObject::connect(is, &QThread::finished, b, &QObject::deleteLater);
+        is->start();
+        qAddPostRoutine([] {
+            is->quit();
+            is->wait();
+        });
+        return b;
+    }();
+    return *baglam;
+}
+
+template <typename T>
+QCoro::Task<> okuyucudaGetir(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, Cevirici<T> cevirici,
+                             std::shared_ptr<QPromise<Sonuc<T>>> soz)
+{
+    auto is = burada<T>(std::move(d), std::move(parametreler), limitMs, std::move(cevirici));
+    Sonuc<T> s = co_await std::move(is);
+    soz->addResult(std::move(s));
+    soz->finish();
+}
+
+// The request on the list reader's thread; the records come back to the calling thread.
+template <typename T>
+QCoro::Task<Sonuc<T>> okuyucuda(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, Cevirici<T> cevirici)
+{
+    auto soz = std::make_shared<QPromise<Sonuc<T>>>();
+    soz->start();
+    QFuture<Sonuc<T>> sonuc = soz->future();
+    QMetaObject::invokeMethod(
+        &listeOkuyucu(),
+        [d = std::move(d), parametreler = std::move(parametreler), limitMs, cevirici = std::move(cevirici), soz] {
+            okuyucudaGetir<T>(d, parametreler, limitMs, cevirici, soz);
+        },
+        Qt::QueuedConnection);
+    auto bekleyen = qCoro(sonuc);
+    auto bitis = bekleyen.waitForFinished();
+    co_await std::move(bitis);
+    // Taken out, not copied: the copy left in the future's store would be freed wherever the
+    // promise goes last.
+    co_return sonuc.takeResult();
+}
+
+// Whole lists (those read in slices) asked for on the UI thread go to the list reader; any other
+// request, or one made on another thread, runs where it is asked for.
+template <typename T>
+QCoro::Task<Sonuc<T>> istek(DurumPtr d, Xtream::Parametreler parametreler, int limitMs, Cevirici<T> cevirici)
+{
+    if (cevirici.dilimlerle && uygulamaIsParcacigi())
+        return okuyucuda<T>(std::move(d), std::move(parametreler), limitMs, std::move(cevirici));
+    return burada<T>(std::move(d), std::move(parametreler), limitMs, std::move(cevirici));
 }
 
 Xtream::Parametreler eylem(const char *ad)

@@ -31,7 +31,9 @@ struct XtreamSecenek
 // The client of one source account's content server (player_api.php). Immutable after
 // construction and cheap to copy; every operation is an independent request that may run beside
 // the others. Requests run on the calling thread's network manager (the UI thread's, or that of
-// another thread with an event loop); big answers are converted on a worker. Operations that pass errors on give a Sonuc holding the records or the IcerikHatasi
+// another thread with an event loop), except the whole lists of streams, films and series asked
+// for on the UI thread, which are read on a thread of their own; big answers are converted on a
+// worker. Operations that pass errors on give a Sonuc holding the records or the IcerikHatasi
 // (time-out, "HTTP <code>", unreadable answer, network failure); the others never fail and give
 // empty results instead.
 class Xtream

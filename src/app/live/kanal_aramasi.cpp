@@ -1,9 +1,9 @@
 #include "kanal_aramasi.h"
 
+#include "arka_plan.h"
 #include "kucuk.h"
 
 #include <QStringMatcher>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ void KanalAramasi::onceden(const QList<Kanal> &liste)
     if ((ayniListe(_liste, liste) && !_adlar.baslar.empty()) || (ayniListe(_hazirlanan, liste) && _hazirlama.isValid()))
         return;
     _hazirlanan = liste;
-    _hazirlama = QtConcurrent::run(&AdMetni::yap, liste, &Arama::_kucuk);
+    _hazirlama = ArkaPlan::calistir(&AdMetni::yap, liste, &Arama::_kucuk);
 }
 
 void KanalAramasi::_katla(const QList<Kanal> &liste)
@@ -123,7 +123,7 @@ QString kucukHarf(const QString &metin)
 
 PencereAramasi::PencereAramasi(QList<Kanal> liste)
     : _liste(std::move(liste))
-    , _hazirlama(QtConcurrent::run(&AdMetni::yap, _liste, &kucukHarf))
+    , _hazirlama(ArkaPlan::calistir(&AdMetni::yap, _liste, &kucukHarf))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "icerik_ekran.h"
 
+#include "arka_plan.h"
 #include "ayar.h"
 #include "dil.h"
 #include "gezgin.h"
@@ -8,7 +9,6 @@
 #include "vod_izi.h"
 
 #include <QSet>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <qcorofuture.h>
 
@@ -139,7 +139,7 @@ QCoro::Task<> IcerikEkran::_yukle()
                 if (Ayar::yetiskinMi(k.ad))
                     yetiskin.insert(k.id);
         const Veri::Listeler listeler = *sonuc;
-        QFuture<Hazir> is = QtConcurrent::run([listeler, yetiskin] { return hazirla(listeler, yetiskin); });
+        QFuture<Hazir> is = ArkaPlan::calistir([listeler, yetiskin] { return hazirla(listeler, yetiskin); });
         Hazir h = co_await is;
         if (!gecerli())
             co_return;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <functional>
+#include <utility>
+
+// Work on a big account's lists (reading the answers, parsing them, splitting and indexing the
+// records) runs below the UI thread's priority. On two cores the UI thread would otherwise share
+// them with up to three such threads and wait its turn at every step of the splash and of a
+// screen opening.
+namespace ArkaPlan {
+
+// Lowers the calling thread's priority for the rest of its life (on Linux its nice value, which an
+// unprivileged thread cannot raise again); nothing where that is not available.
+void oncelikDusur();
+
+// The threads that work at the lowered priority.
+QThreadPool &havuz();
+
+// Runs f(args...) on one of those threads, like QtConcurrent::run.
+template <typename F, typename... A>
+auto calistir(F f, A... args)
+{
+    return QtConcurrent::run(&havuz(), [f = std::move(f), ... args = std::move(args)]() mutable {
+        oncelikDusur();
+        return std::invoke(std::move(f), std::move(args)...);
+    });
+}
+
+} // namespace ArkaPlan
