@@ -4,6 +4,7 @@
 #include "panel.h"
 #include "saat.h"
 #include "saat_zamanlayici.h"
+#include "tls_hazirligi.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -104,6 +105,8 @@ QCoro::Task<GetCevabi> getir(Saat &saat, QUrl adres, QByteArray ajan, std::chron
 {
     QNetworkRequest istek(adres);
     istek.setRawHeader("User-Agent", ajan);
+    auto tls = tlsHazirla(adres);
+    co_await std::move(tls);
     // The reply finishes inside abort(), so it is deleted later, never inside its own signal.
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().get(istek),
                                                                      [](QNetworkReply *r) { r->deleteLater(); });

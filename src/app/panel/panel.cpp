@@ -2,6 +2,7 @@
 
 #include "cihaz_kimligi.h"
 #include "saat.h"
+#include "tls_hazirligi.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -134,6 +135,8 @@ QCoro::Task<PanelYaniti> Panel::gonder(QString taban, QString yol, Alanlar alanl
         govde += formKodla(ad) + '=' + formKodla(deger);
     }
 
+    auto tls = tlsHazirla(istek.url());
+    co_await std::move(tls);
     // The reply finishes inside abort(), so it is deleted later, never inside its own signal.
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().post(istek, govde),
                                                                      [](QNetworkReply *r) { r->deleteLater(); });
