@@ -4,6 +4,7 @@
 #include "ayar.h"
 #include "bellek.h"
 #include "dil.h"
+#include "iz.h"
 #include "json_cevir.h"
 
 #include <QQmlEngine>
@@ -199,6 +200,12 @@ QCoro::Task<> Veri::_onGetir(KaynakHesap hesap, XtreamSecenek secenek, std::shar
 {
     auto getirme = _getir(std::move(hesap), std::move(secenek));
     Getirilen g = co_await std::move(getirme);
+    // The lists for the screens are made here too, for the setting's default (adult categories
+    // left out): taken when the splash asks for the catalogue, they need no further hop to a
+    // worker, so a catalogue that is here before the window's first frame gives home as that frame.
+    if (!g.ilkHata && g.kategoriler && g.akislar)
+        g.hazir = std::make_shared<Hazirlik>(_hazirla(std::move(g.akislar).deger(), yetiskinKatlari(*g.kategoriler, false)));
+    Iz::yaz(QStringLiteral("catalogue-fetched"));
     soz->addResult(std::move(g));
     soz->finish();
     // Runs on the loading thread: its work is done.
@@ -232,11 +239,19 @@ QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
     if (nesil != _nesil) // overtaken by a newer load, whose result stands
         co_return std::nullopt;
     const bool yetiskin = Ayar::ortak().yetiskin;
-    // The streams are moved to the worker, not copied: a copy left here would be the last owner
-    // once the worker is done, and half a million records would be freed here, one by one.
-    const QFuture<Hazirlik> hazirlama = ArkaPlan::calistir(&Veri::_hazirla, std::move(g.akislar).deger(),
-                                                          yetiskinKatlari(*g.kategoriler, yetiskin));
-    Hazirlik h = co_await hazirlama;
+    Hazirlik h;
+    if (g.hazir) {
+        h = std::move(*g.hazir);
+        g.hazir.reset();
+        if (yetiskin)
+            h.gorunur = h.tv;
+    } else {
+        // The streams are moved to the worker, not copied: a copy left here would be the last owner
+        // once the worker is done, and half a million records would be freed here, one by one.
+        const QFuture<Hazirlik> hazirlama = ArkaPlan::calistir(&Veri::_hazirla, std::move(g.akislar).deger(),
+                                                              yetiskinKatlari(*g.kategoriler, yetiskin));
+        h = co_await hazirlama;
+    }
     if (nesil == _nesil)
         _kur(std::move(g.istemci), std::move(g.kategoriler).deger(), std::move(h), yetiskin, hesapBilgisi,
              std::move(g.filmler), std::move(g.diziler));

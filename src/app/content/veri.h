@@ -14,6 +14,7 @@
 #include <qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QQmlEngine;
@@ -101,6 +102,7 @@ signals:
     void degisti();
 
 private:
+    struct Hazirlik;
     struct Istek
     {
         QFuture<Sonuc<Listeler>> sonuc;
@@ -116,6 +118,9 @@ private:
         Sonuc<QVariantMap> bilgi;
         QList<Afis> filmler, diziler;
         std::optional<IcerikHatasi> ilkHata; // the first request to fail, in completion order
+        // The lists made from `akislar` on the loading thread (adult categories left out), when the
+        // load asked for early got every answer; `akislar` is empty then.
+        std::shared_ptr<Hazirlik> hazir;
     };
     struct OnYukleme
     {
@@ -125,7 +130,6 @@ private:
 
     static QCoro::Task<Getirilen> _getir(KaynakHesap hesap, XtreamSecenek secenek);
     // The lists a load leaves for the screens, made on a worker.
-    struct Hazirlik;
     static Hazirlik _hazirla(QList<Kanal> akislar, const QSet<QByteArray> &yasak);
     void _kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, Hazirlik h, bool yetiskin,
               QVariantMap hesap, QList<Afis> filmler, QList<Afis> diziler);

@@ -122,7 +122,9 @@ Control {
     Connections {
         target: Gezgin
         function onEkle(bilesen, ozellikler) { gezgin.push(bilesen, ozellikler) }
-        function onYerineKoy(bilesen, ozellikler) { gezgin.replace(null, bilesen, ozellikler) }
+        function onYerineKoy(bilesen, ozellikler, aninda) {
+            gezgin.replace(null, bilesen, ozellikler, aninda ? StackView.Immediate : StackView.Transition)
+        }
         function onCikar() { gezgin.pop() }
         function onYenidenKur(sayfalar) {
             gezgin.clear(StackView.Immediate)

@@ -1,6 +1,7 @@
 #include "gezgin.h"
 
 #include "ekran.h"
+#include "pencere.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -97,8 +98,13 @@ void Gezgin::ac(const QUrl &adres, const QVariantMap &ozellikler)
 void Gezgin::degistir(const QUrl &adres, const QVariantMap &ozellikler)
 {
     emit degistirIstendi(adres, ozellikler);
-    if (QQmlComponent *b = _yigin ? _bilesen(adres) : nullptr)
-        emit yerineKoy(b, ozellikler);
+    QQmlComponent *b = _yigin ? _bilesen(adres) : nullptr;
+    if (!b)
+        return;
+    // Before the window has drawn anything the new page simply takes the old one's place: a
+    // cross-fade from a page nobody has seen would only hold back the first picture.
+    const PencereHizmeti *hizmet = Pencere::ortak().hizmet();
+    emit yerineKoy(b, ozellikler, hizmet && !hizmet->sahneVerildi());
 }
 
 void Gezgin::geri()

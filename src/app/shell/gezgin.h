@@ -64,7 +64,8 @@ signals:
     // For the root view: push the component with these initial properties, replace the whole
     // stack by it, take the top page off.
     void ekle(QQmlComponent *bilesen, const QVariantMap &ozellikler);
-    void yerineKoy(QQmlComponent *bilesen, const QVariantMap &ozellikler);
+    // `aninda`: without the transition (nothing has been drawn yet).
+    void yerineKoy(QQmlComponent *bilesen, const QVariantMap &ozellikler, bool aninda);
     void cikar();
     // Empty the stack, then push each {bilesen, ozellikler} of `sayfalar`, all without transition.
     void yenidenKur(const QVariantList &sayfalar);

@@ -14,6 +14,10 @@ PencereHizmeti::PencereHizmeti(QQuickView *pencere, QObject *parent)
     _pencere->installEventFilter(this);
     connect(_pencere, &QWindow::windowStateChanged, this, &PencereHizmeti::durumDegisti);
     connect(_pencere, &QQuickWindow::frameSwapped, this, &PencereHizmeti::ilkKare, Qt::SingleShotConnection);
+    // On the render thread while the UI thread waits for it: read on the UI thread, the flag says
+    // whether anything the view held has been drawn.
+    connect(_pencere, &QQuickWindow::beforeSynchronizing, this, [this] { _sahneVerildi.store(true); },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 void PencereHizmeti::uygula(const Secenekler &s)

@@ -9,6 +9,8 @@
 
 #include <QQuickView>
 
+#include <atomic>
+
 // The window-control service over the host's native window. The host creates it around its
 // window and hands it to the application; the application never owns the window and asks this
 // service to configure, show, change and finally destroy it.
@@ -36,6 +38,9 @@ public:
     void odakla();
     // Loads the application's root view into the window.
     bool icerikKur(const QUrl &kok);
+    // Whether the scene has been handed to the renderer at least once: from then on the window
+    // shows what the view holds.
+    bool sahneVerildi() const { return _sahneVerildi.load(); }
 
     // While on, a native close request is held back and reported through kapatmaIstendi().
     void kapatmayiEngelle(bool acik) { _engelle = acik; }
@@ -63,4 +68,5 @@ protected:
 private:
     QPointer<QQuickView> _pencere;
     bool _engelle = false;
+    std::atomic<bool> _sahneVerildi{false};
 };

@@ -81,19 +81,21 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     pencere.kapatmayiEngelle(true);
     new Kapanis(pencere, &pencere);
 
-    // Shown once the options are applied; not awaited.
-    QPointer<PencereHizmeti> p(&pencere);
-    QTimer::singleShot(0, &pencere, [p, secenek] {
-        if (!p)
-            return;
-        p->uygula(secenek);
-        p->goster();
-        p->odakla();
-    });
-
+    pencere.uygula(secenek);
     if (!pencere.icerikKur(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/shell/OrlixUygulama.qml"))))
         qCWarning(lcUygulama) << "the root view could not be loaded";
     Iz::yaz(QStringLiteral("root-view"));
+
+    // Shown on the next turn of the event loop, after the splash's first attempt, which the
+    // splash asked for while it was made: a catalogue already here puts home in the splash's
+    // place before anything is drawn, and home is the first frame.
+    QPointer<PencereHizmeti> p(&pencere);
+    QTimer::singleShot(0, &pencere, [p] {
+        if (!p)
+            return;
+        p->goster();
+        p->odakla();
+    });
 
     // The panel message service, for the life of the process, showing its dialogs over the
     // navigator's top page.
