@@ -1,5 +1,7 @@
 #include "tema.h"
 
+#include "varlik_resmi.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
@@ -13,8 +15,10 @@ Tema &Tema::ortak()
     return *tek;
 }
 
-Tema *Tema::create(QQmlEngine *, QJSEngine *)
+Tema *Tema::create(QQmlEngine *motor, QJSEngine *)
 {
+    // The theme's pictures are read through this provider, so an engine that has the theme has it.
+    VarlikResmi::kur(motor);
     QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
     return &ortak();
 }

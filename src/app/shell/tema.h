@@ -139,9 +139,10 @@ public:
     const int menuYaziBoyu = 15;
     const int ipucuGecikme = 600;
     const int gecisSuresi = 200;
-    const QString logo = QStringLiteral("qrc:/qt/qml/Velmora/assets/img/logo.png");
-    const QString simge = QStringLiteral("qrc:/qt/qml/Velmora/assets/img/simge.png");
-    const QString arkaPlanResmi = QStringLiteral("qrc:/qt/qml/Velmora/assets/img/bg.jpg");
+    // Through the provider "varlik" (VarlikResmi), which the theme registers on each engine.
+    const QString logo = QStringLiteral("image://varlik/logo.png");
+    const QString simge = QStringLiteral("image://varlik/simge.png");
+    const QString arkaPlanResmi = QStringLiteral("image://varlik/bg.jpg");
 
 private:
     explicit Tema(QObject *parent = nullptr);
