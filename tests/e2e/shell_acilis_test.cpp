@@ -43,7 +43,9 @@ TEST(ShellAcilis, FailingServerShowsTheErrorOnTheSplash)
     oturum.sunucuylaBaslat(sunucu);
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("HTTP 500"))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
-    // The window is shown and the splash has faded in.
+    // The window is shown (the splash's first attempt may end before it is) and the splash has
+    // faded in.
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("first-frame"))) << oturum.iz().toStdString();
     EXPECT_FALSE(oturum.durgunGoruntu(QStringLiteral("shell_acilis_hata")).isNull());
     EXPECT_FALSE(oturum.iz().contains(QStringLiteral("home-frame")));
 }

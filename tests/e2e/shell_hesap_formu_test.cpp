@@ -40,6 +40,8 @@ TEST(ShellHesapFormu, FirstStartWrongPasswordThenRightPasswordReachesHome)
     oturum.baslat({});
     ASSERT_TRUE(oturum.izBekle(QStringLiteral("splash Hesap bilgilerinizi girin."))) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
+    // The form is asked for before the window is shown; the screenshot waits for its first frame.
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("first-frame"))) << oturum.iz().toStdString();
     kararliGoruntu(oturum, QStringLiteral("shell_hesap_formu_ilk"));
 
     // The server field has the focus; Tab goes on to the user name and the password.
