@@ -35,6 +35,18 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     Iz::yaz(QStringLiteral("app-object"));
 
+#ifdef _WIN32
+    // argv is in the ANSI code page there; the UTF-16 command line holds every character.
+    QStringList argumanlar{QGuiApplication::applicationFilePath()};
+    for (const std::string &a : Win32::komutSatiri(GetCommandLineW()))
+        argumanlar << QString::fromStdString(a);
+#else
+    // Qt decodes argv with the local 8-bit codec; on Linux that is UTF-8.
+    QStringList argumanlar = QGuiApplication::arguments();
+#endif
+    // Before the window: an account on the command line has its catalogue asked for now.
+    Uygulama::onHazirlik(argumanlar);
+
     auto *pencere = new QQuickView;
     pencere->setColor(Qt::black);
     pencere->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -43,13 +55,6 @@ int main(int argc, char *argv[])
 
 #ifdef _WIN32
     Win32::pencereHazirla(pencere);
-    // argv is in the ANSI code page there; the UTF-16 command line holds every character.
-    QStringList argumanlar{QGuiApplication::applicationFilePath()};
-    for (const std::string &a : Win32::komutSatiri(GetCommandLineW()))
-        argumanlar << QString::fromStdString(a);
-#else
-    // Qt decodes argv with the local 8-bit codec; on Linux that is UTF-8.
-    QStringList argumanlar = QGuiApplication::arguments();
 #endif
     auto giris = Uygulama::main(hizmet, argumanlar);
 

@@ -27,18 +27,30 @@
 #include <QTimer>
 
 #include <clocale>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcUygulama, "velmora.shell")
 
 namespace Uygulama {
 
-QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
+namespace {
+bool onHazirlikYapildi = false;
+} // namespace
+
+void onHazirlik(const QStringList &argumanlar)
 {
-    HesapKaynagi::ortak().oturumKur(HesapKaynagi::argumanlardan(args));
+    if (std::exchange(onHazirlikYapildi, true))
+        return;
+    HesapKaynagi::ortak().oturumKur(HesapKaynagi::argumanlardan(argumanlar));
     // An account given on the command line: its catalogue is asked for now, while the window and
     // the splash are made; the splash's first attempt takes the answers.
     if (const std::optional<KaynakHesap> hesap = HesapKaynagi::ortak().oturum())
         Veri::ortak().onYukle(*hesap);
+}
+
+QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
+{
+    onHazirlik(args);
 
     // libmpv parses numbers with the C locale; Qt sets the user's locale when the application
     // object is made (a Turkish locale writes 1,5), so put it back before any player exists.

@@ -14,4 +14,10 @@ namespace Uygulama {
 // the account provider.
 QCoro::Task<> main(PencereHizmeti &pencere, QStringList argumanlar);
 
+// What needs no window, started as early as the host can: the account among `argumanlar` is
+// handed to the account provider and, when there is one, its catalogue is asked for on a thread
+// of its own (the splash's first attempt takes it). The host calls it right after making the
+// application object; main() does it when the host has not.
+void onHazirlik(const QStringList &argumanlar);
+
 } // namespace Uygulama
