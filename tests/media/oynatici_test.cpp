@@ -167,6 +167,29 @@ TEST_F(OynaticiTesti, BaslangicKonumuSarmaHizVeSes)
     EXPECT_EQ(o.konum(), 0);
 }
 
+TEST_F(OynaticiTesti, HizliAdimlarToplanir)
+{
+    // Steps as a screen takes them from a held key, each from where the last seek will land:
+    // taken while the film is still starting, and again while it plays. Seeks in a local file end
+    // within milliseconds, so restarts (the opening's among them) fall between the steps.
+    Oynatici o(sessizAyar());
+    ASSERT_TRUE(QCoro::waitFor(o.ac(film())));
+    const auto adimlar = [&o] {
+        const double bas = o.hedefKonum();
+        for (int i = 0; i < 4; ++i) {
+            o.sar(o.hedefKonum() + 10);
+            QTest::qWait(30);
+        }
+        return bas + 40;
+    };
+    double hedef = adimlar();
+    EXPECT_TRUE(bekle([&] { return o.konum() >= hedef - 1 && o.konum() < hedef + 6; }, 5000)) << hedef << " " << o.konum();
+    o.sar(5);
+    ASSERT_TRUE(bekle([&] { return o.konum() >= 5 && o.konum() < 10 && o.hedefKonum() == o.konum(); }, 5000));
+    hedef = adimlar();
+    EXPECT_TRUE(bekle([&] { return o.konum() >= hedef - 1 && o.konum() < hedef + 6; }, 5000)) << hedef << " " << o.konum();
+}
+
 TEST_F(OynaticiTesti, SesVeAltyaziIzleriSecilir)
 {
     Oynatici o(sessizAyar());

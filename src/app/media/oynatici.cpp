@@ -558,11 +558,19 @@ void Oynatici::_olay(const mpv_event &e)
         if (_acilis && _acilis->giris >= 0 && _acilis->giris == _yuklenenGiris)
             _acilisCoz(true);
         break;
-    case MPV_EVENT_PLAYBACK_RESTART:
-        _sarmaHedefi.reset();
+    case MPV_EVENT_PLAYBACK_RESTART: {
+        // The position's own change notice can come after this event; a step taken in between
+        // would start from where playback was before the seek, and quick steps would be lost.
+        _konumuTazele();
+        // Seeks asked for while the item was opening are done after the opening's restart, which
+        // ends none of them unless it is already where they lead.
+        const bool acilisin = _aciliyor;
+        if (!acilisin || !_sarmaHedefi || qAbs(*_sarmaHedefi - _konum) < 1.0)
+            _sarmaHedefi.reset();
         _aciliyor = false;
         _tamponGuncelle();
         break;
+    }
     case MPV_EVENT_END_FILE: {
         const auto *son = static_cast<mpv_event_end_file *>(e.data);
         _bitenGiris = son->playlist_entry_id;
@@ -594,6 +602,15 @@ void Oynatici::_olay(const mpv_event &e)
     }
     default:
         break;
+    }
+}
+
+void Oynatici::_konumuTazele()
+{
+    double t = 0;
+    if (_h && mpv_get_property(_h.get(), "time-pos", MPV_FORMAT_DOUBLE, &t) >= 0 && t != _konum) {
+        _konum = t;
+        emit konumDegisti(_konum);
     }
 }
 

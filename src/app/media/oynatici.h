@@ -222,6 +222,7 @@ private:
     void _yazHemen(const char *ad, const QString &deger);
     void _oynuyorGuncelle();
     void _tamponGuncelle();
+    void _konumuTazele();
     void _sifirla();
 
     OynaticiAyar _ayar;
