@@ -1,9 +1,12 @@
 #include "ekran.h"
 #include "gezgin.h"
+#include "pencere.h"
+#include "pencere_hizmeti.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtQml/qqml.h>
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -151,6 +155,31 @@ TEST_F(GezginTest, ReplacingLeavesOnePageAndBrokenPagesAreNotShown)
     gezgin.degistir(adres("Bozuk.qml"));
     EXPECT_EQ(gezgin.derinlik(), 1);
     EXPECT_EQ(ust()->property("ad").toString(), S("ana"));
+}
+
+// A page replaced before the window has drawn anything simply takes the old one's place (a
+// catalogue that came before the first frame gives home as that frame); once a frame has been
+// drawn, replacing goes through the transition. Without a window service it always does.
+TEST_F(GezginTest, ReplacingCutsOnlyWhileTheWindowHasDrawnNothing)
+{
+    QSignalSpy yerine(&gezgin, &Gezgin::yerineKoy);
+    const auto aninda = [&yerine] { return yerine.isEmpty() ? std::optional<bool>() : yerine.takeFirst().at(2).toBool(); };
+    gezgin.degistir(adres("Duz.qml"));
+    EXPECT_EQ(aninda(), false);
+
+    auto gorunum = std::make_unique<QQuickView>();
+    gorunum->resize(200, 200);
+    PencereHizmeti hizmet(gorunum.get());
+    Pencere::ortak().bagla(&hizmet);
+    gezgin.degistir(adres("Duz.qml"));
+    EXPECT_EQ(aninda(), true);
+
+    QSignalSpy kare(gorunum.get(), &QQuickWindow::frameSwapped);
+    hizmet.goster();
+    ASSERT_TRUE(kare.count() > 0 || kare.wait(30000)) << "the window drew no frame";
+    gezgin.degistir(adres("Duz.qml"));
+    EXPECT_EQ(aninda(), false);
+    Pencere::ortak().bagla(nullptr);
 }
 
 TEST_F(GezginTest, WithoutAStackRequestsAreDropped)
