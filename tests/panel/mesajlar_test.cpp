@@ -182,6 +182,9 @@ TEST_F(MesajlarTest, OnaylanmayanMesajYoklamayiBitirirVeSonrakiYoklamadaGeriGeli
     EXPECT_EQ(yuzey.gosterilen.size(), 1);
     EXPECT_FALSE(mesajlar.gosteriliyor());
 
+    // Counted from here: asking the server what it received runs an event loop, in which an
+    // acknowledgement can finish unseen by a wait that starts after it.
+    QSignalSpy okundu(&mesajlar, &Mesajlar::okunduBitti);
     saat.ilerlet(52s);
     ASSERT_TRUE(yuzey.bekle(2));
     EXPECT_EQ(gosterilenBaslik(1), QStringLiteral("Bir"));
@@ -189,8 +192,7 @@ TEST_F(MesajlarTest, OnaylanmayanMesajYoklamayiBitirirVeSonrakiYoklamadaGeriGeli
     ASSERT_TRUE(yuzey.bekle(3));
     yuzey.kapat(true);
     ASSERT_TRUE(yoklamaBitsin(bitti, 2));
-    QSignalSpy okundu(&mesajlar, &Mesajlar::okunduBitti);
-    while (okunanlar().size() < 2)
+    while (okundu.size() < 2)
         ASSERT_TRUE(okundu.wait(20000));
     EXPECT_EQ(okunanlar(), (QList<int>{5, 6}));
 }
