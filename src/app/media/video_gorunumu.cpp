@@ -65,7 +65,6 @@ public:
     // On the render thread while the UI thread waits.
     void synchronize(VideoGorunumu *v)
     {
-        _pencere = v->window();
         std::shared_ptr<mpv_handle> h = v->_oynatici ? v->_oynatici->tutamac() : nullptr;
         if (h != _h || v->_donanimCizim != _donanimCizim) {
             _donanimCizim = v->_donanimCizim;
@@ -87,7 +86,7 @@ public:
     {
         if (_h && !_ctx)
             _baglamKur();
-        if (!_ctx || !_pencere) {
+        if (!_ctx) {
             QOpenGLFunctions *f = QOpenGLContext::currentContext()->functions();
             f->glClearColor(0, 0, 0, 1);
             f->glClear(GL_COLOR_BUFFER_BIT);
@@ -161,7 +160,6 @@ private:
     std::shared_ptr<VideoKopru> _kopru;
     std::shared_ptr<mpv_handle> _h;
     mpv_render_context *_ctx = nullptr;
-    QQuickWindow *_pencere = nullptr;
     QString _oran;
     bool _donanimCizim = true;
     QImage _resim;
