@@ -218,14 +218,9 @@ QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
     std::optional<OnYukleme> once = std::exchange(_onYukleme, std::nullopt);
     Getirilen g;
     if (once && once->hesap == hesap) {
-        QFuture<Getirilen> gelen = std::move(once->sonuc);
+        auto alma = ArkaPlan::sonucuAl(std::move(once->sonuc));
         once.reset();
-        auto bekleyen = qCoro(gelen);
-        auto bitis = bekleyen.waitForFinished();
-        co_await std::move(bitis);
-        // Taken out of the future, not copied: a copy left in its store would share the lists
-        // (and be freed on this thread, record by record, when the future goes).
-        g = gelen.takeResult();
+        g = co_await std::move(alma);
     } else {
         auto getirme = _getir(hesap, _secenek);
         g = co_await std::move(getirme);

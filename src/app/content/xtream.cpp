@@ -249,12 +249,8 @@ QCoro::Task<Sonuc<T>> okuyucuda(DurumPtr d, Xtream::Parametreler parametreler, i
             okuyucudaGetir<T>(d, parametreler, limitMs, cevirici, soz);
         },
         Qt::QueuedConnection);
-    auto bekleyen = qCoro(sonuc);
-    auto bitis = bekleyen.waitForFinished();
-    co_await std::move(bitis);
-    // Taken out, not copied: the copy left in the future's store would be freed wherever the
-    // promise goes last.
-    co_return sonuc.takeResult();
+    auto alma = ArkaPlan::sonucuAl(std::move(sonuc));
+    co_return co_await std::move(alma);
 }
 
 // Whole lists (those read in slices) asked for on the UI thread go to the list reader; any other

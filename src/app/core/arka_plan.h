@@ -3,6 +3,9 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <qcorofuture.h>
+#include <qcorotask.h>
+
 #include <functional>
 #include <utility>
 
@@ -27,6 +30,17 @@ auto calistir(F f, A... args)
         oncelikDusur();
         return std::invoke(std::move(f), std::move(args)...);
     });
+}
+
+// The result of `f` once it is there, taken out of the future, not copied: a copy left in its
+// store would share the records, and be freed record by record wherever the future goes last.
+template <typename T>
+QCoro::Task<T> sonucuAl(QFuture<T> f)
+{
+    auto bekleyen = qCoro(f);
+    auto bitis = bekleyen.waitForFinished();
+    co_await std::move(bitis);
+    co_return f.takeResult();
 }
 
 } // namespace ArkaPlan
