@@ -1,6 +1,7 @@
 #include "uygulama.h"
 
 #include "ag_resim.h"
+#include "arka_plan.h"
 #include "ayar.h"
 #include "cihaz_kimligi.h"
 #include "duzen.h"
@@ -41,6 +42,8 @@ void onHazirlik(const QStringList &argumanlar)
 {
     if (std::exchange(onHazirlikYapildi, true))
         return;
+    // Lowered once the window has drawn its first frame (see main).
+    ArkaPlan::dusurmeyiErtele();
     HesapKaynagi::ortak().oturumKur(HesapKaynagi::argumanlardan(argumanlar));
     // An account given on the command line: its catalogue is asked for now, while the window and
     // the splash are made; the splash's first attempt takes the answers.
@@ -55,6 +58,9 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     // libmpv parses numbers with the C locale; Qt sets the user's locale when the application
     // object is made (a Turkish locale writes 1,5), so put it back before any player exists.
     std::setlocale(LC_NUMERIC, "C");
+    // The catalogue work started before the window ran at full priority; from the first frame on,
+    // the frames come first.
+    QObject::connect(&pencere, &PencereHizmeti::ilkKare, &pencere, [] { ArkaPlan::ertelenenleriDusur(); });
     // libmpv itself is loaded on a worker once the home screen is fully drawn (AnaEkran), or by
     // the first player that needs it earlier. The dynamic loader lets one library load at a time
     // in the whole process and the machine may have no core to spare: begun here, its loading
