@@ -93,4 +93,6 @@ Diyalog {
             kutu.close()
     }
     onOpened: birinci.forceActiveFocus()
+    // Made while a question is already open.
+    Component.onCompleted: if (kutu.soru) kutu.open()
 }

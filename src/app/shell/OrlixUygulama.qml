@@ -61,8 +61,18 @@ Control {
             onPressed: (olay) => { olay.accepted = true; Gezgin.geri() }
         }
 
-        // The password prompt, over whatever page asks for it.
-        SifreSorKutusu {}
+        // The password prompt, over whatever page asks for it: made the first time one is asked
+        // for, then kept.
+        Loader {
+            id: sifreSor
+            active: false
+            sourceComponent: Item { SifreSorKutusu {} }
+        }
+        Connections {
+            target: SifreKutusu
+            enabled: !sifreSor.active
+            function onSoruChanged() { if (SifreKutusu.soru) sifreSor.active = true }
+        }
 
         // The notice: one at a time, at the bottom of the window.
         Rectangle {
