@@ -46,14 +46,20 @@ Renk renk(const QImage &resim, int x, int y)
     return Renk::Baska;
 }
 
-// The moving test pattern has its dark clock box at the top left, bright colours at the bottom left.
-bool dikDuruyor(const QImage &r)
+// The moving test pattern has its dark clock box at the top left, bright colours at the bottom left
+// (at these places in a 640x360 picture, or the same share of `alan` when it fills that).
+bool dikDuruyor(const QImage &r, const QRect &alan)
 {
     const auto parlaklik = [&](int x, int y) {
-        const QColor c = r.pixelColor(x, y);
+        const QColor c = r.pixelColor(alan.x() + x * alan.width() / 640, alan.y() + y * alan.height() / 360);
         return c.red() + c.green() + c.blue();
     };
     return parlaklik(20, 62) < 200 && parlaklik(20, 298) > 200;
+}
+
+bool dikDuruyor(const QImage &r)
+{
+    return dikDuruyor(r, QRect(0, 0, 640, 360));
 }
 
 const char *qml = R"(
@@ -71,14 +77,33 @@ Rectangle {
 }
 )";
 
+// The view anywhere in the window, in a black window.
+const char *yerlesikQml = R"(
+import QtQuick
+import Velmora
+
+Rectangle {
+    color: "black"
+    property alias oynatici: video.oynatici
+    property alias alan: video.alan
+    property alias saydamlik: video.opacity
+    VideoGorunumu {
+        id: video
+        property rect alan
+        x: alan.x; y: alan.y; width: alan.width; height: alan.height
+        oran: "uzat"
+    }
+}
+)";
+
 class VideoPenceresi
 {
 public:
-    VideoPenceresi()
+    explicit VideoPenceresi(const char *kaynak = qml)
     {
         _dosya.setFileTemplate(QDir::tempPath() + QStringLiteral("/video_XXXXXX.qml"));
         _dosya.open();
-        _dosya.write(qml);
+        _dosya.write(kaynak);
         _dosya.flush();
         gorunum = std::make_unique<QQuickView>();
         gorunum->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -151,7 +176,7 @@ TEST_F(VideoTesti, RenkliKanalUcSigdirmeKipindeDogruYerlesir)
     p.bagla(&o);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p.gorunum.get()));
     ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(7))));
-    kaydet(p.bekle(dikDuruyor), QStringLiteral("video_desen"));
+    kaydet(p.bekle([](const QImage &r) { return dikDuruyor(r); }), QStringLiteral("video_desen"));
     EXPECT_TRUE(dikDuruyor(p.gorunum->grabWindow())) << "the picture is upright";
     ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(1))));
 
@@ -183,6 +208,56 @@ TEST_F(VideoTesti, RenkliKanalUcSigdirmeKipindeDogruYerlesir)
         EXPECT_EQ(renk(resim, 320, 8), b.ust);
         EXPECT_EQ(renk(resim, 320, 352), b.ust);
     }
+}
+
+// Full, under a strip at the top, in a corner or faded in: the picture lands upright in the view's
+// own place and nowhere else. (Libmpv draws straight into the window only when the view covers it
+// from its lower left corner, unfaded; elsewhere the picture goes through a framebuffer.)
+TEST_F(VideoTesti, GorunumPencereninNeresindeOlursaResmiKendiYerineCizer)
+{
+    VideoPenceresi p(yerlesikQml);
+    Oynatici o(resimliAyar());
+    p.bagla(&o);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.gorunum.get()));
+    ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(7))));
+
+    struct Yer
+    {
+        const char *ad;
+        QRect alan;
+        QPoint disari; // a point of the window outside the view: black
+    };
+    const Yer yerler[] = {
+        {"full", QRect(0, 0, 640, 360), QPoint(-1, -1)},
+        {"under-strip", QRect(0, 40, 640, 320), QPoint(320, 20)},
+        {"right-half", QRect(320, 0, 320, 360), QPoint(160, 180)},
+        {"top-left", QRect(0, 0, 320, 180), QPoint(480, 270)},
+        {"middle", QRect(160, 90, 320, 180), QPoint(80, 300)},
+    };
+    for (const Yer &y : yerler) {
+        SCOPED_TRACE(y.ad);
+        p.kok()->setProperty("alan", QRectF(y.alan));
+        const auto disariSiyah = [&](const QImage &r) { return y.disari.x() < 0 || renk(r, y.disari.x(), y.disari.y()) == Renk::Siyah; };
+        const QImage resim = p.bekle([&](const QImage &r) { return dikDuruyor(r, y.alan) && disariSiyah(r); });
+        kaydet(resim, QStringLiteral("video_yer_%1").arg(QLatin1String(y.ad)));
+        EXPECT_TRUE(dikDuruyor(resim, y.alan)) << "the picture is upright in the view";
+        EXPECT_TRUE(disariSiyah(resim)) << "nothing is drawn outside the view";
+    }
+
+    // Faded to half over black: half as bright (the red channel's picture inside its white frame).
+    ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(1))));
+    p.kok()->setProperty("alan", QRectF(0, 0, 640, 360));
+    p.kok()->setProperty("saydamlik", 0.5);
+    const auto yariKirmizi = [](const QImage &r) {
+        const QColor c = r.pixelColor(320, 180);
+        return c.red() > 100 && c.red() < 160 && c.green() < 40 && c.blue() < 40;
+    };
+    const QImage soluk = p.bekle(yariKirmizi);
+    kaydet(soluk, QStringLiteral("video_yer_soluk"));
+    EXPECT_TRUE(yariKirmizi(soluk)) << soluk.pixelColor(320, 180).name().toStdString();
+    p.kok()->setProperty("saydamlik", 1.0);
+    EXPECT_EQ(renk(p.bekle([](const QImage &r) { return renk(r, 320, 180) == Renk::Kirmizi; }), 320, 180), Renk::Kirmizi)
+        << "full strength again once the fade is over";
 }
 
 TEST_F(VideoTesti, GorunumdenOnceAcilanYayinGorunumGelinceCizilir)
@@ -231,7 +306,7 @@ TEST_F(VideoTesti, DonanimCizimiKapaliykenResimBellektenGelir)
     Ayar::ortak().donanim = true;
     p.kok()->setProperty("oran", QStringLiteral("sigdir"));
     ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(7))));
-    kaydet(p.bekle(dikDuruyor), QStringLiteral("video_yazilim_desen"));
+    kaydet(p.bekle([](const QImage &r) { return dikDuruyor(r); }), QStringLiteral("video_yazilim_desen"));
     EXPECT_TRUE(dikDuruyor(p.gorunum->grabWindow())) << "the picture is upright";
     ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(1))));
     const QImage resim = p.bekle([](const QImage &r) {

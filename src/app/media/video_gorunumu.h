@@ -20,10 +20,9 @@ struct mpv_handle;
 // Threads: the render context is created lazily on the render thread and freed there before the
 // player's handle, which the renderer shares so that it outlives the context.
 //
-// libmpv draws into a framebuffer of the view's size on the render thread just before the scene is
-// drawn, and the scene shows that framebuffer as an opaque texture. (QQuickFramebufferObject asks
-// for one more frame after each of its updates: with every picture drawn twice, playing in a
-// software-rendered window cost twice the CPU of a bare libmpv window.)
+// Its node is drawn in its place among the scene's nodes: straight into the window when the view
+// covers it from its lower left corner (full screen, or the page under the title bar), otherwise
+// through a framebuffer of the view's size (see VideoDugumu).
 class VideoGorunumu : public QQuickItem
 {
     Q_OBJECT
