@@ -20,7 +20,7 @@ Control {
     palette.toolTipBase: Tema.menuZemin
     palette.toolTipText: Tema.metin
 
-    background: Rectangle { color: Tema.sayfa }
+    // No background: the window is cleared to the page colour (Tema.sayfa) before every frame.
 
     // Keys no page took: F11 switches full screen.
     Keys.onPressed: (olay) => {

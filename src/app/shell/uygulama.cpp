@@ -96,6 +96,9 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
 
     PencereHizmeti::Secenekler secenek;
     secenek.baslik = QStringLiteral("Velmora Player");
+    // The page colour is the colour the window is cleared to before every frame: no rectangle is
+    // drawn under the pages, and so none under a playing picture either.
+    secenek.arkaPlan = Tema::ortak().sayfa;
     pencere.kapatmayiEngelle(true);
     new Kapanis(pencere, &pencere);
 
