@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QQmlEngine>
+#include <QResource>
 
 Q_LOGGING_CATEGORY(lcTema, "velmora.theme")
 
@@ -39,7 +40,13 @@ void Tema::yaziKur()
     QString aile;
     for (const char *dosya : {":/qt/qml/Velmora/assets/font/Orlix-Regular.ttf",
                               ":/qt/qml/Velmora/assets/font/Orlix-Bold.ttf"}) {
-        const int no = QFontDatabase::addApplicationFont(QString::fromLatin1(dosya));
+        // Handed over where the resource lies: read through a file, each font was first copied
+        // into fresh memory, page by page, while the window waited.
+        const QResource kaynak(QString::fromLatin1(dosya));
+        const int no = kaynak.isValid() && kaynak.compressionAlgorithm() == QResource::NoCompression
+                           ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                 reinterpret_cast<const char *>(kaynak.data()), qsizetype(kaynak.size())))
+                           : QFontDatabase::addApplicationFont(QString::fromLatin1(dosya));
         const QStringList aileler = QFontDatabase::applicationFontFamilies(no);
         if (no < 0 || aileler.isEmpty())
             qCWarning(lcTema) << "font not loaded:" << dosya;
