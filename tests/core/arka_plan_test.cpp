@@ -43,31 +43,45 @@ TEST(ArkaPlan, IsDusukOncelikteCalisirCagiranDegismez)
 }
 
 // Start-up puts the lowering off until the window's first frame: a thread that asks meanwhile
-// keeps its priority and is lowered, while still running, when the first frame comes; one that asks
-// afterwards is lowered at once.
+// keeps nearly its priority, and is lowered while still running when the first frame comes,
+// together with the threads it started (a network manager's own thread never asks); a thread
+// that asks afterwards is lowered at once, and the asking thread's neighbours are left alone.
 TEST(ArkaPlan, ErtelenenDusurmeIlkKareyeKadarBekler)
 {
     const int once = buIsParcacigininNicei();
     ArkaPlan::dusurmeyiErtele();
 
     std::promise<void> dusuruldu;
+    std::shared_future<void> dusurulduBekle = dusuruldu.get_future().share();
     std::promise<int> ertelenmisNice;
     int sonrakiNice = 0;
+    int cocukSonrakiNice = 0;
     std::thread uzun([&] {
         ArkaPlan::oncelikDusur();
+        // Started by the waiting thread, without asking for anything itself.
+        std::thread cocuk([&] {
+            dusurulduBekle.wait();
+            cocukSonrakiNice = buIsParcacigininNicei();
+        });
         ertelenmisNice.set_value(buIsParcacigininNicei());
-        dusuruldu.get_future().wait();
+        dusurulduBekle.wait();
         sonrakiNice = buIsParcacigininNicei();
+        cocuk.join();
     });
-    // Asks and ends before the first frame: it leaves the waiting list as it ends.
-    std::thread kisa([] { ArkaPlan::oncelikDusur(); });
-    kisa.join();
+    int komsuNice = 0;
+    std::thread komsu([&] {
+        dusurulduBekle.wait();
+        komsuNice = buIsParcacigininNicei();
+    });
 
-    EXPECT_EQ(ertelenmisNice.get_future().get(), once);
+    const int ertelenmis = ertelenmisNice.get_future().get();
     ArkaPlan::ertelenenleriDusur();
     dusuruldu.set_value();
     uzun.join();
-    EXPECT_GT(sonrakiNice, once);
+    komsu.join();
+    EXPECT_GT(sonrakiNice, ertelenmis) << "the waiting thread was not lowered at the first frame";
+    EXPECT_EQ(cocukSonrakiNice, sonrakiNice) << "a thread the waiting one started was not lowered with it";
+    EXPECT_EQ(komsuNice, once);
 
     int yeniNice = once;
     std::thread yeni([&] {
@@ -75,7 +89,7 @@ TEST(ArkaPlan, ErtelenenDusurmeIlkKareyeKadarBekler)
         yeniNice = buIsParcacigininNicei();
     });
     yeni.join();
-    EXPECT_GT(yeniNice, once);
+    EXPECT_EQ(yeniNice, sonrakiNice);
     EXPECT_EQ(buIsParcacigininNicei(), once);
 }
 

@@ -1,9 +1,10 @@
 #include "arka_plan.h"
 
+#include <QDir>
 #include <QMutex>
 
-#include <algorithm>
-#include <vector>
+#include <cerrno>
+#include <utility>
 
 #if defined(Q_OS_LINUX)
 #include <sys/resource.h>
@@ -16,98 +17,73 @@ namespace {
 // Nice 10: such a thread gets about a tenth of a core the UI thread also wants, and the UI
 // thread, woken, runs before it.
 constexpr int arkaPlanNice = 10;
+// While lowering is put off, a thread that asks is put at nice 1 instead: nearly full speed, and
+// a mark that every thread it starts inherits (the network manager's own thread, started by the
+// catalogue's thread, never asks itself). Lowering then takes every thread of the process so
+// marked.
+constexpr int ertelenmisNice = 1;
+
+QBasicMutex kilit;
+bool erteleniyor = false;
 
 #if defined(Q_OS_LINUX)
 using IsKimligi = id_t;
 
-void dusur(IsKimligi kim)
+void niceYap(IsKimligi kim, int nice)
 {
     // The nice value is a per-thread attribute on Linux: the thread's id, not the process's.
-    if (::getpriority(PRIO_PROCESS, kim) < arkaPlanNice)
-        ::setpriority(PRIO_PROCESS, kim, arkaPlanNice);
+    if (::getpriority(PRIO_PROCESS, kim) < nice)
+        ::setpriority(PRIO_PROCESS, kim, nice);
 }
 
 IsKimligi buIs()
 {
     return static_cast<IsKimligi>(::syscall(SYS_gettid));
 }
-#else
-using IsKimligi = int;
-void dusur(IsKimligi) {}
-IsKimligi buIs()
+
+void isaretlileriDusur()
 {
-    return 0;
+    const QStringList isler = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &ad : isler) {
+        bool sayi = false;
+        const auto kim = static_cast<IsKimligi>(ad.toUInt(&sayi));
+        errno = 0;
+        if (sayi && ::getpriority(PRIO_PROCESS, kim) == ertelenmisNice && errno == 0)
+            ::setpriority(PRIO_PROCESS, kim, arkaPlanNice);
+    }
 }
 #endif
-
-// While lowering is put off, the threads that asked for it wait here to be lowered together.
-struct Erteleme
-{
-    QBasicMutex kilit;
-    bool suruyor = false;
-    std::vector<IsKimligi> bekleyenler;
-};
-
-Erteleme &erteleme()
-{
-    // Never freed: threads of the pool may end after static objects are gone.
-    static auto *e = new Erteleme;
-    return *e;
-}
-
-// One per thread. A thread that ends while still waiting leaves the list, so its id, which the
-// system may hand to a new thread, is never lowered in its name.
-struct IsKaydi
-{
-    bool istedi = false;
-    bool bekliyor = false;
-    IsKimligi kim{};
-
-    ~IsKaydi()
-    {
-        if (!bekliyor)
-            return;
-        Erteleme &e = erteleme();
-        QMutexLocker kilit(&e.kilit);
-        std::erase(e.bekleyenler, kim);
-    }
-};
-
-thread_local IsKaydi kayit;
 
 } // namespace
 
 void ArkaPlan::oncelikDusur()
 {
-    if (kayit.istedi)
+    thread_local bool istedi = false;
+    if (istedi)
         return;
-    kayit.istedi = true;
-    kayit.kim = buIs();
-    Erteleme &e = erteleme();
-    QMutexLocker kilit(&e.kilit);
-    if (e.suruyor) {
-        e.bekleyenler.push_back(kayit.kim);
-        kayit.bekliyor = true;
-        return;
-    }
-    dusur(kayit.kim);
+    istedi = true;
+#if defined(Q_OS_LINUX)
+    QMutexLocker k(&kilit);
+    niceYap(buIs(), erteleniyor ? ertelenmisNice : arkaPlanNice);
+#endif
 }
 
 void ArkaPlan::dusurmeyiErtele()
 {
-    Erteleme &e = erteleme();
-    QMutexLocker kilit(&e.kilit);
-    e.suruyor = true;
+    QMutexLocker k(&kilit);
+    erteleniyor = true;
 }
 
 void ArkaPlan::ertelenenleriDusur()
 {
-    Erteleme &e = erteleme();
-    QMutexLocker kilit(&e.kilit);
-    e.suruyor = false;
-    for (const IsKimligi kim : e.bekleyenler)
-        dusur(kim);
-    e.bekleyenler.clear();
+    QMutexLocker k(&kilit);
+    if (!std::exchange(erteleniyor, false))
+        return;
+#if defined(Q_OS_LINUX)
+    // Twice: a thread being started by a marked one while the first pass ran may have been missed.
+    isaretlileriDusur();
+    isaretlileriDusur();
+#endif
 }
 
 QThreadPool &ArkaPlan::havuz()

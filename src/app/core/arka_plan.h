@@ -19,10 +19,11 @@ namespace ArkaPlan {
 // unprivileged thread cannot raise again); nothing where that is not available.
 void oncelikDusur();
 
-// Until `ertelenenleriDusur`, a thread asking to be lowered keeps its priority; it is lowered
-// then, with every other that asked meanwhile. At start-up nothing is drawn yet, so there is no
-// frame to keep smooth: the start-up catalogue races the window at full priority, and home can be
-// the window's first frame on a busy machine too. From the first frame on, the frames come first.
+// Until `ertelenenleriDusur`, a thread asking to be lowered keeps nearly its full priority; it is
+// lowered then, with every other that asked meanwhile and every thread those started. At start-up
+// nothing is drawn yet, so there is no frame to keep smooth: the start-up catalogue races the
+// window, and home can be the window's first frame on a busy machine too. From the first frame on,
+// the frames come first.
 void dusurmeyiErtele();
 void ertelenenleriDusur();
 
