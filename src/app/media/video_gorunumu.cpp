@@ -60,9 +60,12 @@ void VideoGorunumu::setOynatici(Oynatici *oynatici)
         const VideoAyar v = Ayar::ortak().videoAyar();
         _donanimCizim = v.donanimCizim;
         _oynatici->ozellikYaz(QStringLiteral("hwdec"), v.hwdec);
-        // Fast scaling, and black around the picture.
+        // Fast scaling without dithering, and black around the picture. Dithering an 8-bit
+        // picture for an 8-bit screen took 2.5 of the 38 ms a 1080p frame costs in a
+        // software-rendered window.
         _oynatici->ozellikYaz(QStringLiteral("scale"), QStringLiteral("bilinear"));
         _oynatici->ozellikYaz(QStringLiteral("dscale"), QStringLiteral("bilinear"));
+        _oynatici->ozellikYaz(QStringLiteral("dither-depth"), QStringLiteral("no"));
         _oynatici->ozellikYaz(QStringLiteral("background"), QStringLiteral("#000000"));
     }
     emit oynaticiDegisti();

@@ -4,13 +4,26 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickView>
 #include <QScreen>
+#include <QSurfaceFormat>
 
 PencereHizmeti::PencereHizmeti(QQuickView *pencere, QObject *parent)
     : QObject(parent)
     , _pencere(pencere)
 {
+    // No depth or stencil buffer: a playing picture is drawn straight into the window, after which
+    // the scene can no longer sort its items by depth, and clearing those buffers for every
+    // frame cost 1.3 of the 40 ms of CPU a 1080p picture takes in a software-rendered window. No
+    // page clips a rotated item, which is what the stencil is for.
+    QSurfaceFormat bicim = _pencere->requestedFormat();
+    bicim.setDepthBufferSize(0);
+    bicim.setStencilBufferSize(0);
+    _pencere->setFormat(bicim);
+    QQuickGraphicsConfiguration grafik = _pencere->graphicsConfiguration();
+    grafik.setDepthBufferFor2D(false);
+    _pencere->setGraphicsConfiguration(grafik);
     _pencere->installEventFilter(this);
     connect(_pencere, &QWindow::windowStateChanged, this, &PencereHizmeti::durumDegisti);
     connect(_pencere, &QQuickWindow::frameSwapped, this, &PencereHizmeti::ilkKare, Qt::SingleShotConnection);
