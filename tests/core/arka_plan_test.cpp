@@ -93,5 +93,27 @@ TEST(ArkaPlan, ErtelenenDusurmeIlkKareyeKadarBekler)
     EXPECT_EQ(buIsParcacigininNicei(), once);
 }
 
+// A program started below normal priority (nice 1) marks its waiting threads one step lower still:
+// its own threads, at the mark's old value, are not taken for waiting ones at the first frame.
+TEST(ArkaPlan, ErtelenenDusurmePrograminKendiOnceliginiAyirir)
+{
+    int kendi = -1;
+    int bekleyen = -1;
+    std::thread program([&] {
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 1);
+        ArkaPlan::dusurmeyiErtele();
+        std::thread isteyen([&] {
+            ArkaPlan::oncelikDusur();
+            ArkaPlan::ertelenenleriDusur();
+            bekleyen = buIsParcacigininNicei();
+        });
+        isteyen.join();
+        kendi = buIsParcacigininNicei();
+    });
+    program.join();
+    EXPECT_EQ(kendi, 1) << "the program's own thread was lowered at the first frame";
+    EXPECT_GT(bekleyen, 2) << "the waiting thread was not lowered";
+}
+
 } // namespace
 #endif

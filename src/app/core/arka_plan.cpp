@@ -17,14 +17,14 @@ namespace {
 // Nice 10: such a thread gets about a tenth of a core the UI thread also wants, and the UI
 // thread, woken, runs before it.
 constexpr int arkaPlanNice = 10;
-// While lowering is put off, a thread that asks is put at nice 1 instead: nearly full speed, and
-// a mark that every thread it starts inherits (the network manager's own thread, started by the
-// catalogue's thread, never asks itself). Lowering then takes every thread of the process so
-// marked.
-constexpr int ertelenmisNice = 1;
-
+// While lowering is put off, a thread that asks is put one step below the program's own
+// priority instead (nice 1 for a program started normally): nearly full speed, and a mark that
+// every thread it starts inherits (the network manager's own thread, started by the catalogue's
+// thread, never asks itself). Lowering then takes every thread of the process so marked, and no
+// other: a program started at nice 1 keeps its UI thread there.
 QBasicMutex kilit;
 bool erteleniyor = false;
+int ertelenmisNice = 1;
 
 #if defined(Q_OS_LINUX)
 using IsKimligi = id_t;
@@ -71,6 +71,13 @@ void ArkaPlan::oncelikDusur()
 void ArkaPlan::dusurmeyiErtele()
 {
     QMutexLocker k(&kilit);
+#if defined(Q_OS_LINUX)
+    errno = 0;
+    const int taban = ::getpriority(PRIO_PROCESS, buIs());
+    if (errno != 0 || taban + 1 >= arkaPlanNice)
+        return;
+    ertelenmisNice = taban + 1;
+#endif
     erteleniyor = true;
 }
 
