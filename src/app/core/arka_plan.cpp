@@ -24,9 +24,10 @@ constexpr int arkaPlanNice = 10;
 // other: a program started at nice 1 keeps its UI thread there.
 QBasicMutex kilit;
 bool erteleniyor = false;
-int ertelenmisNice = 1;
 
 #if defined(Q_OS_LINUX)
+int ertelenmisNice = 1;
+
 using IsKimligi = id_t;
 
 void niceYap(IsKimligi kim, int nice)

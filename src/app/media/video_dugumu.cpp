@@ -60,7 +60,7 @@ void VideoDugumu::render(const RenderState *durum)
     }
     if (dogrudan) {
         _fbo.reset();
-        _durumuSifirla(f, piksel.size());
+        _durumuSifirla(f, QRect(QPoint(), piksel.size()));
         _cizici.render(hedef, piksel.size(), true);
         return;
     }
@@ -75,7 +75,7 @@ void VideoDugumu::render(const RenderState *durum)
     }
     if (yeniFbo || _yeniResim) {
         f->glBindFramebuffer(GL_FRAMEBUFFER, _fbo->handle());
-        _durumuSifirla(f, boyut);
+        _durumuSifirla(f, QRect(QPoint(), boyut));
         if (!hazir) {
             f->glClearColor(0, 0, 0, 1);
             f->glClear(GL_COLOR_BUFFER_BIT);
@@ -137,9 +137,9 @@ bool VideoDugumu::_dogrudan(const RenderState *durum, GLint hedef, const GLint *
     return !durum->scissorEnabled() || durum->scissorRect().contains(piksel);
 }
 
-void VideoDugumu::_durumuSifirla(QOpenGLFunctions *f, QSize boyut)
+void VideoDugumu::_durumuSifirla(QOpenGLFunctions *f, const QRect &alan)
 {
-    f->glViewport(0, 0, boyut.width(), boyut.height());
+    f->glViewport(alan.x(), alan.y(), alan.width(), alan.height());
     f->glDisable(GL_BLEND);
     f->glBlendFunc(GL_ONE, GL_ZERO);
     f->glBlendColor(0, 0, 0, 0);
@@ -178,29 +178,20 @@ void VideoDugumu::_dokuCiz(QOpenGLFunctions *f, const RenderState *durum, const 
     }
     if (!_program->isLinked())
         return;
-    f->glViewport(alan[0], alan[1], alan[2], alan[3]);
-    f->glDisable(GL_DEPTH_TEST);
-    f->glDisable(GL_CULL_FACE);
-    f->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    _durumuSifirla(f, QRect(alan[0], alan[1], alan[2], alan[3]));
     if (durum->scissorEnabled()) {
         const QRect r = durum->scissorRect();
         f->glEnable(GL_SCISSOR_TEST);
         f->glScissor(r.x(), r.y(), r.width(), r.height());
-    } else {
-        f->glDisable(GL_SCISSOR_TEST);
     }
     if (durum->stencilEnabled()) {
         f->glEnable(GL_STENCIL_TEST);
         f->glStencilFunc(GL_EQUAL, durum->stencilValue(), 0xff);
         f->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    } else {
-        f->glDisable(GL_STENCIL_TEST);
     }
     if (saydamlik < 1) {
         f->glEnable(GL_BLEND);
         f->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-        f->glDisable(GL_BLEND);
     }
     const float w = float(_boyut.width()), h = float(_boyut.height());
     const GLfloat konum[] = {0, 0, w, 0, 0, h, w, h};
@@ -210,9 +201,7 @@ void VideoDugumu::_dokuCiz(QOpenGLFunctions *f, const RenderState *durum, const 
     _program->setUniformValue("donusum", donusum);
     _program->setUniformValue("saydamlik", saydamlik);
     _program->setUniformValue("resim", 0);
-    f->glActiveTexture(GL_TEXTURE0);
     f->glBindTexture(GL_TEXTURE_2D, _fbo->texture());
-    f->glBindBuffer(GL_ARRAY_BUFFER, 0);
     f->glEnableVertexAttribArray(0);
     f->glEnableVertexAttribArray(1);
     f->glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, konum);

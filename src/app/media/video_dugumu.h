@@ -55,7 +55,8 @@ private:
     // The scene leaves its last draw's state behind (blending, often with a constant colour for
     // text, a clip's scissor, depth testing), and libmpv draws assuming the defaults: a text row
     // drawn last made every picture come out half as bright.
-    static void _durumuSifirla(QOpenGLFunctions *f, QSize boyut);
+    // The viewport is `alan`.
+    static void _durumuSifirla(QOpenGLFunctions *f, const QRect &alan);
 
     // The framebuffer's picture as the view's rectangle, faded and clipped as the scene asks.
     void _dokuCiz(QOpenGLFunctions *f, const RenderState *durum, const GLint *alan, const QMatrix4x4 &donusum,
