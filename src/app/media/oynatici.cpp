@@ -1,6 +1,7 @@
 #include "oynatici.h"
 
 #include "adres_gizle.h"
+#include "bellek.h"
 #include "kullanici_ajani.h"
 #include "medya_gunluk.h"
 
@@ -145,6 +146,7 @@ Oynatici::Oynatici(const OynaticiAyar &ayar, QObject *parent)
     : QObject(parent)
     , _ayar(ayar)
 {
+    buyukSayfalariBirak();
     mpv_handle *h = mpv_create();
     if (!h) {
         qCWarning(lcMedya) << "libmpv could not be created";
