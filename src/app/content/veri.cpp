@@ -45,6 +45,9 @@ bool girisReddedildi(const QVariantMap &hesap)
     return sayi && auth.typeId() != QMetaType::Bool && d == 0;
 }
 
+// From this many streams on, a catalogue load hands the memory it no longer uses back to the system.
+constexpr qsizetype cokKayit = 100000;
+
 // Neighbours in a stream list mostly share a category: what depends on the category is worked out
 // only when it changes.
 struct KatDegisimi
@@ -172,7 +175,11 @@ QCoro::Task<Veri::Getirilen> Veri::_getir(KaynakHesap hesap, XtreamSecenek secen
     g.bilgi = co_await std::move(hesapIsi);
     g.filmler = co_await std::move(filmIsi);
     g.diziler = co_await std::move(diziIsi);
-    bosBellegiIadeEt();
+    // The memory the answers and the parser used is handed back only when there was much of it:
+    // trimming also drops the heaps' room to grow, which the window's start then asks the system
+    // for again, page by page (20 000 channels: home 7 ms later).
+    if (g.akislar && g.akislar->size() >= cokKayit)
+        bosBellegiIadeEt();
     g.ilkHata = ilk->hata;
     g.istemci = std::move(istemci);
     co_return g;
