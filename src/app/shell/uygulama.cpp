@@ -36,6 +36,10 @@ namespace Uygulama {
 
 namespace {
 bool onHazirlikYapildi = false;
+// The catalogue of an account given on the command line was asked for before the window.
+bool katalogOnceIstendi = false;
+// How long the window may wait for home when the catalogue was asked for before it (see main).
+constexpr int evBeklemesiMs = 150;
 } // namespace
 
 void onHazirlik(const QStringList &argumanlar)
@@ -47,8 +51,10 @@ void onHazirlik(const QStringList &argumanlar)
     HesapKaynagi::ortak().oturumKur(HesapKaynagi::argumanlardan(argumanlar));
     // An account given on the command line: its catalogue is asked for now, while the window and
     // the splash are made; the splash's first attempt takes the answers.
-    if (const std::optional<KaynakHesap> hesap = HesapKaynagi::ortak().oturum())
+    if (const std::optional<KaynakHesap> hesap = HesapKaynagi::ortak().oturum()) {
         Veri::ortak().onYukle(*hesap);
+        katalogOnceIstendi = true;
+    }
 }
 
 QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
@@ -107,16 +113,23 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
         qCWarning(lcUygulama) << "the root view could not be loaded";
     Iz::yaz(QStringLiteral("root-view"));
 
-    // Shown on the next turn of the event loop, after the splash's first attempt, which the
-    // splash asked for while it was made: a catalogue already here puts home in the splash's
-    // place before anything is drawn, and home is the first frame.
+    // Shown once home has taken the splash's place when the catalogue was asked for before the
+    // window, so that home is the first frame; after evBeklemesiMs at the latest (the answers are
+    // slow, or the attempt failed), and otherwise at the next turn of the event loop. Shown at once,
+    // the window drew the splash in the few milliseconds the account check and the catalogue's
+    // hand-over take in about one start in three on a quiet machine, and home then came after the
+    // 200 ms cross-fade: 340-450 ms to home instead of 150-180 ms (20 000 channels).
     QPointer<PencereHizmeti> p(&pencere);
-    QTimer::singleShot(0, &pencere, [p] {
-        if (!p)
+    auto gosterildi = std::make_shared<bool>(false);
+    const auto goster = [p, gosterildi] {
+        if (!p || std::exchange(*gosterildi, true))
             return;
         p->goster();
         p->odakla();
-    });
+    };
+    QTimer::singleShot(katalogOnceIstendi ? evBeklemesiMs : 0, &pencere, goster);
+    if (katalogOnceIstendi)
+        QObject::connect(&Gezgin::ortak(), &Gezgin::degistirIstendi, &pencere, goster, Qt::SingleShotConnection);
 
     // The panel message service, for the life of the process, showing its dialogs over the
     // navigator's top page.
