@@ -15,6 +15,7 @@
 //   huge account (750 000 records): home 3.2 -> 2.2 s, peak 425-452 -> 376-378 MB.
 // Playing is better off without the 2 MB pages; the first player turns them off (bellek.h).
 // Settings the user has put in GLIBC_TUNABLES come after ours, so theirs stand.
+//
 // Only the C library: a launcher that loaded the C++ one would add its loading to every start.
 #include <cerrno>
 #include <climits>
@@ -49,7 +50,8 @@ int main(int, char *argv[])
 
     char yol[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", yol, sizeof yol);
-    const char *bolu = n > 0 && n < ssize_t(sizeof yol) ? static_cast<const char *>(memrchr(yol, '/', size_t(n))) : nullptr;
+    const char *bolu =
+        n > 0 && n < ssize_t(sizeof yol) ? static_cast<const char *>(memrchr(yol, '/', size_t(n))) : nullptr;
     const size_t klasor = bolu ? size_t(bolu - yol) + 1 : 0;
     if (!bolu || klasor + sizeof program > sizeof yol) {
         std::fprintf(stderr, "VelmoraPlayer: own path not readable\n");

@@ -116,9 +116,9 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     // Shown once home has taken the splash's place when the catalogue was asked for before the
     // window, so that home is the first frame; after evBeklemesiMs at the latest (the answers are
     // slow, or the attempt failed), and otherwise at the next turn of the event loop. Shown at once,
-    // the window drew the splash in the few milliseconds the account check and the catalogue's
-    // hand-over take in about one start in three on a quiet machine, and home then came after the
-    // 200 ms cross-fade: 340-450 ms to home instead of 150-180 ms (20 000 channels).
+    // the window sometimes drew the splash in the few milliseconds the account check and the
+    // catalogue's hand-over take (from one start in nine to one in two in our runs), and home then
+    // came after the 200 ms cross-fade: 340-450 ms to home instead of 150-180 ms (20 000 channels).
     QPointer<PencereHizmeti> p(&pencere);
     auto gosterildi = std::make_shared<bool>(false);
     const auto goster = [p, gosterildi] {
