@@ -8,10 +8,9 @@
 // microseconds in the kernel: 12 800 page faults in a start, a quarter of its CPU time, most of it
 // while the window, the catalogue's threads and the QML loader compete for two cores. With heaps
 // in 2 MB pages where the system grants them on request (transparent huge pages in "madvise" mode,
-// most distributions' default) and grown 32 MB at a time instead of 128 kB, measured in alternating
-// runs against 20 000 channels:
-//   home screen shown: 239 -> 154 ms from the process start (median of 12);
-//   catalogue read and converted: 128 -> 38 ms after main;
+// most distributions' default) and grown 32 MB at a time instead of 128 kB, in alternating runs:
+//   20 000 channels, home screen shown: 239 -> 154 ms from the process start (median of 12);
+//   20 000 channels, catalogue read and converted: 128 -> 38 ms after main;
 //   huge account (750 000 records): home 3.2 -> 2.2 s, peak 425-452 -> 376-378 MB.
 // Playing is better off without the 2 MB pages; the first player turns them off (bellek.h).
 // Settings the user has put in GLIBC_TUNABLES come after ours, so theirs stand.

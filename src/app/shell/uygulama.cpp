@@ -119,13 +119,14 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     // the window sometimes drew the splash in the few milliseconds the account check and the
     // catalogue's hand-over take (from one start in nine to one in two in our runs), and home then
     // came after the 200 ms cross-fade: 340-450 ms to home instead of 150-180 ms (20 000 channels).
-    QPointer<PencereHizmeti> p(&pencere);
-    auto gosterildi = std::make_shared<bool>(false);
-    const auto goster = [p, gosterildi] {
-        if (!p || std::exchange(*gosterildi, true))
+    // Both ways end here, the second finding the window shown. Called only while `pencere`, their
+    // context, exists.
+    const auto goster = [&pencere] {
+        const QQuickView *v = pencere.pencere();
+        if (!v || v->isVisible())
             return;
-        p->goster();
-        p->odakla();
+        pencere.goster();
+        pencere.odakla();
     };
     QTimer::singleShot(katalogOnceIstendi ? evBeklemesiMs : 0, &pencere, goster);
     if (katalogOnceIstendi)
