@@ -23,11 +23,13 @@ TEST(OdakQml, HomeScreenTakesKeysAgainAfterTheExitQuestion)
     QQuickItem *gorunum = sayfa->property("item").value<QQuickItem *>();
     ASSERT_TRUE(gorunum);
     QObject *ekran = gorunum->property("ekran").value<QObject *>();
-    QObject *soru = gorunum->findChild<QObject *>(S("cikisSorusu"));
-    ASSERT_TRUE(ekran && soru);
+    ASSERT_TRUE(ekran);
+    // The question is made the first time it is asked for.
+    EXPECT_FALSE(gorunum->findChild<QObject *>(S("cikisSorusu")));
+    const auto soru = [&] { return gorunum->findChild<QObject *>(S("cikisSorusu")); };
     const auto secim = [&] { return ekran->property("secim").toInt(); };
-    const auto acik = [&] { return soru->property("opened").toBool(); };
-    const auto kapali = [&] { return !soru->property("visible").toBool(); };
+    const auto acik = [&] { return soru() && soru()->property("opened").toBool(); };
+    const auto kapali = [&] { return soru() && !soru()->property("visible").toBool(); };
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return gorunum->hasActiveFocus(); }));
     p.tus(Qt::Key_Down);

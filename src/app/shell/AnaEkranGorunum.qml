@@ -259,37 +259,42 @@ ArkaPlan {
         }
     }
 
-    // The exit confirmation; it gives the focus back to the page when it closes.
-    Diyalog {
+    // The exit confirmation, made the first time it is asked for (not with the page, which the
+    // start-up waits for); it gives the focus back to the page when it closes.
+    Loader {
         id: cikis
-        objectName: "cikisSorusu"
-        anchors.centerIn: parent
-        closePolicy: Popup.CloseOnEscape
-        onClosed: ekran.cikisCevap(false)
-        onOpened: evet.forceActiveFocus()
+        anchors.fill: parent
+        active: false
+        sourceComponent: Diyalog {
+            objectName: "cikisSorusu"
+            anchors.centerIn: parent
+            closePolicy: Popup.CloseOnEscape
+            onClosed: ekran.cikisCevap(false)
+            onOpened: evet.forceActiveFocus()
 
-        contentItem: Column {
-            spacing: 20
-            Text {
-                text: Dil.dil("Uygulamadan çıkılsın mı?") + Dil.bos
-                color: Tema.metin
-                font.pixelSize: 17
-                textFormat: Text.PlainText
-            }
-            Row {
-                anchors.right: parent.right
-                spacing: 12
-                IkinciDugme {
-                    objectName: "hayirDugmesi"
-                    yazi: Dil.dil("Hayır") + Dil.bos
-                    onBasildi: ekran.cikisCevap(false)
+            contentItem: Column {
+                spacing: 20
+                Text {
+                    text: Dil.dil("Uygulamadan çıkılsın mı?") + Dil.bos
+                    color: Tema.metin
+                    font.pixelSize: 17
+                    textFormat: Text.PlainText
                 }
-                KirmiziDugme {
-                    id: evet
-                    objectName: "evetDugmesi"
-                    yazi: Dil.dil("Evet") + Dil.bos
-                    boyut: 15
-                    onBasildi: ekran.cikisCevap(true)
+                Row {
+                    anchors.right: parent.right
+                    spacing: 12
+                    IkinciDugme {
+                        objectName: "hayirDugmesi"
+                        yazi: Dil.dil("Hayır") + Dil.bos
+                        onBasildi: ekran.cikisCevap(false)
+                    }
+                    KirmiziDugme {
+                        id: evet
+                        objectName: "evetDugmesi"
+                        yazi: Dil.dil("Evet") + Dil.bos
+                        boyut: 15
+                        onBasildi: ekran.cikisCevap(true)
+                    }
                 }
             }
         }
@@ -297,10 +302,12 @@ ArkaPlan {
     Connections {
         target: ekran
         function onCikisAcikChanged() {
-            if (ekran.cikisAcik)
-                cikis.open()
-            else
-                cikis.close()
+            if (ekran.cikisAcik) {
+                cikis.active = true
+                cikis.item.open()
+            } else if (cikis.item) {
+                cikis.item.close()
+            }
         }
     }
 
