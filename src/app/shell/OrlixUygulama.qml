@@ -102,28 +102,33 @@ Control {
             }
         }
 
-        // Resize from the edges of the frameless window.
-        Repeater {
-            model: [
-                { k: Qt.LeftEdge, x: 0, y: 1, w: 0, h: 1, c: Qt.SizeHorCursor },
-                { k: Qt.RightEdge, x: 1, y: 1, w: 0, h: 1, c: Qt.SizeHorCursor },
-                { k: Qt.TopEdge, x: 1, y: 0, w: 1, h: 0, c: Qt.SizeVerCursor },
-                { k: Qt.BottomEdge, x: 1, y: 1, w: 1, h: 0, c: Qt.SizeVerCursor },
-                { k: Qt.TopEdge | Qt.LeftEdge, x: 0, y: 0, w: 0, h: 0, c: Qt.SizeFDiagCursor },
-                { k: Qt.BottomEdge | Qt.RightEdge, x: 1, y: 1, w: 0, h: 0, c: Qt.SizeFDiagCursor },
-                { k: Qt.TopEdge | Qt.RightEdge, x: 1, y: 0, w: 0, h: 0, c: Qt.SizeBDiagCursor },
-                { k: Qt.BottomEdge | Qt.LeftEdge, x: 0, y: 1, w: 0, h: 0, c: Qt.SizeBDiagCursor }
-            ]
-            delegate: MouseArea {
-                required property var modelData
-                readonly property int kalinlik: 5
-                enabled: !Pencere.tam && !Pencere.buyuk
-                width: modelData.w ? parent.width - 2 * kalinlik : kalinlik
-                height: modelData.h ? parent.height - 2 * kalinlik : kalinlik
-                x: modelData.x ? (modelData.w ? kalinlik : parent.width - kalinlik) : 0
-                y: modelData.y ? (modelData.h ? kalinlik : parent.height - kalinlik) : 0
-                cursorShape: modelData.c
-                onPressed: Pencere.kenardanBoyutla(modelData.k)
+        // Resize from the edges of the frameless window: made once the first frame is drawn, not
+        // while the start-up waits for the window.
+        Loader {
+            anchors.fill: parent
+            active: Pencere.cizildi
+            sourceComponent: Repeater {
+                model: [
+                    { k: Qt.LeftEdge, x: 0, y: 1, w: 0, h: 1, c: Qt.SizeHorCursor },
+                    { k: Qt.RightEdge, x: 1, y: 1, w: 0, h: 1, c: Qt.SizeHorCursor },
+                    { k: Qt.TopEdge, x: 1, y: 0, w: 1, h: 0, c: Qt.SizeVerCursor },
+                    { k: Qt.BottomEdge, x: 1, y: 1, w: 1, h: 0, c: Qt.SizeVerCursor },
+                    { k: Qt.TopEdge | Qt.LeftEdge, x: 0, y: 0, w: 0, h: 0, c: Qt.SizeFDiagCursor },
+                    { k: Qt.BottomEdge | Qt.RightEdge, x: 1, y: 1, w: 0, h: 0, c: Qt.SizeFDiagCursor },
+                    { k: Qt.TopEdge | Qt.RightEdge, x: 1, y: 0, w: 0, h: 0, c: Qt.SizeBDiagCursor },
+                    { k: Qt.BottomEdge | Qt.LeftEdge, x: 0, y: 1, w: 0, h: 0, c: Qt.SizeBDiagCursor }
+                ]
+                delegate: MouseArea {
+                    required property var modelData
+                    readonly property int kalinlik: 5
+                    enabled: !Pencere.tam && !Pencere.buyuk
+                    width: modelData.w ? parent.width - 2 * kalinlik : kalinlik
+                    height: modelData.h ? parent.height - 2 * kalinlik : kalinlik
+                    x: modelData.x ? (modelData.w ? kalinlik : parent.width - kalinlik) : 0
+                    y: modelData.y ? (modelData.h ? kalinlik : parent.height - kalinlik) : 0
+                    cursorShape: modelData.c
+                    onPressed: Pencere.kenardanBoyutla(modelData.k)
+                }
             }
         }
     }

@@ -11,6 +11,7 @@
 #include <qcorotimer.h>
 
 #include <chrono>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPencere, "velmora.window")
 
@@ -38,8 +39,15 @@ void Pencere::bagla(PencereHizmeti *hizmet)
     if (_hizmet)
         disconnect(_hizmet, nullptr, this, nullptr);
     _hizmet = hizmet;
-    if (_hizmet)
+    if (_hizmet) {
         connect(_hizmet, &PencereHizmeti::durumDegisti, this, &Pencere::_oku);
+        // Queued: what waited for the first frame is made after everything else that hears of
+        // that frame, such as the start-up's own note of it.
+        connect(_hizmet, &PencereHizmeti::ilkKare, this, [this] {
+            if (!std::exchange(_cizildi, true))
+                emit cizildiChanged();
+        }, Qt::QueuedConnection);
+    }
     _oku();
 }
 

@@ -26,6 +26,9 @@ class Pencere : public QObject
     Q_PROPERTY(bool tam READ tam NOTIFY tamChanged)
     // Whether the window is maximised, as last read from the window service.
     Q_PROPERTY(bool buyuk READ buyuk NOTIFY buyukChanged)
+    // Whether the window has drawn its first frame: what the start-up needs not wait for is made
+    // once this is true.
+    Q_PROPERTY(bool cizildi READ cizildi NOTIFY cizildiChanged)
 public:
     static Pencere &ortak();
     static Pencere *create(QQmlEngine *, QJSEngine *);
@@ -35,6 +38,7 @@ public:
 
     bool tam() const { return _tam; }
     bool buyuk() const { return _buyuk; }
+    bool cizildi() const { return _cizildi; }
     bool oncekiBuyuk() const { return _oncekiBuyuk; }
 
     // Sets `tam` and queues the change of the window.
@@ -62,6 +66,7 @@ public:
 signals:
     void tamChanged();
     void buyukChanged();
+    void cizildiChanged();
     void siraBosaldi();
 
 private:
@@ -75,6 +80,7 @@ private:
     QPointer<PencereHizmeti> _hizmet;
     bool _tam = false;
     bool _buyuk = false;
+    bool _cizildi = false;
     bool _oncekiBuyuk = false;
     // The chain: pieces waiting to run, and whether a runner is active.
     std::deque<std::function<QCoro::Task<>()>> _sira;
