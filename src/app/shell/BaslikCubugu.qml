@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmora
 
 // The application's own title bar: drag to move, double click to maximise or restore, and the
@@ -16,8 +15,8 @@ Rectangle {
         signal tiklandi()
         default property alias sembol: sembolKap.data
 
-        Layout.preferredWidth: 46
-        Layout.fillHeight: true
+        width: 46
+        height: parent ? parent.height : 0
         Accessible.role: Accessible.Button
         Accessible.name: etiket
         Accessible.onPressAction: dugme.tiklandi()
@@ -42,43 +41,43 @@ Rectangle {
         }
     }
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: 0
+    // The drag area takes what the buttons leave.
+    Item {
+        id: tutamak
+        anchors { left: parent.left; right: dugmeler.left; top: parent.top; bottom: parent.bottom }
 
-        Item {
-            id: tutamak
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            Row {
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 10
+            spacing: 8
+            Image {
                 anchors.verticalCenter: parent.verticalCenter
-                x: 10
-                spacing: 8
-                Image {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 18
-                    height: 18
-                    source: Tema.simge
-                    sourceSize.width: 36
-                    smooth: true
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Velmora Player"
-                    color: Tema.baslikYazi
-                    font.pixelSize: 13
-                    textFormat: Text.PlainText
-                }
+                width: 18
+                height: 18
+                source: Tema.simge
+                sourceSize.width: 36
+                smooth: true
             }
-            DragHandler {
-                target: null
-                onActiveChanged: if (active) Pencere.surukle()
-            }
-            TapHandler {
-                onDoubleTapped: Pencere.buyutDegistir()
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Velmora Player"
+                color: Tema.baslikYazi
+                font.pixelSize: 13
+                textFormat: Text.PlainText
             }
         }
+        DragHandler {
+            target: null
+            onActiveChanged: if (active) Pencere.surukle()
+        }
+        TapHandler {
+            onDoubleTapped: Pencere.buyutDegistir()
+        }
+    }
+
+    Row {
+        id: dugmeler
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
 
         Dugme {
             objectName: "kucultDugmesi"
