@@ -207,14 +207,30 @@ TEST(AyarAcilis, AutostartEntry)
     EXPECT_FALSE(Ayar::acilistaMi());
     EXPECT_TRUE(Ayar::acilistaYaz(false)); // nothing to remove is still success
 
-    ASSERT_TRUE(Ayar::acilistaYaz(true));
-    EXPECT_TRUE(Ayar::acilistaMi());
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString govde = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(govde.startsWith(QStringLiteral("[Desktop Entry]\n")));
-    EXPECT_TRUE(govde.contains(QStringLiteral("\nExec=\"") + QCoreApplication::applicationFilePath() + QStringLiteral("\"\n")))
-        << govde.toStdString();
+    // The entry names the launcher when one lies beside the running program, since on Linux the
+    // player is started through it; otherwise the running program.
+    const QString baslatici = QCoreApplication::applicationDirPath() + QStringLiteral("/VelmoraPlayer");
+    ASSERT_FALSE(QFile::exists(baslatici));
+    for (const bool baslaticiVar : {false, true}) {
+        SCOPED_TRACE(baslaticiVar ? "launcher beside" : "no launcher");
+        if (baslaticiVar) {
+            QFile b(baslatici);
+            ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+            b.close();
+            ASSERT_TRUE(b.setPermissions(b.permissions() | QFileDevice::ExeOwner));
+        }
+        const bool yazildi = Ayar::acilistaYaz(true);
+        if (baslaticiVar)
+            QFile::remove(baslatici);
+        ASSERT_TRUE(yazildi);
+        EXPECT_TRUE(Ayar::acilistaMi());
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString govde = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(govde.startsWith(QStringLiteral("[Desktop Entry]\n")));
+        const QString program = baslaticiVar ? baslatici : QCoreApplication::applicationFilePath();
+        EXPECT_TRUE(govde.contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\"\n"))) << govde.toStdString();
+    }
 
     ASSERT_TRUE(Ayar::acilistaYaz(false));
     EXPECT_FALSE(QFile::exists(yol));

@@ -1,5 +1,5 @@
 // Autostart on Linux and other XDG desktops: an autostart entry
-// <config>/autostart/velmora-player.desktop whose Exec is the quoted path of the running executable.
+// <config>/autostart/velmora-player.desktop whose Exec is the quoted path of the program to start.
 #ifndef _WIN32
 
 #include "ayar.h"
@@ -47,6 +47,18 @@ QString execArgumani(const QString &yol)
     return deger;
 }
 
+// The program the entry starts: the launcher beside the running program when there is one (on
+// Linux the player is started through it, and it sets the allocator up before the player starts),
+// otherwise the running program itself.
+QString baslatilacakProgram()
+{
+    const QString kendi = QCoreApplication::applicationFilePath();
+    const QFileInfo baslatici(QCoreApplication::applicationDirPath() + QStringLiteral("/VelmoraPlayer"));
+    if (baslatici.isFile() && baslatici.isExecutable() && baslatici.absoluteFilePath() != kendi)
+        return baslatici.absoluteFilePath();
+    return kendi;
+}
+
 } // namespace
 
 bool Ayar::acilistaMi()
@@ -80,7 +92,7 @@ bool Ayar::acilistaYaz(bool acik)
                                          "Exec=%1\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(execArgumani(QCoreApplication::applicationFilePath()));
+                              .arg(execArgumani(baslatilacakProgram()));
     dosya.write(govde.toUtf8());
     return dosya.commit();
 }
