@@ -52,11 +52,9 @@ QString execArgumani(const QString &yol)
 // otherwise the running program itself.
 QString baslatilacakProgram()
 {
-    const QString kendi = QCoreApplication::applicationFilePath();
     const QFileInfo baslatici(QCoreApplication::applicationDirPath() + QStringLiteral("/VelmoraPlayer"));
-    if (baslatici.isFile() && baslatici.isExecutable() && baslatici.absoluteFilePath() != kendi)
-        return baslatici.absoluteFilePath();
-    return kendi;
+    return baslatici.isFile() && baslatici.isExecutable() ? baslatici.absoluteFilePath()
+                                                          : QCoreApplication::applicationFilePath();
 }
 
 } // namespace
