@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // The splash screen's view: logo, the YENİLE / GÜNCELLE panel, the status line, and the account
@@ -79,98 +78,29 @@ ArkaPlan {
         }
     }
 
-    // The account form, made each time it opens (a stored account never needs it).
+    // The account form, made each time it opens (a stored account never needs it). Loaded by
+    // address, so the controls module its text fields need is loaded only with the form.
     Loader {
-        active: ekran.formAcik
+        id: form
         anchors.horizontalCenter: parent.horizontalCenter
         y: sayfa.hiza(0.3, height)
-        sourceComponent: hesapFormu
-    }
-
-    Component {
-        id: hesapFormu
-        Rectangle {
-            id: form
-            width: 460 * sayfa.k
-            height: formSutun.height + 40 * sayfa.k
-            radius: 14 * sayfa.k
-            color: Tema.panelZemin
-            border.color: Tema.panelCerceve
-
-            Component.onCompleted: {
-                sunucu.text = ekran.formSunucu
-                kullanici.text = ekran.formKullanici
-                const ilk = sunucu.text === "" ? sunucu : sifre
-                ilk.forceActiveFocus()
-            }
-            Keys.onEscapePressed: ekran.formuKapat()
-
-            Column {
-                id: formSutun
-                anchors.centerIn: parent
-                width: parent.width - 40 * sayfa.k
-                spacing: 10 * sayfa.k
-
-                Text {
-                    text: Dil.dil("Hesap") + Dil.bos
-                    color: Tema.metin
-                    font.bold: true
-                    font.pixelSize: 20 * sayfa.k
-                    textFormat: Text.PlainText
-                }
-                component Alan: TextField {
-                    width: parent.width
-                    font.pixelSize: 15 * sayfa.k
-                    color: Tema.metin
-                    placeholderTextColor: Tema.formIpucu
-                    selectByMouse: true
-                    background: Rectangle {
-                        radius: 6
-                        color: Tema.alanZemin
-                        border.width: parent.activeFocus ? 2 : 1
-                        border.color: parent.activeFocus ? Tema.vurgu : Tema.solukCerceve
-                    }
-                    Keys.onReturnPressed: form.gonder()
-                    Keys.onEnterPressed: form.gonder()
-                    Keys.onEscapePressed: ekran.formuKapat()
-                }
-                Alan {
-                    id: sunucu
-                    objectName: "sunucuAlani"
-                    placeholderText: Dil.dil("Sunucu adresi") + Dil.bos
-                    inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-                }
-                Alan {
-                    id: kullanici
-                    objectName: "kullaniciAlani"
-                    placeholderText: Dil.dil("Kullanıcı adı") + Dil.bos
-                    inputMethodHints: Qt.ImhNoAutoUppercase
-                }
-                Alan {
-                    id: sifre
-                    objectName: "sifreAlani"
-                    placeholderText: Dil.dil("Şifre") + Dil.bos
-                    echoMode: TextInput.Password
-                }
-                Row {
-                    spacing: 12 * sayfa.k
-                    KirmiziDugme {
-                        yazi: Dil.dil("BAĞLAN") + Dil.bos
-                        boyut: 16 * sayfa.k
-                        onBasildi: form.gonder()
-                    }
-                    IkinciDugme {
-                        yazi: Dil.dil("Vazgeç") + Dil.bos
-                        onBasildi: ekran.formuKapat()
-                    }
-                }
-            }
-            function gonder() { ekran.hesapGir(sunucu.text, kullanici.text, sifre.text) }
+        function goster() {
+            if (ekran.formAcik)
+                setSource("HesapFormu.qml", { sayfa: sayfa, ekran: ekran })
+            else
+                source = ""
         }
+    }
+    Connections {
+        target: ekran
+        function onFormAcikChanged() { form.goster() }
     }
 
     // On the next turn of the event loop: the first attempt may end at once (a catalogue asked for
     // at start is often there already), and the navigator must hold this page before it is
     // replaced.
-    Component.onCompleted: Qt.callLater(ekran.ac)
+    Component.onCompleted: {
+        form.goster()
+        Qt.callLater(ekran.ac)
+    }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // A poster tile of the home screen's strips: the poster or the home placeholder, the title over a

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmora
 
 // The home screen's view: menu column on the left, three strips on the right, exit confirmation.
@@ -10,7 +10,7 @@ ArkaPlan {
 
     focus: true
     Keys.onPressed: (olay) => { olay.accepted = ekran._tus(olay.key) }
-    StackView.onActivated: {
+    T.StackView.onActivated: {
         ekran.yenile()
         ekran.gosterildi(sayfa)
     }
@@ -260,50 +260,18 @@ ArkaPlan {
     }
 
     // The exit confirmation, made the first time it is asked for (not with the page, which the
-    // start-up waits for); it gives the focus back to the page when it closes.
+    // start-up waits for; loaded by address, so its controls are loaded only then); it gives the
+    // focus back to the page when it closes.
     Loader {
         id: cikis
         anchors.fill: parent
-        active: false
-        sourceComponent: Diyalog {
-            objectName: "cikisSorusu"
-            anchors.centerIn: parent
-            closePolicy: Popup.CloseOnEscape
-            onClosed: ekran.cikisCevap(false)
-            onOpened: evet.forceActiveFocus()
-
-            contentItem: Column {
-                spacing: 20
-                Text {
-                    text: Dil.dil("Uygulamadan çıkılsın mı?") + Dil.bos
-                    color: Tema.metin
-                    font.pixelSize: 17
-                    textFormat: Text.PlainText
-                }
-                Row {
-                    anchors.right: parent.right
-                    spacing: 12
-                    IkinciDugme {
-                        objectName: "hayirDugmesi"
-                        yazi: Dil.dil("Hayır") + Dil.bos
-                        onBasildi: ekran.cikisCevap(false)
-                    }
-                    KirmiziDugme {
-                        id: evet
-                        objectName: "evetDugmesi"
-                        yazi: Dil.dil("Evet") + Dil.bos
-                        boyut: 15
-                        onBasildi: ekran.cikisCevap(true)
-                    }
-                }
-            }
-        }
     }
     Connections {
         target: ekran
         function onCikisAcikChanged() {
             if (ekran.cikisAcik) {
-                cikis.active = true
+                if (!cikis.item)
+                    cikis.setSource("CikisSorusu.qml", { ekran: ekran })
                 cikis.item.open()
             } else if (cikis.item) {
                 cikis.item.close()

@@ -1,10 +1,13 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmora
 
 // The root view: the theme, the one navigator (its first page is the splash), the title bar above
 // the page unless in full screen, the notice host, the mouse back button and the resize edges.
-Control {
+// Built on the controls' templates, not the styled controls: the start-up waits for what the root
+// view and home import, and the styled module is loaded later by the pages that use it. The root
+// still carries the font and palette every page's controls inherit.
+T.Control {
     id: kok
     padding: 0
     focus: true
@@ -41,7 +44,7 @@ Control {
             sourceComponent: BaslikCubugu {}
         }
 
-        StackView {
+        T.StackView {
             id: gezgin
             objectName: "gezgin"
             anchors { left: parent.left; right: parent.right; top: baslik.bottom; bottom: parent.bottom }
@@ -50,6 +53,11 @@ Control {
 
             replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
             replaceExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 } }
+            // A page pushed slides in from the right over 400 ms; popped, it slides back out.
+            pushEnter: Transition { XAnimator { from: gezgin.width; to: 0; duration: 400; easing.type: Easing.OutCubic } }
+            pushExit: Transition { XAnimator { from: 0; to: -gezgin.width; duration: 400; easing.type: Easing.OutCubic } }
+            popEnter: Transition { XAnimator { from: -gezgin.width; to: 0; duration: 400; easing.type: Easing.OutCubic } }
+            popExit: Transition { XAnimator { from: 0; to: gezgin.width; duration: 400; easing.type: Easing.OutCubic } }
 
             onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
         }
@@ -62,11 +70,11 @@ Control {
         }
 
         // The password prompt, over whatever page asks for it: made the first time one is asked
-        // for, then kept.
+        // for, then kept. Loaded by address, so its controls are loaded only then.
         Loader {
             id: sifreSor
             active: false
-            sourceComponent: Item { SifreSorKutusu {} }
+            source: "../settings/SifreSorKutusu.qml"
         }
         Connections {
             target: SifreKutusu
@@ -138,13 +146,13 @@ Control {
         target: Gezgin
         function onEkle(bilesen, ozellikler) { gezgin.push(bilesen, ozellikler) }
         function onYerineKoy(bilesen, ozellikler, aninda) {
-            gezgin.replace(null, bilesen, ozellikler, aninda ? StackView.Immediate : StackView.Transition)
+            gezgin.replace(null, bilesen, ozellikler, aninda ? T.StackView.Immediate : T.StackView.Transition)
         }
         function onCikar() { gezgin.pop() }
         function onYenidenKur(sayfalar) {
-            gezgin.clear(StackView.Immediate)
+            gezgin.clear(T.StackView.Immediate)
             for (const s of sayfalar)
-                gezgin.push(s.bilesen, s.ozellikler, StackView.Immediate)
+                gezgin.push(s.bilesen, s.ozellikler, T.StackView.Immediate)
         }
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // The secondary button of the detail pages: translucent white, highlighted by focus or pointer.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // The primary action button: violet gradient, highlighted (white border, larger) while it has the

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmora
 
 // The base of the shared controls. Highlighted (`vurgu`) by the keyboard focus or the pointer,
@@ -7,8 +7,15 @@ import Velmora
 // the focus to the nearest control in that direction; hand pointer; the tooltip `ipucu` appears
 // after the theme's delay. A control that must not take the focus sets `focusPolicy: Qt.NoFocus`
 // (its highlight then follows the pointer alone).
-AbstractButton {
+// Built on the templates alone, not the styled controls: the splash shows these buttons, and the
+// start-up would otherwise wait for the whole controls module to load. The tooltip loads it the
+// first time one is shown.
+T.AbstractButton {
     id: dugme
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
     property bool vurgu: false
     // Take the keyboard focus when first shown.
     property bool otoOdak: false
@@ -29,9 +36,9 @@ AbstractButton {
     Keys.onPressed: (olay) => { olay.accepted = Odak.git(dugme, olay.key) }
     Component.onCompleted: if (otoOdak) forceActiveFocus()
 
-    ToolTip.visible: hovered && ipucu !== ""
-    ToolTip.delay: Tema.ipucuGecikme
-    ToolTip.text: ipucu
+    T.ToolTip.visible: hovered && ipucu !== ""
+    T.ToolTip.delay: Tema.ipucuGecikme
+    T.ToolTip.text: ipucu
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }
