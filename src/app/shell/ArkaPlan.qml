@@ -12,6 +12,10 @@ Rectangle {
         fillMode: Image.PreserveAspectCrop
         asynchronous: false
         smooth: true
+        // The picture is a soft radial glow: decoded at a quarter of its 1280 x 760 pixels (the
+        // decoder scales while decoding) and stretched smoothly by the GPU, it looks the same, and
+        // the start-up no longer converts and uploads 4 MB of pixels before the first frame.
+        sourceSize: Qt.size(320, 190)
     }
     Item {
         id: kap
