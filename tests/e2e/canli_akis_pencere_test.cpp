@@ -12,6 +12,16 @@ bool panelRengi(const QColor &c)
     return c.red() < 70 && c.green() < 50 && c.blue() < 80;
 }
 
+// The panel's background shows somewhere down its column, between the rows: one row is the
+// highlighted current programme, and where it lies depends on the time of day.
+bool panelGorunur(const QImage &g)
+{
+    for (double y = 0.3; y < 0.95; y += 0.1)
+        if (panelRengi(renk(g, 0.7, y)))
+            return true;
+    return false;
+}
+
 using CanliAkisPencere = CanliPencereTesti;
 
 TEST_F(CanliAkisPencere, GuidePanelOverThePlayingChannelAndTheInformationBox)
@@ -20,8 +30,10 @@ TEST_F(CanliAkisPencere, GuidePanelOverThePlayingChannelAndTheInformationBox)
 
     // G: the panel covers the right part of the video, with the day chips and the rows.
     oturum.tus({QStringLiteral("g")});
-    ASSERT_TRUE(ShellOturum::bekle([&] { return panelRengi(renk(oturum.goruntu(), 0.7, 0.4)); }, 10000))
-        << renk(oturum.goruntu(), 0.7, 0.4).name().toStdString();
+    ASSERT_TRUE(ShellOturum::bekle([&] {
+        const QImage g = oturum.goruntu();
+        return !kirmizi(renk(g, 0.7, 0.4), 180) && panelGorunur(g);
+    }, 10000)) << renk(oturum.goruntu(QStringLiteral("canli_akis_paneli_yok")), 0.7, 0.4).name().toStdString();
     QThread::msleep(2500); // the listing over loopback, scrolled to the current programme
     QImage g = oturum.goruntu(QStringLiteral("canli_akis_paneli"));
     // Left of the panel (40 % of the width, at least 360 px) the video shows as before.
@@ -36,11 +48,8 @@ TEST_F(CanliAkisPencere, GuidePanelOverThePlayingChannelAndTheInformationBox)
     ASSERT_TRUE(ShellOturum::bekle([&] { return !kirmizi(renk(oturum.goruntu(), 0.52, 0.3), 180); }, 20000));
     QThread::msleep(2500);
     g = oturum.goruntu(QStringLiteral("canli_akis_panelden"));
-    // Still open: its background shows between the rows (one row may be the highlighted one).
-    int panelNoktasi = 0;
-    for (double y = 0.3; y < 0.95; y += 0.1)
-        panelNoktasi += panelRengi(renk(g, 0.7, y)) ? 1 : 0;
-    EXPECT_GT(panelNoktasi, 0) << renk(g, 0.7, 0.4).name().toStdString();
+    // Still open.
+    EXPECT_TRUE(panelGorunur(g)) << renk(g, 0.7, 0.4).name().toStdString();
 
     // R goes back to channel 1, G closes the panel over it; the full view shows the information
     // box with now and next.
