@@ -79,28 +79,25 @@ ArkaPlan {
     }
 
     // The account form, made each time it opens (a stored account never needs it). Loaded by
-    // address, so the controls module its text fields need is loaded only with the form.
+    // address, so the controls module its text fields need is loaded only with the form. It opens
+    // only during an attempt, and the first one starts after the page is made.
     Loader {
         id: form
         anchors.horizontalCenter: parent.horizontalCenter
         y: sayfa.hiza(0.3, height)
-        function goster() {
-            if (ekran.formAcik)
-                setSource("HesapFormu.qml", { sayfa: sayfa, ekran: ekran })
-            else
-                source = ""
-        }
     }
     Connections {
         target: ekran
-        function onFormAcikChanged() { form.goster() }
+        function onFormAcikChanged() {
+            if (ekran.formAcik)
+                form.setSource("HesapFormu.qml", { sayfa: sayfa, ekran: ekran })
+            else
+                form.source = ""
+        }
     }
 
     // On the next turn of the event loop: the first attempt may end at once (a catalogue asked for
     // at start is often there already), and the navigator must hold this page before it is
     // replaced.
-    Component.onCompleted: {
-        form.goster()
-        Qt.callLater(ekran.ac)
-    }
+    Component.onCompleted: Qt.callLater(ekran.ac)
 }
