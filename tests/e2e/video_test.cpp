@@ -212,7 +212,8 @@ TEST_F(VideoTesti, RenkliKanalUcSigdirmeKipindeDogruYerlesir)
 
 // Full, under a strip at the top, in a corner or faded in: the picture lands upright in the view's
 // own place and nowhere else. (Libmpv draws straight into the window only when the view covers it
-// from its lower left corner, unfaded; elsewhere the picture goes through a framebuffer.)
+// from its lower left corner, unfaded, at about the picture's size, as in the lower left case;
+// elsewhere the picture goes through a framebuffer.)
 TEST_F(VideoTesti, GorunumPencereninNeresindeOlursaResmiKendiYerineCizer)
 {
     VideoPenceresi p(yerlesikQml);
@@ -233,6 +234,7 @@ TEST_F(VideoTesti, GorunumPencereninNeresindeOlursaResmiKendiYerineCizer)
         {"right-half", QRect(320, 0, 320, 360), QPoint(160, 180)},
         {"top-left", QRect(0, 0, 320, 180), QPoint(480, 270)},
         {"middle", QRect(160, 90, 320, 180), QPoint(80, 300)},
+        {"lower-left", QRect(0, 180, 320, 180), QPoint(480, 90)},
     };
     for (const Yer &y : yerler) {
         SCOPED_TRACE(y.ad);

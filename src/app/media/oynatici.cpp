@@ -22,6 +22,8 @@ enum Gozlenen : quint64 {
     gHiz,
     gGenislik,
     gYukseklik,
+    gGorunenGenislik,
+    gGorunenYukseklik,
     gDuraklat,
     gOnbellek,
     gIzler,
@@ -195,7 +197,8 @@ Oynatici::Oynatici(const OynaticiAyar &ayar, QObject *parent)
 
     const std::pair<Gozlenen, const char *> gozlenenler[] = {
         {gKonum, "time-pos"}, {gSure, "duration"}, {gSes, "volume"}, {gHiz, "speed"},
-        {gGenislik, "width"}, {gYukseklik, "height"}, {gDuraklat, "pause"},
+        {gGenislik, "width"}, {gYukseklik, "height"}, {gGorunenGenislik, "dwidth"},
+        {gGorunenYukseklik, "dheight"}, {gDuraklat, "pause"},
         {gOnbellek, "paused-for-cache"}, {gIzler, "track-list"}, {gSesIzi, "aid"},
         {gAltyaziIzi, "sid"}, {gAltyaziMetni, "sub-text"},
         {gBosta, "idle-active"},
@@ -662,8 +665,13 @@ void Oynatici::_ozellikDegisti(quint64 kimlik, const QVariant &deger)
         }
         break;
     case gGenislik:
-    case gYukseklik: {
-        int &hedef = kimlik == gGenislik ? _genislik : _yukseklik;
+    case gYukseklik:
+    case gGorunenGenislik:
+    case gGorunenYukseklik: {
+        int &hedef = kimlik == gGenislik          ? _genislik
+                     : kimlik == gYukseklik       ? _yukseklik
+                     : kimlik == gGorunenGenislik ? _gorunenBoyut.rwidth()
+                                                  : _gorunenBoyut.rheight();
         const int yeni = deger.isValid() ? deger.toInt() : 0;
         if (yeni != hedef) {
             hedef = yeni;

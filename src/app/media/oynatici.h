@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -145,6 +146,8 @@ public:
     double hiz() const { return _hiz; }
     int genislik() const { return _genislik; }
     int yukseklik() const { return _yukseklik; }
+    // The picture's size as shown, after its pixel aspect; empty while unknown.
+    QSize gorunenBoyut() const { return _gorunenBoyut; }
     bool oynuyor() const { return _oynuyor; }
     bool duraklatildi() const { return _duraklatildi; }
     bool tamponlaniyor() const { return _tamponlaniyor; }
@@ -242,6 +245,7 @@ private:
     double _hiz = 1;
     int _genislik = 0;
     int _yukseklik = 0;
+    QSize _gorunenBoyut{0, 0};
     bool _yuklu = false;
     bool _oynuyor = false;
     bool _duraklatildi = false;

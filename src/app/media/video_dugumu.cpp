@@ -1,6 +1,9 @@
 #include "video_dugumu.h"
 
+#include "cizim_boyutu.h"
 #include "medya_gunluk.h"
+#include "oynatici.h"
+#include "video_gorunumu.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -20,6 +23,8 @@ void VideoDugumu::esitle(VideoGorunumu *v, QSizeF boyut)
 {
     _cizici.synchronize(v);
     _boyut = boyut;
+    _video = v->oynatici() ? v->oynatici()->gorunenBoyut() : QSize();
+    _oran = v->etkinOran();
     _yeniResim = true;
 }
 
@@ -50,13 +55,14 @@ void VideoDugumu::render(const RenderState *durum)
     const QMatrix4x4 donusum = *durum->projectionMatrix() * _sahneMatrisi(&saydamlik);
     const QRect piksel = _pikselAlani(donusum, alan);
     const bool hazir = _cizici.hazir();
+    const QSize cizim = cizimBoyutu(piksel.size(), _video, _oran);
 
-    const bool dogrudan = hazir && _cizici.donanimCizim() && saydamlik >= 1
+    const bool dogrudan = hazir && _cizici.donanimCizim() && saydamlik >= 1 && cizim == piksel.size()
                           && _dogrudan(durum, hedef, alan, donusum, piksel);
     if (dogrudan != _sonDogrudan) {
         _sonDogrudan = dogrudan;
         qCDebug(lcMedya) << "video view:" << (dogrudan ? "straight into the window" : "through a framebuffer")
-                         << piksel;
+                         << piksel << "drawn at" << cizim;
     }
     if (dogrudan) {
         _fbo.reset();
@@ -66,12 +72,17 @@ void VideoDugumu::render(const RenderState *durum)
     }
 
     // Through the framebuffer: libmpv draws when there is a new picture, then the rectangle.
-    const QSize boyut = piksel.size().expandedTo(QSize(1, 1));
+    const QSize boyut = cizim.expandedTo(QSize(1, 1));
     const bool yeniFbo = !_fbo || _fbo->size() != boyut;
     if (yeniFbo) {
         QOpenGLFramebufferObjectFormat bicim;
         bicim.setAttachment(QOpenGLFramebufferObject::NoAttachment);
         _fbo = std::make_unique<QOpenGLFramebufferObject>(boyut, bicim);
+        // Smooth when the picture is stretched to the view.
+        f->glBindTexture(GL_TEXTURE_2D, _fbo->texture());
+        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        f->glBindTexture(GL_TEXTURE_2D, 0);
     }
     if (yeniFbo || _yeniResim) {
         f->glBindFramebuffer(GL_FRAMEBUFFER, _fbo->handle());

@@ -15,7 +15,8 @@ class QOpenGLShaderProgram;
 // the title bar), libmpv draws straight into the window, as a bare libmpv window does. Otherwise (a
 // page sliding or fading in, a view inside a layer, software rendering) libmpv draws into a
 // framebuffer of the view's size, which is then drawn as a textured rectangle; there the picture is
-// drawn again only when the view was updated.
+// drawn again only when the view was updated. A picture the view enlarges a lot goes through a
+// framebuffer of the picture's own size (cizim_boyutu.h), wherever the view is.
 //
 // Playing a 25 fps channel full screen in a software-rendered window cost 1.8 to 2 times the CPU of
 // a bare libmpv window while every picture went through the framebuffer: the scene's rectangle, and
@@ -64,6 +65,8 @@ private:
 
     VideoCizici _cizici;
     QSizeF _boyut;
+    QSize _video;
+    QString _oran;
     bool _yeniResim = false;
     bool _sonDogrudan = false;
     std::unique_ptr<QOpenGLFramebufferObject> _fbo;

@@ -57,6 +57,8 @@ void VideoGorunumu::setOynatici(Oynatici *oynatici)
     if (_oynatici) {
         // A released player leaves a black view, not its last frame.
         connect(_oynatici, &QObject::destroyed, this, &QQuickItem::update);
+        // The size the picture is drawn at follows its own.
+        connect(_oynatici, &Oynatici::boyutDegisti, this, &QQuickItem::update);
         const VideoAyar v = Ayar::ortak().videoAyar();
         _donanimCizim = v.donanimCizim;
         _oynatici->ozellikYaz(QStringLiteral("hwdec"), v.hwdec);

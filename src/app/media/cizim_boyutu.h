@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+// The size libmpv draws the picture at, for a view of `hedef` pixels showing a picture of
+// `video` pixels (its display size, after the pixel aspect) the `oran` way ("sigdir", "doldur",
+// "uzat"). A picture the view enlarges at least `asgariBuyutme` times in both directions is
+// drawn at its own size, with the view's proportions so libmpv fits, crops or stretches it as it
+// would in the view, and the scene stretches that to the view. Otherwise `hedef` itself.
+//
+// Converting and scaling the picture's planes is the dearest part of a frame in a
+// software-rendered window, where its cost follows the pixels drawn; stretching a finished
+// picture costs less than half as much per pixel. A 320x180 channel in a 1920x1200 window: the
+// renderer's threads used 17.5-21.4 s of CPU in 20 s drawn straight at the window's size, 7.6-8.8 s
+// drawn at the picture's size. By those figures the second pass pays from about 1.4 times on.
+QSize cizimBoyutu(QSize hedef, QSize video, const QString &oran);
+
+inline constexpr double asgariBuyutme = 1.5;
