@@ -39,6 +39,8 @@ public:
     // Whether a picture can be drawn: the render context exists or was just made.
     bool hazir();
     bool donanimCizim() const;
+    // The fit mode libmpv was last given ("sigdir", "doldur", "uzat"); empty without a player.
+    const QString &oran() const { return _oran; }
 
     // On the render thread with the scene's context current: libmpv draws into the framebuffer
     // `fbo`, in its lower left `boyut` pixels; `ters` for a window's own framebuffer, whose rows

@@ -24,7 +24,6 @@ void VideoDugumu::esitle(VideoGorunumu *v, QSizeF boyut)
     _cizici.synchronize(v);
     _boyut = boyut;
     _video = v->oynatici() ? v->oynatici()->gorunenBoyut() : QSize();
-    _oran = v->etkinOran();
     _yeniResim = true;
 }
 
@@ -55,7 +54,7 @@ void VideoDugumu::render(const RenderState *durum)
     const QMatrix4x4 donusum = *durum->projectionMatrix() * _sahneMatrisi(&saydamlik);
     const QRect piksel = _pikselAlani(donusum, alan);
     const bool hazir = _cizici.hazir();
-    const QSize cizim = cizimBoyutu(piksel.size(), _video, _oran);
+    const QSize cizim = cizimBoyutu(piksel.size(), _video, _cizici.oran());
 
     const bool dogrudan = hazir && _cizici.donanimCizim() && saydamlik >= 1 && cizim == piksel.size()
                           && _dogrudan(durum, hedef, alan, donusum, piksel);

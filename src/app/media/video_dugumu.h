@@ -66,7 +66,6 @@ private:
     VideoCizici _cizici;
     QSizeF _boyut;
     QSize _video;
-    QString _oran;
     bool _yeniResim = false;
     bool _sonDogrudan = false;
     std::unique_ptr<QOpenGLFramebufferObject> _fbo;
