@@ -37,7 +37,7 @@ void BM_AramaTusu(benchmark::State &state)
         tuslar << kelime.left(n);
     for (qsizetype n = kelime.size() - 1; n >= 1; --n)
         tuslar << kelime.left(n);
-    CanliEkran e;
+    CanliEkran e(canli_katalog::kok());
     e._kategorileriKur();
     e.katIndeks = e._katYeri(Duzen::tumId);
     e._sorguDegis(tuslar.first());
@@ -64,12 +64,12 @@ void BM_AramaIlkTus(benchmark::State &state)
         state.PauseTiming();
         if (!e || yeniEkran) {
             e.reset();
-            e = std::make_unique<CanliEkran>();
+            e = std::make_unique<CanliEkran>(canli_katalog::kok());
             e->_kategorileriKur();
             e->katIndeks = e->_katYeri(Duzen::tumId);
             e->_kanallariKur();
         }
-        Duzen::ortak().favoriDegis(QStringLiteral("1")); // any change of the layout
+        canli_katalog::kok().duzen.favoriDegis(QStringLiteral("1")); // any change of the layout
         state.ResumeTiming();
         e->_sorguDegis(QStringLiteral("haber"));
         benchmark::DoNotOptimize(e->kanalListe().size());

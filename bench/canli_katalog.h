@@ -6,7 +6,9 @@
 // (accounts list channels grouped by category).
 
 #include "kayitlar.h"
-#include "veri.h"
+#include "kok.h"
+
+#include <QTemporaryDir>
 
 #include <QList>
 #include <QString>
@@ -27,6 +29,15 @@ struct Ayar
     std::function<bool(int)> yetiskin = [](int) { return false; };
 };
 
+// The program's root, with its store in a folder of its own (made on first use, after the
+// application object).
+inline Kok &kok()
+{
+    static QTemporaryDir klasor;
+    static Kok k(klasor.filePath(QStringLiteral("depo.db")));
+    return k;
+}
+
 inline void kur(const Ayar &ayar)
 {
     static bool kuruldu = false;
@@ -43,7 +54,7 @@ inline void kur(const Ayar &ayar)
     for (int i = 1; i <= kanalSayisi; ++i)
         kanallar.append(Kanal(QString::number(i), ayar.ad(i), QStringLiteral("http://logo.example/%1.png").arg(i),
                               QString::number((i - 1) % kategoriSayisi + 1), QStringLiteral("kanal%1.tr").arg(i)));
-    Veri::ortak().kur(std::nullopt, kategoriler, kanallar, {}, {}, {});
+    kok().veri.kur(std::nullopt, kategoriler, kanallar, {}, {}, {});
 }
 
 } // namespace canli_katalog

@@ -26,7 +26,7 @@ void katalogKur()
     kuruldu = true;
     canli_katalog::kur({.ad = [](int i) { return QStringLiteral("Kanal %1 HD").arg(i); },
                         .yetiskin = [](int k) { return k % 400 == 7; }});
-    Duzen &d = Duzen::ortak();
+    Duzen &d = canli_katalog::kok().duzen;
     for (int i = 1; i <= kanalSayisi; i += 97)
         d.kanalSil(QString::number((i - 1) % kategoriSayisi + 1), QString::number(i));
     for (int k = 1; k <= 40; ++k) {
@@ -43,7 +43,7 @@ void katalogKur()
 void BM_KategoriGecisi(benchmark::State &state)
 {
     katalogKur();
-    CanliEkran e;
+    CanliEkran e(canli_katalog::kok());
     e._kategorileriKur();
     e.katOdakta = true;
     const int ilk = e._katYeri(QStringLiteral("1"));
@@ -63,7 +63,7 @@ void BM_TumuneGiris(benchmark::State &state)
 {
     katalogKur();
     const bool soguk = state.range(0);
-    CanliEkran e;
+    CanliEkran e(canli_katalog::kok());
     e._kategorileriKur();
     const int tum = e._katYeri(Duzen::tumId);
     const int siradan = e._katYeri(QStringLiteral("5"));
@@ -72,7 +72,7 @@ void BM_TumuneGiris(benchmark::State &state)
         e.katIndeks = siradan;
         e._kanallariKur();
         if (soguk)
-            Duzen::ortak().favoriDegis(QStringLiteral("1")); // any change of the layout
+            canli_katalog::kok().duzen.favoriDegis(QStringLiteral("1")); // any change of the layout
         state.ResumeTiming();
         e.katIndeks = tum;
         e.kanalIndeks = 0;
@@ -87,7 +87,7 @@ BENCHMARK(BM_TumuneGiris)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 void BM_KategorileriKur(benchmark::State &state)
 {
     katalogKur();
-    CanliEkran e;
+    CanliEkran e(canli_katalog::kok());
     e._kategorileriKur();
     e.katIndeks = e._katYeri(QStringLiteral("5"));
     for (auto _ : state) {

@@ -173,6 +173,8 @@ public:
         QProcessEnvironment o = ilkKullanimOrtami(ev->path());
         o.insert(QStringLiteral("DISPLAY"), _ekran);
         o.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // No sound device: players given as VELMORA_BENCH_PLAYER that predate the `--ao` option
+        // read this instead.
         o.insert(QStringLiteral("VELMORA_AO"), QStringLiteral("null"));
         // The demo server stands for the panel too.
         QString panel = _hesap.value(0);
@@ -230,8 +232,8 @@ public:
         QString program = qEnvironmentVariable("VELMORA_BENCH_PLAYER");
         if (program.isEmpty())
             program = QStringLiteral(VELMORA_PLAYER);
-        p.start(program, {QStringLiteral("--server"), _hesap[0], QStringLiteral("--username"),
-                                                 _hesap[1], QStringLiteral("--password"), _hesap[2]});
+        p.start(program, {QStringLiteral("--server"), _hesap[0], QStringLiteral("--username"), _hesap[1],
+                          QStringLiteral("--password"), _hesap[2], QStringLiteral("--ao"), QStringLiteral("null")});
         QByteArray cikti;
         if (!ciktiBekle(p, cikti, "home-frame", 60000)) {
             hata = "the player did not reach its home screen";

@@ -3,6 +3,7 @@
 // application's entry and runs the event loop.
 #include "pencere_hizmeti.h"
 #include "iz.h"
+#include "kok.h"
 #include "uygulama.h"
 
 #include <QGuiApplication>
@@ -44,8 +45,10 @@ int main(int argc, char *argv[])
     // Qt decodes argv with the local 8-bit codec; on Linux that is UTF-8.
     QStringList argumanlar = QGuiApplication::arguments();
 #endif
+    // The composition root: every service of the application, for the life of the process.
+    Kok kok;
     // Before the window: an account on the command line has its catalogue asked for now.
-    Uygulama::onHazirlik(argumanlar);
+    const bool katalogOnceIstendi = Uygulama::onHazirlik(kok, argumanlar);
 
     auto *pencere = new QQuickView;
     pencere->setColor(Qt::black);
@@ -56,7 +59,7 @@ int main(int argc, char *argv[])
 #ifdef _WIN32
     Win32::pencereHazirla(pencere);
 #endif
-    auto giris = Uygulama::main(hizmet, argumanlar);
+    auto giris = Uygulama::main(kok, hizmet, katalogOnceIstendi);
 
     return QGuiApplication::exec();
 }

@@ -22,7 +22,7 @@ class VeriTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Ayar::ortak().yetiskin = false;
+        veri.yetiskinKuraliKur([this] { return yetiskin; });
         veri.kur(std::nullopt,
                  {{QStringLiteral("1"), QStringLiteral("Haber")},
                   {QStringLiteral("2"), QStringLiteral("Radyo")},
@@ -34,8 +34,8 @@ protected:
                   kanal("60", "6"), kanal("70", "9")},
                  {}, {}, {});
     }
-    void TearDown() override { Ayar::ortak().yetiskin = false; }
-
+    // The settings' adult switch the catalogue asks.
+    bool yetiskin = false;
     Veri veri;
 };
 
@@ -62,7 +62,7 @@ TEST_F(VeriTest, YetiskinSuzgeci)
     EXPECT_FALSE(veri.yetiskinKanal(kanal("x", "1")));
     EXPECT_FALSE(veri.yetiskinKanal(kanal("x", "9"))); // unknown category
 
-    Ayar::ortak().yetiskin = true;
+    yetiskin = true;
     EXPECT_EQ(idler(veri.tvKategoriler()), (QStringList{"1", "3", "6"}));
     EXPECT_EQ(idler(veri.radyoKategoriler()), (QStringList{"2", "5"}));
     EXPECT_EQ(sidler(veri.gorunurKanallar()), sidler(veri.kanallar()));
@@ -70,7 +70,7 @@ TEST_F(VeriTest, YetiskinSuzgeci)
     EXPECT_TRUE(veri.yetiskinKanal(kanal("x", "6"))); // whatever the setting
 
     // The visible channels follow the setting back.
-    Ayar::ortak().yetiskin = false;
+    yetiskin = false;
     EXPECT_EQ(sidler(veri.gorunurKanallar()), (QStringList{"10", "11", "70"}));
 }
 

@@ -11,7 +11,7 @@ namespace {
 void radyoyuAc(ShellOturum &oturum, const DemoSunucu &sunucu)
 {
     // No sound device under Xvfb.
-    qputenv("VELMORA_AO", "null");
+    oturum.sessizBaslat();
     ASSERT_TRUE(oturum.anaEkranaGel(sunucu)) << oturum.iz().toStdString();
     ASSERT_FALSE(oturum.pencere().isEmpty());
     oturum.tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});

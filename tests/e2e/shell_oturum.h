@@ -75,6 +75,8 @@ public:
 
     // The panel base address the player is started with.
     void panelKur(const QString &taban) { _panel = taban; }
+    // Every player started from now on plays without a sound device.
+    void sessizBaslat() { _ekArgumanlar = {QStringLiteral("--ao"), QStringLiteral("null")}; }
 
     // Starts the player on the demo server's account, with the demo server's panel.
     void sunucuylaBaslat(const DemoSunucu &sunucu, const QStringList &ekArgumanlar = {})
@@ -95,7 +97,7 @@ public:
         olunceBitir(*_oynatici);
         _oynatici->setProcessEnvironment(ortam());
         _oynatici->setProcessChannelMode(QProcess::SeparateChannels);
-        _oynatici->start(QStringLiteral(VELMORA_PLAYER), argumanlar);
+        _oynatici->start(QStringLiteral(VELMORA_PLAYER), argumanlar + _ekArgumanlar);
         _oynatici->waitForStarted(10000);
     }
     QProcess &oynatici() { return *_oynatici; }
@@ -272,4 +274,5 @@ private:
     std::unique_ptr<QProcess> _x, _wm, _oynatici;
     QString _ekran, _pencere, _iz;
     QString _panel = QStringLiteral("http://127.0.0.1:9");
+    QStringList _ekArgumanlar;
 };

@@ -1,5 +1,6 @@
 // The video view in a real window (Xvfb, software OpenGL): the picture of a solid-colour test
 // channel (a 4:3 picture in a white frame) fitted three ways into a 16:9 window.
+#include "test_koku.h"
 #include "ayar.h"
 #include "demo_sunucu.h"
 #include "oynatici.h"
@@ -107,6 +108,7 @@ public:
         _dosya.flush();
         gorunum = std::make_unique<QQuickView>();
         gorunum->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        testKoku().motoraBagla(gorunum->engine());
         gorunum->setResizeMode(QQuickView::SizeRootObjectToView);
         gorunum->setColor(Qt::black);
         gorunum->setSource(QUrl::fromLocalFile(_dosya.fileName()));
@@ -301,11 +303,11 @@ TEST_F(VideoTesti, GorunumVeOynaticiHerSiradaBirakilir)
 
 TEST_F(VideoTesti, DonanimCizimiKapaliykenResimBellektenGelir)
 {
-    Ayar::ortak().donanim = false;
+    testKoku().ayar.donanim = false;
     VideoPenceresi p;
     Oynatici o(resimliAyar());
     p.bagla(&o);
-    Ayar::ortak().donanim = true;
+    testKoku().ayar.donanim = true;
     p.kok()->setProperty("oran", QStringLiteral("sigdir"));
     ASSERT_TRUE(QCoro::waitFor(o.ac(kanal(7))));
     kaydet(p.bekle([](const QImage &r) { return dikDuruyor(r); }), QStringLiteral("video_yazilim_desen"));

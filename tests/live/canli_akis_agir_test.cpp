@@ -3,6 +3,7 @@
 // 0), a channel change while the panel is open, and the information box's programme line from the
 // content server's guide. Channels really open in libmpv; the guide comes over loopback.
 
+#include "test_koku.h"
 #include "canli_ortak.h"
 
 #include "epg.h"
@@ -41,8 +42,8 @@ protected:
 
 TEST_F(CanliAkisTest, KanalYokkenAkisTuslariUyarir)
 {
-    for (const Kategori &k : Duzen::ortak().kategoriler(Veri::ortak().tvKategoriler(), true))
-        Duzen::ortak().katGizleDegis(k.id);
+    for (const Kategori &k : testKoku().duzen.kategoriler(testKoku().veri.tvKategoriler(), true))
+        testKoku().duzen.katGizleDegis(k.id);
     CanliEkran &ekran = ac();
     ASSERT_FALSE(ekran.oynayan);
     for (int t : {int(Qt::Key_G), int(Qt::Key_F2)}) {
@@ -105,7 +106,7 @@ TEST_F(CanliAkisTest, PanelOynayanKanalinGunleriniVeProgramlariniPaneldenGosteri
     ASSERT_EQ(oynayan(), S("11"));
     EXPECT_TRUE(ekran.akisAcik);
     ASSERT_TRUE(listeBekle(ekran));
-    const QList<Program> onBir = QCoro::waitFor(Epg::ortak().tum(Kanal(S("11"), S("On bir"))));
+    const QList<Program> onBir = QCoro::waitFor(testKoku().epg.tum(Kanal(S("11"), S("On bir"))));
     EXPECT_EQ(ekran.rehber.akis(), onBir);
     EXPECT_EQ(ekran.rehber.gunEtiketleri(), (QStringList{S("Bugün"), S("Yarın")}));
 
@@ -123,7 +124,7 @@ TEST_F(CanliAkisTest, BilgiKutusuSimdiVeSonrakiProgrami)
     ASSERT_TRUE(bekle([&] { return ekran.rehber.bilgi().value(S("var")).toBool(); }));
     const QVariantMap bilgi = ekran.rehber.bilgi();
     // The content server's guide is current: the panel is not asked.
-    const QList<Program> kisa = QCoro::waitFor(Epg::ortak().kisa(Kanal(S("1"), S("Bir"))));
+    const QList<Program> kisa = QCoro::waitFor(testKoku().epg.kisa(Kanal(S("1"), S("Bir"))));
     ASSERT_GE(kisa.size(), 2);
     EXPECT_EQ(bilgi.value(S("simdiAd")).toString(), kisa[0].ad);
     EXPECT_EQ(bilgi.value(S("simdiSaat")).toString(), kisa[0].bas.toString(S("HH:mm")));

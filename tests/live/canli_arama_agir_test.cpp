@@ -3,6 +3,7 @@
 // used when "Tümü" is hidden (plain lower-casing, at most 50 results, Enter takes the first).
 // The catalogue is the demo server's; channels really play.
 
+#include "test_koku.h"
 #include "canli_ortak.h"
 
 #include <QSignalSpy>
@@ -105,7 +106,7 @@ TEST_F(CanliAramaTest, CtrlFFromAnotherCategory)
 // results, plain lower-casing, Enter jumps to the first result and plays it.
 TEST_F(CanliAramaTest, SearchWindowWhenAllIsHidden)
 {
-    Duzen::ortak().katGizleDegis(Duzen::tumId);
+    testKoku().duzen.katGizleDegis(Duzen::tumId);
     CanliEkran &ekran = ac();
     ASSERT_EQ(ekran._katYeri(Duzen::tumId), -1);
     tus(Qt::Key_F, QString(), Qt::ControlModifier);
@@ -145,7 +146,7 @@ TEST_F(CanliAramaTest, SearchWindowWhenAllIsHidden)
     ekran.aramaPenceresi()->kapat();
     EXPECT_EQ(ekran.aramaPenceresi(), nullptr);
     EXPECT_EQ(oynayan(), ilk.sid());
-    Duzen::ortak().katGizleDegis(S("2"));
+    testKoku().duzen.katGizleDegis(S("2"));
     ekran._kategorileriKur();
     tus(Qt::Key_F, QString(), Qt::ControlModifier);
     ekran.aramaPenceresi()->metinDegis(S("TRT 1"));

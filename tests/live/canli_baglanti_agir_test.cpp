@@ -1,6 +1,7 @@
 // Reconnect protection of the live TV screen with real libmpv against the demo server's faulty
 // streams. Waiting is done on the hand-moved clock; what libmpv reports comes in real time.
 
+#include "test_koku.h"
 #include "canli_ortak.h"
 
 #include "../content/indir.h"
@@ -150,7 +151,7 @@ TEST_F(CanliBaglantiTest, NothingWhilePaused)
 TEST_F(CanliBaglantiTest, DroppedStreamPlaysAgain)
 {
     ariza(S("kind=drop&value=3&count=1"));
-    CanliEkran ekran(Saat::gercek());
+    CanliEkran ekran(testKoku(), Saat::gercek());
     ekran.baslat();
     ASSERT_TRUE(bekle([&] { return ekran.oynatici() && ekran.oynatici()->konum() > 1; }));
     const double baslangic = ekran.oynatici()->konum();

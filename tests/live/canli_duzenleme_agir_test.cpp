@@ -3,6 +3,7 @@
 // change is read back from the test's store file as the next start of the program would read it.
 // The catalogue is the demo server's: "Test" (id "1") holds sids 1-8; channels really play.
 
+#include "test_koku.h"
 #include "canli_ortak.h"
 #include "gezgin.h"
 
@@ -69,7 +70,7 @@ protected:
     }
     QStringList kanallar(const QString &katId)
     {
-        return sidler(Duzen::ortak().kanallar(katId, Veri::ortak().gorunurKanallar()));
+        return sidler(testKoku().duzen.kanallar(katId, testKoku().veri.gorunurKanallar()));
     }
     static QStringList testSirasi() { return L({"1", "2", "3", "4", "5", "6", "7", "8"}); }
 
@@ -97,11 +98,11 @@ TEST_F(CanliDuzenlemeTest, DeletingFromEachKindOfList)
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.kat);
-        Duzen::ortak().sifirla();
-        Duzen::ortak().favoriDegis(S("5"));
-        Duzen::ortak().favoriDegis(S("6"));
-        Duzen::ortak().izlendi(S("4"));
-        Duzen::ortak().izlendi(S("7"));
+        testKoku().duzen.sifirla();
+        testKoku().duzen.favoriDegis(S("5"));
+        testKoku().duzen.favoriDegis(S("6"));
+        testKoku().duzen.izlendi(S("4"));
+        testKoku().duzen.izlendi(S("7"));
         CanliEkran &ekran = kategoride(S(d.kat), d.satir);
         ASSERT_EQ(ekran.kanalListe()[d.satir].sid(), S(d.silinen));
         const qsizetype once = ekran.kanalListe().size();
@@ -115,7 +116,7 @@ TEST_F(CanliDuzenlemeTest, DeletingFromEachKindOfList)
             EXPECT_TRUE(kanallar(k).contains(S(d.silinen))) << k.toStdString();
         // Stored at once.
         const auto kayitli = kayitliDuzen();
-        EXPECT_FALSE(sidler(kayitli->kanallar(S(d.kat), Veri::ortak().gorunurKanallar())).contains(S(d.silinen)));
+        EXPECT_FALSE(sidler(kayitli->kanallar(S(d.kat), testKoku().veri.gorunurKanallar())).contains(S(d.silinen)));
     }
 }
 
@@ -185,10 +186,10 @@ TEST_F(CanliDuzenlemeTest, MoveModeStepsAndStores)
 
     // In the favourites the order is the favourites' own; one not shown (an adult channel while
     // adult content is off) keeps its place instead of being lost.
-    ASSERT_FALSE(Ayar::ortak().yetiskin);
-    Duzen::ortak().favoriDegis(S("3"));
-    Duzen::ortak().favoriDegis(S("199"));
-    Duzen::ortak().favoriDegis(S("6"));
+    ASSERT_FALSE(testKoku().ayar.yetiskin);
+    testKoku().duzen.favoriDegis(S("3"));
+    testKoku().duzen.favoriDegis(S("199"));
+    testKoku().duzen.favoriDegis(S("6"));
     kategoride(S("__fav__"), 1);
     ASSERT_EQ(sidler(ekran.kanalListe()), L({"3", "6"}));
     tus(Qt::Key_T);
@@ -204,7 +205,7 @@ TEST_F(CanliDuzenlemeTest, MoveModeStepsAndStores)
     EXPECT_EQ(bildirim(), S("Tümü sunucunun sırasını korur; sırayı bir kategoride değiştirin"));
     tus(Qt::Key_Down);
     EXPECT_EQ(sidler(ekran.kanalListe()), tum);
-    EXPECT_FALSE(Duzen::ortak().siraVarMi(Duzen::tumId));
+    EXPECT_FALSE(testKoku().duzen.siraVarMi(Duzen::tumId));
 }
 
 // A dropped row: the list counts the new place with the row still in it.
@@ -229,14 +230,14 @@ TEST_F(CanliDuzenlemeTest, DroppingARow)
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        Duzen::ortak().hepsiniSifirla();
+        testKoku().duzen.hepsiniSifirla();
         CanliEkran &ekran = kategoride(S(d.kat), 3);
         const QStringList once = sidler(ekran.kanalListe());
         ekran.kanalBirakildi(d.eski, d.yeni);
         if (d.beklenen.isEmpty()) {
             EXPECT_EQ(sidler(ekran.kanalListe()), once);
             EXPECT_EQ(bildirim(), QString());
-            EXPECT_FALSE(Duzen::ortak().siraVarMi(S(d.kat)));
+            EXPECT_FALSE(testKoku().duzen.siraVarMi(S(d.kat)));
         } else {
             EXPECT_EQ(sidler(ekran.kanalListe()), d.beklenen);
             EXPECT_EQ(bildirim(), S("Yeni sıra kaydedildi"));
@@ -338,8 +339,8 @@ TEST_F(CanliDuzenlemeTest, Favourites)
 // and choosing it brings the catalogue order back.
 TEST_F(CanliDuzenlemeTest, ChannelMenu)
 {
-    Duzen::ortak().favoriDegis(S("2"));
-    Duzen::ortak().izlendi(S("2"));
+    testKoku().duzen.favoriDegis(S("2"));
+    testKoku().duzen.izlendi(S("2"));
     struct Durum
     {
         const char *kat;
@@ -401,7 +402,7 @@ TEST_F(CanliDuzenlemeTest, CategoryMenu)
     EXPECT_EQ(ekran.menu()->degerler(), L({"duzenle"}));
     EXPECT_EQ(etiket(*ekran.menu(), S("duzenle")), S("Tüm kategorileri düzenle…"));
     EXPECT_TRUE(ogeler(*ekran.menu()).first().ipucu.isEmpty());
-    QSignalSpy acilan(&Gezgin::ortak(), &Gezgin::acIstendi);
+    QSignalSpy acilan(&testKoku().gezgin, &Gezgin::acIstendi);
     ekran.menu()->sec(S("duzenle"));
     ASSERT_EQ(acilan.count(), 1) << "the settings open on their categories tab";
     EXPECT_TRUE(acilan[0][0].toUrl().toString().endsWith(S("settings/AyarlarGorunum.qml")));

@@ -3,6 +3,7 @@
 // is the demo server's (channels 1-8 in "Test", the last three in an adult category), the clock
 // is moved by hand; channels really open in libmpv.
 
+#include "test_koku.h"
 #include "canli_ortak.h"
 
 #include "gezgin.h"
@@ -46,24 +47,24 @@ TEST_F(CanliEkranTest, StartChannelAndCategory)
     };
     const QList<Durum> durumlar = {
         {"first run: first channel of the first non-empty category", [] {}, "", "", "__tum__", "1", false},
-        {"last channel, in its own category", [] { Duzen::ortak().izlendi(S("5")); }, "", "", "1", "5", false},
+        {"last channel, in its own category", [] { testKoku().duzen.izlendi(S("5")); }, "", "", "1", "5", false},
         {"recent row: inside the recent list, full view",
-         [] { Duzen::ortak().izlendi(S("3")); Duzen::ortak().izlendi(S("40")); }, "3", "__son__", "__son__", "3", true},
+         [] { testKoku().duzen.izlendi(S("3")); testKoku().duzen.izlendi(S("40")); }, "3", "__son__", "__son__", "3", true},
         {"recent row, channel gone from the recent list: its own category",
-         [] { Duzen::ortak().izlendi(S("40")); }, "3", "__son__", "1", "3", true},
-        {"vanished last channel", [] { Duzen::ortak().izlendi(S("5")); Duzen::ortak().izlendi(S("99999")); }, "", "",
+         [] { testKoku().duzen.izlendi(S("40")); }, "3", "__son__", "1", "3", true},
+        {"vanished last channel", [] { testKoku().duzen.izlendi(S("5")); testKoku().duzen.izlendi(S("99999")); }, "", "",
          "__son__", "5", false},
         {"hidden category, channel among the favourites",
          [] {
-             Duzen::ortak().favoriDegis(S("4"));
-             Duzen::ortak().katGizleDegis(S("1"));
-             Duzen::ortak().izlendi(S("4"));
+             testKoku().duzen.favoriDegis(S("4"));
+             testKoku().duzen.katGizleDegis(S("1"));
+             testKoku().duzen.izlendi(S("4"));
          },
          "", "", "__fav__", "4", false},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        Duzen::ortak().sifirla();
+        testKoku().duzen.sifirla();
         d.hazirla();
         CanliEkran &ekran = ac(S(d.ilkKanal), S(d.ilkKategori));
         EXPECT_EQ(kat(), S(d.kat));
@@ -75,8 +76,8 @@ TEST_F(CanliEkranTest, StartChannelAndCategory)
 
 TEST_F(CanliEkranTest, EveryCategoryHiddenLeavesOnlyFavourites)
 {
-    for (const Kategori &k : Duzen::ortak().kategoriler(Veri::ortak().tvKategoriler(), true))
-        Duzen::ortak().katGizleDegis(k.id);
+    for (const Kategori &k : testKoku().duzen.kategoriler(testKoku().veri.tvKategoriler(), true))
+        testKoku().duzen.katGizleDegis(k.id);
     CanliEkran &ekran = ac();
     ASSERT_EQ(idler(ekran.katListe()), QStringList{S("__fav__")});
     EXPECT_TRUE(ekran.kanalListe().isEmpty());
@@ -93,9 +94,9 @@ TEST_F(CanliEkranTest, EveryCategoryHiddenLeavesOnlyFavourites)
 // earlier; the category appears only once something was watched.
 TEST_F(CanliEkranTest, AdultChannelsStayOutOfTheRecentList)
 {
-    Ayar::ortak().yetiskin = true;
-    Duzen::ortak().izlendi(S("7"));
-    Duzen::ortak().izlendi(S("200"));
+    testKoku().ayar.yetiskin = true;
+    testKoku().duzen.izlendi(S("7"));
+    testKoku().duzen.izlendi(S("200"));
     CanliEkran &ekran = ac();
     ASSERT_TRUE(ekran.katListe().size() > 1);
     ASSERT_EQ(ekran.katListe()[1].id, S("__son__"));
@@ -106,9 +107,8 @@ TEST_F(CanliEkranTest, AdultChannelsStayOutOfTheRecentList)
     ASSERT_TRUE(ekran._konumla(S("199")));
     ekran._oynat();
     EXPECT_EQ(oynayan(), S("199"));
-    EXPECT_FALSE(Duzen::ortak().son().contains(S("199")));
-    EXPECT_EQ(Duzen::ortak().sonKanal(), S("200"));
-    Ayar::ortak().yetiskin = false;
+    EXPECT_FALSE(testKoku().duzen.son().contains(S("199")));
+    EXPECT_EQ(testKoku().duzen.sonKanal(), S("200"));
 }
 
 TEST_F(CanliEkranTest, EmptyRecentListHasNoCategory)
@@ -124,7 +124,7 @@ TEST_F(CanliEkranTest, EmptyRecentListHasNoCategory)
 // Every key in every mode. Each row sets a mode up, presses a key and checks what changed.
 TEST_F(CanliEkranTest, KeyTable)
 {
-    Duzen::ortak().izlendi(S("3"));
+    testKoku().duzen.izlendi(S("3"));
     CanliEkran &ekran = ac();
     QSignalSpy geri(&ekran, &CanliEkran::ayrilmaIstendi);
     struct Satir
@@ -163,7 +163,7 @@ TEST_F(CanliEkranTest, KeyTable)
         // General keys, list view.
         {"liste", Qt::Key_Escape, "", 0, true, [&geri](CanliEkran &) { return geri.size() == 1; }},
         {"liste", Qt::Key_Backspace, "", 0, true, [&geri](CanliEkran &) { return geri.size() == 1; }},
-        {"liste", Qt::Key_F, "f", 0, true, [](CanliEkran &e) { return e.tamGorunum && Pencere::ortak().tam(); }},
+        {"liste", Qt::Key_F, "f", 0, true, [](CanliEkran &e) { return e.tamGorunum && testKoku().pencere.tam(); }},
         {"liste", Qt::Key_F11, "", 0, true, [](CanliEkran &e) { return e.tamGorunum; }},
         {"liste", Qt::Key_F, "", Qt::ControlModifier, true,
          [this](CanliEkran &e) { return !e.tamGorunum && kat() == S("__tum__") && e.kanalIndeks == 0 && e.aramaOdak; }},
@@ -178,7 +178,7 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_F4, "", 0, true, degismedi, "Bu kanalda tek ses dili var"},
         {"liste", Qt::Key_G, "g", 0, true, [&](CanliEkran &e) { return e.akisAcik && degismedi(e); }},
         {"liste", Qt::Key_F2, "", 0, true, [&](CanliEkran &e) { return e.akisAcik && degismedi(e); }},
-        {"liste", Qt::Key_F3, "", 0, true, [](CanliEkran &) { return Duzen::ortak().favoriMi(S("3")); }, "Favorilere eklendi"},
+        {"liste", Qt::Key_F3, "", 0, true, [](CanliEkran &) { return testKoku().duzen.favoriMi(S("3")); }, "Favorilere eklendi"},
         {"liste", Qt::Key_5, "5", 0, true, [](CanliEkran &e) { return e.numaraGirdisi == S("5"); }, "Kanal: 5"},
         // List view only.
         {"liste", Qt::Key_Left, "", 0, true, [](CanliEkran &e) { return e.katOdakta; }},
@@ -186,7 +186,7 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_Up, "", 0, true, [this](CanliEkran &e) { return e.kanalIndeks == 1 && oynayan() == S("3"); }},
         {"liste", Qt::Key_Down, "", 0, true, [](CanliEkran &e) { return e.kanalIndeks == 3; }},
         {"liste", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return e.tamGorunum; }},
-        {"liste", Qt::Key_O, "o", 0, true, [](CanliEkran &) { return Ayar::ortak().oran == S("doldur"); },
+        {"liste", Qt::Key_O, "o", 0, true, [](CanliEkran &) { return testKoku().ayar.oran == S("doldur"); },
          "Görüntü: Doldur (kırp)"},
         {"liste", Qt::Key_T, "t", 0, true, [](CanliEkran &e) { return e.tasimaModu; }},
         {"liste", Qt::Key_Delete, "", 0, true,
@@ -202,12 +202,12 @@ TEST_F(CanliEkranTest, KeyTable)
         // Full view.
         {"tam", Qt::Key_Escape, "", 0, true, [&geri](CanliEkran &e) { return !e.tamGorunum && geri.isEmpty(); }},
         {"tam", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.tamGorunum; }},
-        {"tam", Qt::Key_F, "f", 0, true, [](CanliEkran &e) { return !e.tamGorunum && !Pencere::ortak().tam(); }},
+        {"tam", Qt::Key_F, "f", 0, true, [](CanliEkran &e) { return !e.tamGorunum && !testKoku().pencere.tam(); }},
         {"tam", Qt::Key_Up, "", 0, true, oynuyor("4")},
         {"tam", Qt::Key_Down, "", 0, true, oynuyor("2")},
         {"tam", Qt::Key_Right, "", 0, true, degismedi, "Önceki kanal yok"},
         {"tam", Qt::Key_Left, "", 0, false, degismedi},
-        {"tam", Qt::Key_O, "o", 0, false, [](CanliEkran &) { return Ayar::ortak().oran == S("sigdir"); }},
+        {"tam", Qt::Key_O, "o", 0, false, [](CanliEkran &) { return testKoku().ayar.oran == S("sigdir"); }},
         {"tam", Qt::Key_T, "t", 0, false, degismedi},
         {"tam", Qt::Key_Delete, "", 0, false, degismedi},
         {"tam", Qt::Key_Menu, "", 0, false, degismedi},
@@ -220,13 +220,13 @@ TEST_F(CanliEkranTest, KeyTable)
     // in the list view, with no previous channel, no menu, no search and the layout as at first.
     for (const Satir &s : satirlar) {
         SCOPED_TRACE(std::string(s.mod) + " key " + std::to_string(s.tus) + " " + s.metin);
-        Duzen::ortak().hepsiniSifirla();
+        testKoku().duzen.hepsiniSifirla();
         ekran.menu()->sec(QString());
         ekran._sorguDegis(QString());
         ekran._kategorileriKur();
-        Ayar::ortak().oran = S("sigdir");
+        testKoku().ayar.oran = S("sigdir");
         ekran.tamGorunum = ekran.tasimaModu = ekran.akisAcik = ekran.aramaOdak = ekran.katOdakta = false;
-        Pencere::ortak().tamEkran(false);
+        testKoku().pencere.tamEkran(false);
         ekran.numaraGirdisi.clear();
         saat.ilerlet(1s);
         ASSERT_TRUE(ekran._konumla(S("3"), S("1")));
@@ -294,7 +294,7 @@ TEST_F(CanliEkranTest, NumberEntry)
 // browsing elsewhere; going back twice returns; the two notices of going back.
 TEST_F(CanliEkranTest, SteppingAndGoingBack)
 {
-    Duzen::ortak().izlendi(S("8"));
+    testKoku().duzen.izlendi(S("8"));
     CanliEkran &ekran = ac();
     ASSERT_EQ(kat(), S("1"));
     tus(Qt::Key_PageDown);
@@ -321,7 +321,7 @@ TEST_F(CanliEkranTest, SteppingAndGoingBack)
     EXPECT_EQ(oynayan(), S("8"));
 
     // The previous channel's category hidden since, and not a favourite.
-    Duzen::ortak().katGizleDegis(S("1"));
+    testKoku().duzen.katGizleDegis(S("1"));
     ekran._kategorileriKur();
     bildirimSil();
     tus(Qt::Key_R);

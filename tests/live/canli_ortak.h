@@ -1,9 +1,11 @@
 #pragma once
 
-// Shared set-up of the live TV screen's tests: one demo server and its catalogue per program (its
-// panel stands in for the panel service, which the guide asks), and for every test a fresh layout and settings store of its own, the hand-moved clock, notices
-// that can be read back.
+// Shared set-up of the live TV screen's tests: one demo server per program (its panel stands in for
+// the panel service, which the guide asks), and for every test a root of its own with the server's
+// catalogue, a fresh layout and settings store, the hand-moved clock and notices that can be read
+// back.
 
+#include "test_koku.h"
 #include "../stores/gecici_depo.h"
 #include "ayar.h"
 #include "bildirim.h"
@@ -37,18 +39,11 @@ class CanliTesti : public ::testing::Test
 public:
     static void SetUpTestSuite()
     {
-        // Players decode without sound devices.
-        qputenv("VELMORA_AO", "null");
-        if (!_sunucu) {
+        if (!_sunucu)
             _sunucu = new DemoSunucu;
-            const KaynakHesap hesap{_sunucu->adres(), _sunucu->kullanici(), _sunucu->sifre()};
-            _yuklendi = !QCoro::waitFor(Veri::ortak().yukle(hesap)).has_value();
-        }
-        Panel::ortak().tabanlarKur(QStringList{DemoPanel::taban(*_sunucu)});
     }
     static void TearDownTestSuite()
     {
-        Panel::ortak().tabanlarKur(std::nullopt);
         delete _sunucu;
         _sunucu = nullptr;
     }
@@ -56,22 +51,26 @@ public:
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(_sunucu && _sunucu->calisiyor() && _yuklendi);
-        Ayar::ortak().yukle(_depo.depo);
+        ASSERT_TRUE(_sunucu && _sunucu->calisiyor());
+        // Players decode without sound devices.
+        testKoku().oynaticiAyari = [](OynaticiAyar &a) { a.ao = QStringLiteral("null"); };
+        const KaynakHesap hesap{_sunucu->adres(), _sunucu->kullanici(), _sunucu->sifre()};
+        ASSERT_FALSE(QCoro::waitFor(testKoku().veri.yukle(hesap)).has_value());
+        testKoku().panel.tabanlarKur(QStringList{DemoPanel::taban(*_sunucu)});
+        testKoku().ayar.yukle(_depo.depo);
         Dil::ortak().kur(S("tr"));
-        Duzen::ortak().yukle(_depo.depo);
-        Bildirim::ortak().setEvSahibi(true);
+        testKoku().duzen.yukle(_depo.depo);
+        testKoku().bildirim.setEvSahibi(true);
     }
     void TearDown() override
     {
         _ekran.reset();
-        Bildirim::ortak().setEvSahibi(false);
     }
 
     // A started screen on the hand-moved clock.
     CanliEkran &ac(const QString &ilkKanal = {}, const QString &ilkKategori = {})
     {
-        _ekran = std::make_unique<CanliEkran>(saat);
+        _ekran = std::make_unique<CanliEkran>(testKoku(), saat);
         _ekran->ilkKanal = ilkKanal;
         _ekran->ilkKategori = ilkKategori;
         _ekran->baslat();
@@ -79,8 +78,8 @@ protected:
     }
     CanliEkran &e() { return *_ekran; }
 
-    static QString bildirim() { return Bildirim::ortak().gorunur() ? Bildirim::ortak().metin() : QString(); }
-    static void bildirimSil() { Bildirim::ortak().setEvSahibi(false), Bildirim::ortak().setEvSahibi(true); }
+    static QString bildirim() { return testKoku().bildirim.gorunur() ? testKoku().bildirim.metin() : QString(); }
+    static void bildirimSil() { testKoku().bildirim.setEvSahibi(false), testKoku().bildirim.setEvSahibi(true); }
 
     QString oynayan() const { return _ekran->oynayan ? _ekran->oynayan->sid() : QString(); }
     QString kat() const { return _ekran->_kat().id; }
@@ -111,5 +110,4 @@ private:
     std::vector<std::unique_ptr<Depo>> _okunanDepolar;
     std::unique_ptr<CanliEkran> _ekran;
     static inline DemoSunucu *_sunucu = nullptr;
-    static inline bool _yuklendi = false;
 };

@@ -62,7 +62,7 @@ protected:
     Panel panel;
     Epg epg{veri, panel};
     ElleSaat saat;
-    YayinAkisi akis{epg, saat};
+    YayinAkisi akis{&epg, saat};
 };
 
 TEST_F(YayinAkisiTest, GeceYarisiniGecenProgramIkiGundeListelenir)

@@ -1,3 +1,4 @@
+#include "test_koku.h"
 #include "medya_ortak.h"
 
 #include <QQmlComponent>
@@ -18,6 +19,7 @@ TEST_F(AltyaziTesti, SecilenIzinMetniBantUzerindeGosterilir)
     Oynatici o(sessizAyar());
     QQmlEngine motor;
     motor.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    testKoku().motoraBagla(&motor);
     QQmlComponent bilesen(&motor);
     bilesen.setData("import QtQuick\nimport Velmora\nItem { width: 1280; height: 720\n"
                     "  property alias katman: k\n"

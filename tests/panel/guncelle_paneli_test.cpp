@@ -205,7 +205,7 @@ TEST_F(GuncellePaneliTest, OtomatikDenetimCalismaBasinaBirKez)
         QSignalSpy bitti(&h, &GuncellemeHizmeti::otomatikDenetimBitti);
         h.otomatikGuncellemeDenetle(QPointer<QObject>(&sayfa));
         ASSERT_TRUE(yuzey.bekle(1));
-        EXPECT_EQ(yuzey.gorunumler, QStringList{S("panel/GuncellemePenceresi.qml")});
+        EXPECT_EQ(yuzey.gorunumler, QStringList{S("GuncellemePenceresi")});
         EXPECT_TRUE(h.otomatikDenetlendi());
         // The home screen built again: no second check, no second window.
         QObject ikinci;

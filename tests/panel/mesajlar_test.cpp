@@ -2,6 +2,7 @@
 // presence signals while a message is open, the order of the panel bases, read receipts and the
 // exit notice. Time is moved by hand; the dialog surface stands in for the window and is closed
 // by the test as a user would.
+#include "test_koku.h"
 #include "cihaz_kimligi.h"
 #include "demo_panel_testi.h"
 #include "diyalog_kapisi.h"
@@ -74,6 +75,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DemoPanelTesti::SetUp());
+        QCoro::waitFor(testKoku().kimlik.hazirla());
         panel.saatKur(&saat);
         panel.tabanlarKur(QStringList{DemoPanel::taban(*sunucu)});
         mesajlar.saatKur(&saat);
@@ -104,7 +106,8 @@ protected:
     }
 
     ElleSaat saat;
-    Panel panel;
+    // Requests carry the test root's device identity.
+    Panel panel{&testKoku().kimlik};
     Mesajlar mesajlar{panel};
     SahteYuzey yuzey;
 };
@@ -121,7 +124,7 @@ TEST_F(MesajlarTest, AyniKimlikBirYanittaBirKezGosterilirHalaListelenenSonrakiYo
 
     ASSERT_TRUE(yuzey.bekle(1));
     EXPECT_EQ(gosterilenMetin(0), QStringLiteral("Gece bakım var"));
-    EXPECT_EQ(yuzey.gorunumler.at(0), QStringLiteral("panel/MesajPenceresi.qml"));
+    EXPECT_EQ(yuzey.gorunumler.at(0), QStringLiteral("MesajPenceresi"));
     EXPECT_TRUE(mesajlar.gosteriliyor());
     yuzey.kapat(true);
     ASSERT_TRUE(yuzey.bekle(2));
@@ -230,7 +233,8 @@ TEST_F(MesajlarTest, IsteklerCihazKimliginiVePanelKullaniciAjaniniTasir)
     yuzey.kapat(true);
     ASSERT_TRUE(okundu.wait(20000));
 
-    const CihazKimligi &kimlik = CihazKimligi::ortak();
+    const CihazKimligi &kimlik = testKoku().kimlik;
+    ASSERT_FALSE(kimlik.mac().isEmpty());
     for (const QString eylem : {QStringLiteral("mesajlar"), QStringLiteral("mesaj-okundu")}) {
         SCOPED_TRACE(eylem.toStdString());
         const QJsonArray a = DemoPanel::alinan(*sunucu, eylem);
@@ -327,7 +331,7 @@ TEST_F(MesajlarTest, CikisBildirimiIlkTabanaGiderVeEnFazlaIkiSaniyeBekler)
     ASSERT_TRUE(bitti.size() == 2 || bitti.wait(20000));
     const QJsonArray a = DemoPanel::alinan(*sunucu, QStringLiteral("cikis"));
     ASSERT_EQ(a.size(), 1);
-    EXPECT_EQ(a.at(0).toObject().value(QStringLiteral("mac")).toString(), CihazKimligi::ortak().mac());
+    EXPECT_EQ(a.at(0).toObject().value(QStringLiteral("mac")).toString(), testKoku().kimlik.mac());
 }
 
 TEST_F(MesajlarTest, DurdurulanServisArtikYoklamaz)

@@ -1,5 +1,6 @@
 // The radio screen without playing: its two columns, keys, the last-station highlight, the volume
 // and an account without radio. The screen's player is the real libmpv one.
+#include "test_koku.h"
 #include "liste_yardim.h"
 #include "radyo_ortak.h"
 
@@ -47,7 +48,7 @@ TEST_F(RadyoListeTesti, KategorilerVeTumuListesi)
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.yetiskin ? "adult content allowed" : "adult content hidden");
-        Ayar::ortak().yetiskin = d.yetiskin;
+        testKoku().ayar.yetiskin = d.yetiskin;
         auto e = ekranAc();
         EXPECT_EQ(katIdleri(*e), d.kategoriler);
         EXPECT_EQ(e->kategoriler().first().value<Kategori>().ad, S("Tümü"));

@@ -2,6 +2,7 @@
 
 // What the radio screen's tests share: a demo server for the program run, a settings store in the
 // test's own temp folder, the catalogue loaded from the server, and the hand-moved clock.
+#include "test_koku.h"
 #include "ayar.h"
 #include "demo_sunucu.h"
 #include "elle_saat.h"
@@ -48,8 +49,6 @@ public:
     // Extra arguments of the demo server; one server per test program run.
     static void sunucuAc(const QStringList &argumanlar = {})
     {
-        // No sound device is needed for what the tests look at.
-        qputenv("VELMORA_AO", "null");
         if (!_sunucu)
             _sunucu = new DemoSunucu(argumanlar);
     }
@@ -64,10 +63,10 @@ protected:
     {
         sunucuAc();
         ASSERT_TRUE(_sunucu->calisiyor());
-        Ayar::ortak().yetiskin = false;
+        // No sound device is needed for what the tests look at.
+        testKoku().oynaticiAyari = [](OynaticiAyar &a) { a.ao = QStringLiteral("null"); };
         ayar.yukle(depo);
     }
-    void TearDown() override { Ayar::ortak().yetiskin = false; }
 
     // The catalogue of the demo server's account, loaded as the splash loads it.
     void katalogYukle()
@@ -79,7 +78,7 @@ protected:
     // A client of the demo server's account, for catalogues a test fills itself.
     static Xtream istemci() { return Xtream(_sunucu->adres(), _sunucu->kullanici(), _sunucu->sifre()); }
 
-    std::unique_ptr<RadyoEkran> ekranAc() { return std::make_unique<RadyoEkran>(veri, ayar, saat); }
+    std::unique_ptr<RadyoEkran> ekranAc() { return std::make_unique<RadyoEkran>(testKoku(), saat); }
 
     // A GET of one of the demo server's control or counter routes; the body.
     static QByteArray kontrol(const QString &yol)
@@ -99,7 +98,8 @@ protected:
     static bool bekle(const std::function<bool()> &kosul, int ms = 15000) { return QTest::qWaitFor(kosul, ms); }
 
     static inline DemoSunucu *_sunucu = nullptr;
-    Ayar ayar;
-    Veri veri;
+    // The test root's settings and catalogue, which the screen uses.
+    Ayar &ayar = testKoku().ayar;
+    Veri &veri = testKoku().veri;
     ElleSaat saat;
 };

@@ -4,6 +4,7 @@
 // loaded from it, the interface in Turkish, notices attached, the navigator on a page stack with
 // stand-in pages (the home screen at the bottom), and password prompts answered from a script.
 
+#include "test_koku.h"
 #include "../stores/gecici_depo.h"
 
 #include "ayar.h"
@@ -44,17 +45,17 @@ protected:
             depo.depo.yaz(S("ayar"), metin);
             depo.depo.bekle();
         }
-        Ayar::ortak().yukle(depo.depo);
+        testKoku().ayar.yukle(depo.depo);
         Dil::ortak().kur(S("tr"));
     }
 
     void SetUp() override
     {
         ayarYukle();
-        Duzen::ortak().yukle(depo.depo);
-        Bildirim::ortak().setEvSahibi(true);
+        testKoku().duzen.yukle(depo.depo);
+        testKoku().bildirim.setEvSahibi(true);
         _yiginKur();
-        Gezgin &g = Gezgin::ortak();
+        Gezgin &g = testKoku().gezgin;
         _baglar = {
             QObject::connect(&g, &Gezgin::acIstendi,
                              [this](const QUrl &adres, const QVariantMap &o) { acilanlar.push_back({yol(adres), o}); }),
@@ -68,9 +69,9 @@ protected:
                                      yeniden.push_back({yol(m.value(S("adres")).toUrl()), m.value(S("ozellikler")).toMap()});
                                  }
                              }),
-            QObject::connect(&SifreKutusu::ortak(), &SifreKutusu::soruChanged,
+            QObject::connect(&testKoku().sifreKutusu, &SifreKutusu::soruChanged,
                              [this] {
-                                 SifreSor *soru = SifreKutusu::ortak().soru();
+                                 SifreSor *soru = testKoku().sifreKutusu.soru();
                                  if (!soru || soru->bittiMi())
                                      return;
                                  sorulanlar.append(soru->baslik());
@@ -87,18 +88,18 @@ protected:
                                  soru->_tamam();
                              }),
         };
-        _bildirimOnce = Bildirim::ortak().sayac();
+        _bildirimOnce = testKoku().bildirim.sayac();
     }
 
     void TearDown() override
     {
         for (const auto &b : _baglar)
             QObject::disconnect(b);
-        if (SifreSor *soru = SifreKutusu::ortak().soru())
+        if (SifreSor *soru = testKoku().sifreKutusu.soru())
             soru->vazgec();
-        Gezgin::ortak().bagla(nullptr);
+        testKoku().gezgin.bagla(nullptr);
         _yigin.reset();
-        Bildirim::ortak().setEvSahibi(false);
+        testKoku().bildirim.setEvSahibi(false);
         Dil::ortak().kur(S("tr"));
     }
 
@@ -108,11 +109,11 @@ protected:
     }
 
     // Notices shown since the test began, and the last one.
-    int bildirimler() const { return Bildirim::ortak().sayac() - _bildirimOnce; }
-    QString sonBildirim() const { return bildirimler() ? Bildirim::ortak().metin() : QString(); }
+    int bildirimler() const { return testKoku().bildirim.sayac() - _bildirimOnce; }
+    QString sonBildirim() const { return bildirimler() ? testKoku().bildirim.metin() : QString(); }
 
     // Closes the top page.
-    void sayfaKapat() { Gezgin::ortak().kapat(); }
+    void sayfaKapat() { testKoku().gezgin.kapat(); }
 
     GeciciDepo depo;
     // Answers to the next prompts in order: the entry typed, or nothing for "Vazgeç".
@@ -128,6 +129,7 @@ private:
     void _yiginKur()
     {
         _motor.addImportPath(S("qrc:/qt/qml"));
+        testKoku().motoraBagla(&_motor);
         QQmlComponent bilesen(&_motor);
         bilesen.setData(R"(
             import QtQuick
@@ -152,8 +154,8 @@ private:
             })", QUrl());
         _yigin.reset(qobject_cast<QQuickItem *>(bilesen.create()));
         ASSERT_TRUE(_yigin) << bilesen.errorString().toStdString();
-        Gezgin::ortak().bagla(_yigin.get());
-        ASSERT_EQ(Gezgin::ortak().derinlik(), 1);
+        testKoku().gezgin.bagla(_yigin.get());
+        ASSERT_EQ(testKoku().gezgin.derinlik(), 1);
     }
 
     QQmlEngine _motor;

@@ -1,5 +1,6 @@
 // The settings views loaded for real (offscreen window): every tab builds without a QML error,
 // and the password prompt's fields take digits only, at most 8, typed as keys.
+#include "test_koku.h"
 #include "ayarlar_ortami.h"
 
 #include "ayarlar_ekran.h"
@@ -23,6 +24,7 @@ protected:
     {
         AyarlarTest::SetUp();
         motor.addImportPath(S("qrc:/qt/qml"));
+        testKoku().motoraBagla(&motor);
         QObject::connect(&motor, &QQmlEngine::warnings, [this](const QList<QQmlError> &u) {
             for (const QQmlError &e : u)
                 uyarilar.append(e.toString());
@@ -86,8 +88,8 @@ TEST_F(GorunumTest, PromptFieldsTakeDigitsOnlyAtMostEight)
     pencere.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
 
-    auto soru = SifreSor::sor(S("Yeni şifre (en az 4 hane)"), true);
-    SifreSor *s = SifreKutusu::ortak().soru();
+    auto soru = testKoku().sifreKutusu.sor(S("Yeni şifre (en az 4 hane)"), true);
+    SifreSor *s = testKoku().sifreKutusu.soru();
     ASSERT_TRUE(s);
     auto *alan = kok->findChild<QQuickItem *>(S("sifreAlani"));
     ASSERT_TRUE(alan);

@@ -1,6 +1,7 @@
 // Changing the source account from the account tab: the splash's form opens filled with the
 // account in use; another account forgets the previous one's layout and loads its catalogue;
 // a dismissed form carries on with the account in use. Two demo servers over loopback.
+#include "test_koku.h"
 #include "ayarlar_ortami.h"
 
 #include "acilis.h"
@@ -34,16 +35,16 @@ TEST_F(AyarlarTest, AccountChangeFromTheAccountTab)
     ASSERT_TRUE(ikinci.calisiyor());
 
     // The first account in use, with a layout of its own.
-    HesapKaynagi::ortak().oturumKur(hesap(ilk));
+    testKoku().hesaplar.oturumKur(hesap(ilk));
     {
-        Acilis a;
+        Acilis a(testKoku());
         QSignalSpy bitti(&a, &Acilis::tamamlandi);
         a.ac();
         acilisBitir(a, bitti);
     }
-    Duzen::ortak().favoriDegis(S("1"));
-    Duzen::ortak().izlendi(S("2"));
-    HesapAyarlari tab;
+    testKoku().duzen.favoriDegis(S("1"));
+    testKoku().duzen.izlendi(S("2"));
+    HesapAyarlari tab(testKoku());
     EXPECT_EQ(tab.hesapIsmi(), S("demo"));
 
     // The button goes back to the splash as the only page.
@@ -53,7 +54,7 @@ TEST_F(AyarlarTest, AccountChangeFromTheAccountTab)
 
     // Dismissing the form goes on with the account in use: nothing is forgotten.
     {
-        Acilis a;
+        Acilis a(testKoku());
         QSignalSpy bitti(&a, &Acilis::tamamlandi);
         a.ac();
         ASSERT_TRUE(QTest::qWaitFor([&] { return a.formAcik(); }, 10000));
@@ -62,13 +63,13 @@ TEST_F(AyarlarTest, AccountChangeFromTheAccountTab)
         a.formuKapat();
         acilisBitir(a, bitti);
     }
-    EXPECT_EQ(Duzen::ortak().fav(), QStringList{S("1")});
-    EXPECT_EQ(Veri::ortak().hesap().value(S("username")), S("demo"));
+    EXPECT_EQ(testKoku().duzen.fav(), QStringList{S("1")});
+    EXPECT_EQ(testKoku().veri.hesap().value(S("username")), S("demo"));
 
     // Another account: the layout of the first is forgotten and the new catalogue is loaded.
     tab.hesapDegistir();
     {
-        Acilis a;
+        Acilis a(testKoku());
         QSignalSpy bitti(&a, &Acilis::tamamlandi);
         a.ac();
         ASSERT_TRUE(QTest::qWaitFor([&] { return a.formAcik(); }, 10000));
@@ -76,13 +77,13 @@ TEST_F(AyarlarTest, AccountChangeFromTheAccountTab)
         acilisBitir(a, bitti);
     }
     EXPECT_EQ(tab.hesapIsmi(), S("ikinci"));
-    EXPECT_TRUE(Duzen::ortak().fav().isEmpty());
-    EXPECT_TRUE(Duzen::ortak().son().isEmpty());
-    EXPECT_EQ(HesapKaynagi::ortak().oturum()->kullanici, S("ikinci"));
-    EXPECT_EQ(Veri::ortak().kanallar().size(), 12);
+    EXPECT_TRUE(testKoku().duzen.fav().isEmpty());
+    EXPECT_TRUE(testKoku().duzen.son().isEmpty());
+    EXPECT_EQ(testKoku().hesaplar.oturum()->kullanici, S("ikinci"));
+    EXPECT_EQ(testKoku().veri.kanallar().size(), 12);
 
-    HesapKaynagi::ortak().oturumKur(std::nullopt);
-    Veri::ortak().kur(std::nullopt, {}, {}, {}, {}, {});
+    testKoku().hesaplar.oturumKur(std::nullopt);
+    testKoku().veri.kur(std::nullopt, {}, {}, {}, {}, {});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The categories tab over the real layout store and a catalogue of three TV categories.
+#include "test_koku.h"
 #include "ayarlar_ortami.h"
 
 #include "kategori_ayarlari.h"
@@ -12,7 +13,7 @@ protected:
     void SetUp() override
     {
         AyarlarTest::SetUp();
-        Veri::ortak().kur(std::nullopt,
+        testKoku().veri.kur(std::nullopt,
                           {{S("1"), S("Haber")}, {S("2"), S("Spor")}, {S("3"), S("Film")}, {S("4"), S("Boş")}},
                           {Kanal(S("11"), S("Haber 1"), {}, S("1")), Kanal(S("21"), S("Spor 1"), {}, S("2")),
                            Kanal(S("31"), S("Film 1"), {}, S("3"))},
@@ -20,7 +21,7 @@ protected:
     }
     void TearDown() override
     {
-        Veri::ortak().kur(std::nullopt, {}, {}, {}, {}, {});
+        testKoku().veri.kur(std::nullopt, {}, {}, {}, {}, {});
         AyarlarTest::TearDown();
     }
 
@@ -33,14 +34,14 @@ protected:
     }
     QVariantMap satir(int i) const { return tab.satirlar().value(i).toMap(); }
 
-    KategoriAyarlari tab;
+    KategoriAyarlari tab(testKoku());
 };
 
 TEST_F(KategoriTest, ListHoldsSpecialAndHiddenCategoriesAndFavouritesStayShown)
 {
     // Only categories with channels; Son İzlenenler only once something was watched.
     EXPECT_EQ(idler(), (QStringList{S("__fav__"), S("__tum__"), S("1"), S("2"), S("3")}));
-    Duzen::ortak().izlendi(S("21"));
+    testKoku().duzen.izlendi(S("21"));
     EXPECT_EQ(idler(), (QStringList{S("__fav__"), S("__son__"), S("__tum__"), S("1"), S("2"), S("3")}));
     EXPECT_EQ(satir(0).value(S("etiket")), S("✓   1. Favoriler"));
     EXPECT_EQ(satir(1).value(S("etiket")), S("✓   2. Son İzlenenler"));
@@ -48,14 +49,14 @@ TEST_F(KategoriTest, ListHoldsSpecialAndHiddenCategoriesAndFavouritesStayShown)
     tab.degis(0);
     EXPECT_EQ(sonBildirim(), S("Favoriler gizlenemez"));
     EXPECT_FALSE(satir(0).value(S("gizli")).toBool());
-    EXPECT_TRUE(Duzen::ortak().katGizli().isEmpty());
+    EXPECT_TRUE(testKoku().duzen.katGizli().isEmpty());
 
     // Hiding a category marks its row and takes it out of the live screen's list; hidden rows
     // stay in this tab.
     tab.degis(4);
     EXPECT_TRUE(satir(4).value(S("gizli")).toBool());
     EXPECT_EQ(satir(4).value(S("etiket")), S("✕   5. Spor   — gizli"));
-    const QList<Kategori> canli = Duzen::ortak().kategoriler(Veri::ortak().tvKategoriler());
+    const QList<Kategori> canli = testKoku().duzen.kategoriler(testKoku().veri.tvKategoriler());
     EXPECT_EQ(canli.size(), 5);
     for (const Kategori &k : canli)
         EXPECT_NE(k.id, S("2"));
@@ -84,14 +85,14 @@ TEST_F(KategoriTest, ArrowsMoveOneStepAndStopAtTheEnds)
     tab.tasi(-1, 1);
     tab.tasi(son + 1, -1);
     EXPECT_EQ(idler(), once);
-    EXPECT_TRUE(Duzen::ortak().katSira().isEmpty());
+    EXPECT_TRUE(testKoku().duzen.katSira().isEmpty());
 
     // Favoriler can be moved.
     tab.tasi(0, 1);
     EXPECT_EQ(idler(), (QStringList{S("__tum__"), S("__fav__"), S("1"), S("2"), S("3")}));
     tab.tasi(4, -1);
     EXPECT_EQ(idler(), (QStringList{S("__tum__"), S("__fav__"), S("1"), S("3"), S("2")}));
-    EXPECT_EQ(Duzen::ortak().katSira(), idler());
+    EXPECT_EQ(testKoku().duzen.katSira(), idler());
     EXPECT_TRUE(depo.kayitli(S("duzen")).contains(S(R"("katSira":["__tum__","__fav__","1","3","2"])")));
 }
 
@@ -109,7 +110,7 @@ TEST_F(KategoriTest, DragPutsTheRowAtTheDropGap)
         {-1, 2, {S("__fav__"), S("__tum__"), S("1"), S("2"), S("3")}},
     };
     for (const auto &d : durumlar) {
-        Duzen::ortak().katSifirla();
+        testKoku().duzen.katSifirla();
         tab.surukle(d.eski, d.yeni);
         EXPECT_EQ(idler(), d.sonra) << d.eski << " → " << d.yeni;
     }
@@ -117,7 +118,7 @@ TEST_F(KategoriTest, DragPutsTheRowAtTheDropGap)
 
 TEST_F(KategoriTest, ResetRestoresTheDefaultOrderWithEverythingShown)
 {
-    Duzen::ortak().favoriDegis(S("11"));
+    testKoku().duzen.favoriDegis(S("11"));
     tab.surukle(0, 5);
     tab.tasi(2, 1);
     tab.degis(1);
@@ -129,7 +130,7 @@ TEST_F(KategoriTest, ResetRestoresTheDefaultOrderWithEverythingShown)
         EXPECT_FALSE(v.toMap().value(S("gizli")).toBool());
     EXPECT_EQ(sonBildirim(), S("Sıfırlandı"));
     // Only the category arrangement goes; favourites stay.
-    EXPECT_EQ(Duzen::ortak().fav(), QStringList{S("11")});
+    EXPECT_EQ(testKoku().duzen.fav(), QStringList{S("11")});
 }
 
 } // namespace

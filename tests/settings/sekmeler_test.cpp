@@ -1,4 +1,5 @@
 // The settings frame and the player, general and account tabs.
+#include "test_koku.h"
 #include "ayarlar_ortami.h"
 
 #include "ayarlar_ekran.h"
@@ -43,12 +44,12 @@ TEST_F(AyarlarTest, TabAskedForMapsToTheTabShownAndEscapeCloses)
         {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 5}, {-1, 5}, {99, 5},
     };
     for (const auto &d : durumlar) {
-        AyarlarEkran e;
+        AyarlarEkran e(testKoku());
         e.sekmeSec(d.sekme);
         EXPECT_EQ(e.gosterilen(), d.gosterilen) << d.sekme;
     }
 
-    AyarlarEkran e;
+    AyarlarEkran e(testKoku());
     EXPECT_EQ(adlar(e.sekmeler()), (QStringList{S("Hesap"), S("Kategoriler"), S("Oynatıcı"), S("Ebeveyn kilidi"),
                                                   S("Genel"), S("Güncelle")}));
     QSignalSpy degisti(&e, &AyarlarEkran::sekmeChanged);
@@ -61,19 +62,19 @@ TEST_F(AyarlarTest, TabAskedForMapsToTheTabShownAndEscapeCloses)
     Dil::ortak().kur(S("tr"));
 
     // Escape (key repeat included) closes the page; other keys pass on.
-    Gezgin::ortak().ac(Gezgin::sayfa(S("settings/AyarlarGorunum.qml")));
-    ASSERT_EQ(Gezgin::ortak().derinlik(), 2);
+    testKoku().gezgin.ac(Gezgin::sayfa(S("settings/AyarlarGorunum.qml")));
+    ASSERT_EQ(testKoku().gezgin.derinlik(), 2);
     EXPECT_FALSE(e._tus(Qt::Key_Down));
-    EXPECT_EQ(Gezgin::ortak().derinlik(), 2);
+    EXPECT_EQ(testKoku().gezgin.derinlik(), 2);
     EXPECT_TRUE(e._tus(Qt::Key_Escape));
-    EXPECT_EQ(Gezgin::ortak().derinlik(), 1);
+    EXPECT_EQ(testKoku().gezgin.derinlik(), 1);
 }
 
 TEST_F(AyarlarTest, PlayerChipsStoreAndSaveAtOnce)
 {
     // A buffer that is none of the four levels selects no chip until one is chosen.
     ayarYukle(S(R"({"bicim":"ts","tampon":48,"oran":"uzat","donanim":false})"));
-    OynaticiAyarlari tab;
+    OynaticiAyarlari tab(testKoku());
     QSignalSpy degisti(&tab, &OynaticiAyarlari::degisti);
     EXPECT_EQ(secili(tab.tamponlar()), std::nullopt);
     EXPECT_EQ(secili(tab.bicimler()), QVariant(S("ts")));
@@ -95,9 +96,9 @@ TEST_F(AyarlarTest, PlayerChipsStoreAndSaveAtOnce)
     tab.tamponSec(1000);
     tab.bicimSec(S("M3U8"));
     tab.oranSec(S("kirp"));
-    EXPECT_EQ(Ayar::ortak().tampon, 128);
-    EXPECT_EQ(Ayar::ortak().bicim, S("m3u8"));
-    EXPECT_EQ(Ayar::ortak().oran, S("doldur"));
+    EXPECT_EQ(testKoku().ayar.tampon, 128);
+    EXPECT_EQ(testKoku().ayar.bicim, S("m3u8"));
+    EXPECT_EQ(testKoku().ayar.oran, S("doldur"));
 
     // Saved: a fresh load of the store reads the new values.
     Ayar okunan;
@@ -119,8 +120,8 @@ TEST_F(AyarlarTest, PlayerChipsStoreAndSaveAtOnce)
 // "Genel" above it, without asking for the password. The same language only moves the chip.
 TEST_F(AyarlarTest, LanguageChangeRebuildsHomeAndSettingsWithoutPassword)
 {
-    Ayar::ortak().sifreKoy(S("1470"));
-    GenelAyarlari tab;
+    testKoku().ayar.sifreKoy(S("1470"));
+    GenelAyarlari tab(testKoku());
     EXPECT_EQ(tab.dilEtiketi(), S("Dil / Language"));
     EXPECT_EQ(adlar(tab.diller()),
               (QStringList{S("Cihaz dili"), S("Türkçe"), S("English"), S("Français"), S("Deutsch")}));
@@ -137,7 +138,7 @@ TEST_F(AyarlarTest, LanguageChangeRebuildsHomeAndSettingsWithoutPassword)
     EXPECT_EQ(yeniden[1].yol, S("settings/AyarlarGorunum.qml"));
     EXPECT_EQ(yeniden[1].ozellikler.value(S("sekme")), 4);
     EXPECT_TRUE(sorulanlar.isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([] { return Gezgin::ortak().derinlik() == 2; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return testKoku().gezgin.derinlik() == 2; }, 10000));
     EXPECT_TRUE(depo.kayitli(S("ayar")).contains(S("\"arayuzDili\":\"en\"")));
     EXPECT_EQ(tab.dilEtiketi(), S("Language"));
     EXPECT_EQ(adlar(tab.diller()).first(), S("Device language"));
@@ -151,11 +152,11 @@ TEST_F(AyarlarTest, LanguageChangeRebuildsHomeAndSettingsWithoutPassword)
     EXPECT_TRUE(yeniden.empty());
     EXPECT_EQ(Dil::ortak().kod(), cihaz);
     EXPECT_EQ(secili(tab.diller()), QVariant(QString()));
-    EXPECT_EQ(Ayar::ortak().arayuzDili, QString());
+    EXPECT_EQ(testKoku().ayar.arayuzDili, QString());
 
     // Not a language of the interface: ignored.
     tab.dilSec(S("es"));
-    EXPECT_EQ(Ayar::ortak().arayuzDili, QString());
+    EXPECT_EQ(testKoku().ayar.arayuzDili, QString());
 }
 
 // The autostart entry lives in the user's config folder (a private one for each test process).
@@ -165,7 +166,7 @@ TEST_F(AcilisTest, AutostartSwitchShowsWhatTheSystemHoldsAfterAWrite)
 {
     const QString klasor = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + S("/autostart");
     ASSERT_FALSE(Ayar::acilistaMi());
-    GenelAyarlari tab;
+    GenelAyarlari tab(testKoku());
     EXPECT_FALSE(tab.acilis());
     tab.acilisYaz(true);
     EXPECT_TRUE(tab.acilis());
@@ -195,7 +196,7 @@ TEST_F(AcilisTest, AutostartSwitchShowsWhatTheSystemHoldsAfterAWrite)
 
 TEST_F(AyarlarTest, LayoutResetAsksAndKeepsTheRecentList)
 {
-    Duzen &duzen = Duzen::ortak();
+    Duzen &duzen = testKoku().duzen;
     duzen.favoriDegis(S("11"));
     duzen.kanalSil(S("3"), S("12"));
     duzen.katGizleDegis(S("5"));
@@ -204,7 +205,7 @@ TEST_F(AyarlarTest, LayoutResetAsksAndKeepsTheRecentList)
     duzen.izlendi(S("21"));
     duzen.izlendi(S("22"));
 
-    GenelAyarlari tab;
+    GenelAyarlari tab(testKoku());
     QSignalSpy onay(&tab, &GenelAyarlari::onayAcikChanged);
     tab.duzenSifirla();
     EXPECT_TRUE(tab.onayAcik());
@@ -256,20 +257,20 @@ TEST_F(AyarlarTest, AccountTableFromTheAccountRecord)
         {"number as user name", {{S("username"), 1234}, {S("exp_date"), bitis}}, "1234", "05/03/2031", "Hayır"},
     };
     for (const auto &d : durumlar) {
-        Veri::ortak().kur(std::nullopt, {}, {}, d.hesap, {}, {});
-        HesapAyarlari tab;
+        testKoku().veri.kur(std::nullopt, {}, {}, d.hesap, {}, {});
+        HesapAyarlari tab(testKoku());
         EXPECT_EQ(tab.hesapIsmi(), S(d.isim)) << d.ad;
         EXPECT_EQ(tab.bitisTarihi(), S(d.tarih)) << d.ad;
         EXPECT_EQ(tab.deneme(), S(d.deneme)) << d.ad;
     }
     // In German the translated prefix is the one removed.
-    Veri::ortak().kur(std::nullopt, {}, {}, durumlar[0].hesap, {}, {});
+    testKoku().veri.kur(std::nullopt, {}, {}, durumlar[0].hesap, {}, {});
     Dil::ortak().kur(S("de"));
-    HesapAyarlari tab;
+    HesapAyarlari tab(testKoku());
     EXPECT_EQ(tab.bitisTarihi(), S("05/03/2031"));
     EXPECT_EQ(tab.deneme(), S("Ja"));
     EXPECT_TRUE(tab.versiyon().endsWith(S(" 1.8.0"))) << tab.versiyon().toStdString();
-    Veri::ortak().kur(std::nullopt, {}, {}, {}, {}, {});
+    testKoku().veri.kur(std::nullopt, {}, {}, {}, {}, {});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The settings password: the prompt's rules, opening the settings behind it, and the parental
 // lock tab that sets, changes and removes it and guards the adult switch.
+#include "test_koku.h"
 #include "ayarlar_ortami.h"
 
 #include "ana_ekran.h"
@@ -73,19 +74,19 @@ TEST(SifreSor, FieldsKeepAtMostEightDigitsAndNewModeChecksLengthAndRepeat)
 // newest one.
 TEST(SifreSor, NewPromptCancelsTheOpenOne)
 {
-    auto ilk = SifreSor::sor(S("Mevcut şifre"), false);
-    SifreSor *ilkSoru = SifreKutusu::ortak().soru();
+    auto ilk = testKoku().sifreKutusu.sor(S("Mevcut şifre"), false);
+    SifreSor *ilkSoru = testKoku().sifreKutusu.soru();
     ASSERT_TRUE(ilkSoru);
-    auto ikinci = SifreSor::sor(S("Ayarlar şifresi"), false);
+    auto ikinci = testKoku().sifreKutusu.sor(S("Ayarlar şifresi"), false);
     EXPECT_EQ(QCoro::waitFor(std::move(ilk)), std::nullopt);
-    SifreSor *ikinciSoru = SifreKutusu::ortak().soru();
+    SifreSor *ikinciSoru = testKoku().sifreKutusu.soru();
     ASSERT_TRUE(ikinciSoru);
     EXPECT_EQ(ikinciSoru->baslik(), S("Ayarlar şifresi"));
     ikinciSoru->setAlan1(S("42"));
     ikinciSoru->_tamam();
     EXPECT_EQ(QCoro::waitFor(std::move(ikinci)), S("42"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(SifreKutusu::ortak().soru(), nullptr);
+    EXPECT_EQ(testKoku().sifreKutusu.soru(), nullptr);
 }
 
 // Opening the settings with and without a password: what is asked, what opens, what is said.
@@ -111,10 +112,10 @@ TEST_F(AyarlarTest, OpeningAsksForThePasswordOnlyWhenOneIsSet)
         GeciciDepo kendi;
         kendi.depo.yaz(S("ayar"), S(d.kayitli ? d.kayitli : "{}"));
         kendi.depo.bekle();
-        Ayar::ortak().yukle(kendi.depo);
+        testKoku().ayar.yukle(kendi.depo);
         Dil::ortak().kur(S("tr"));
         if (!d.kayitli)
-            Ayar::ortak().sifreKoy(S("2468"));
+            testKoku().ayar.sifreKoy(S("2468"));
         acilanlar.clear();
         sorulanlar.clear();
         const int once = bildirimler();
@@ -152,10 +153,10 @@ TEST_F(AyarlarTest, OpeningCarriesTheTabAndSkipsAGoneCaller)
         EXPECT_TRUE(QTest::qWaitFor([&] { return ac.isReady(); }, 10000));
     }
     // The caller is gone by the time the right password comes: nothing opens, nothing is said.
-    Ayar::ortak().sifreKoy(S("2468"));
+    testKoku().ayar.sifreKoy(S("2468"));
     auto *cagiran = new QObject;
     auto ac = ayarlarAc(cagiran, 0);
-    SifreSor *soru = SifreKutusu::ortak().soru();
+    SifreSor *soru = testKoku().sifreKutusu.soru();
     ASSERT_TRUE(soru);
     delete cagiran;
     soru->setAlan1(S("2468"));
@@ -168,9 +169,9 @@ TEST_F(AyarlarTest, OpeningCarriesTheTabAndSkipsAGoneCaller)
 // The home screen's "Ayarlar" entry goes through the same door and redraws when it closes.
 TEST_F(AyarlarTest, HomeEntryAsksForThePasswordAndRedrawsAfter)
 {
-    AnaEkran ana;
+    AnaEkran ana(testKoku());
     QSignalSpy yenilendi(&ana, &AnaEkran::yenilendi);
-    Ayar::ortak().sifreKoy(S("8642"));
+    testKoku().ayar.sifreKoy(S("8642"));
 
     cevaplar = {std::nullopt};
     ana.calistir(AnaEkran::Ayarlar);
@@ -196,7 +197,7 @@ TEST_F(AyarlarTest, HomeEntryAsksForThePasswordAndRedrawsAfter)
 
 TEST_F(AyarlarTest, PasswordIsSetChangedAndRemovedWithTheCurrentOne)
 {
-    EbeveynAyarlari tab;
+    EbeveynAyarlari tab(testKoku());
     QSignalSpy degisti(&tab, &EbeveynAyarlari::degisti);
     EXPECT_FALSE(tab.sifreVar());
 
@@ -223,7 +224,7 @@ TEST_F(AyarlarTest, PasswordIsSetChangedAndRemovedWithTheCurrentOne)
     tab.sifreBelirle();
     EXPECT_EQ(sorulanlar, QStringList{S("Mevcut şifre")});
     EXPECT_EQ(sonBildirim(), S("Şifre yanlış"));
-    EXPECT_TRUE(Ayar::ortak().sifreDogruMu(S("12345678")));
+    EXPECT_TRUE(testKoku().ayar.sifreDogruMu(S("12345678")));
     const int once = bildirimler();
     cevaplar = {std::nullopt};
     tab.sifreKaldir();
@@ -234,8 +235,8 @@ TEST_F(AyarlarTest, PasswordIsSetChangedAndRemovedWithTheCurrentOne)
     cevaplar = {S("12345678"), S("5555")};
     tab.sifreBelirle();
     EXPECT_EQ(sorulanlar, (QStringList{S("Mevcut şifre"), S("Yeni şifre (en az 4 hane)")}));
-    EXPECT_TRUE(Ayar::ortak().sifreDogruMu(S("5555")));
-    EXPECT_FALSE(Ayar::ortak().sifreDogruMu(S("12345678")));
+    EXPECT_TRUE(testKoku().ayar.sifreDogruMu(S("5555")));
+    EXPECT_FALSE(testKoku().ayar.sifreDogruMu(S("12345678")));
 
     // Removing: after it the settings open without a prompt.
     cevaplar = {S("5555")};
@@ -252,7 +253,7 @@ TEST_F(AyarlarTest, PasswordIsSetChangedAndRemovedWithTheCurrentOne)
 
 TEST_F(AyarlarTest, AdultSwitchAsksOnlyWhenSwitchingOn)
 {
-    EbeveynAyarlari tab;
+    EbeveynAyarlari tab(testKoku());
     QSignalSpy degisti(&tab, &EbeveynAyarlari::degisti);
 
     // No password: on and off without a prompt.
@@ -262,7 +263,7 @@ TEST_F(AyarlarTest, AdultSwitchAsksOnlyWhenSwitchingOn)
     EXPECT_FALSE(tab.yetiskin());
     EXPECT_TRUE(sorulanlar.isEmpty());
 
-    Ayar::ortak().sifreKoy(S("2580"));
+    testKoku().ayar.sifreKoy(S("2580"));
     const struct {
         std::optional<QString> cevap;
         bool sonra;
@@ -297,16 +298,16 @@ TEST_F(AyarlarTest, AnswerAfterTheTabClosedIsDropped)
 {
     auto *tab = new EbeveynAyarlari;
     tab->sifreBelirle();
-    SifreSor *soru = SifreKutusu::ortak().soru();
+    SifreSor *soru = testKoku().sifreKutusu.soru();
     ASSERT_TRUE(soru);
     EXPECT_TRUE(soru->yeni());
     delete tab;
     soru->setAlan1(S("4444"));
     soru->setAlan2(S("4444"));
     soru->_tamam();
-    QTest::qWaitFor([] { return !SifreKutusu::ortak().soru(); }, 10000);
+    QTest::qWaitFor([] { return !testKoku().sifreKutusu.soru(); }, 10000);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Ayar::ortak().sifreVarMi());
+    EXPECT_FALSE(testKoku().ayar.sifreVarMi());
     EXPECT_EQ(bildirimler(), 0);
 }
 

@@ -1,5 +1,6 @@
 // The splash against the demo server: failures and their retries, the account form (first start,
 // dismissed form, YENİLE), a refused account, a store that cannot keep the account key.
+#include "test_koku.h"
 #include "acilis.h"
 #include "bildirim.h"
 #include "demo_sunucu.h"
@@ -31,10 +32,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(sunucu.calisiyor());
-        HesapKaynagi::ortak().oturumKur(std::nullopt);
-        Depo::ortak().sil(S("kaynak"));
+        testKoku().hesaplar.oturumKur(std::nullopt);
+        testKoku().depo.sil(S("kaynak"));
     }
-    void TearDown() override { HesapKaynagi::ortak().oturumKur(std::nullopt); }
+    void TearDown() override { testKoku().hesaplar.oturumKur(std::nullopt); }
 
     // A request to the demo server's control routes; the answer's body.
     QByteArray denetim(const QString &yol)
@@ -61,11 +62,11 @@ protected:
 TEST_F(AcilisTest, ServerErrorIsShownAndRetriedWithoutInput)
 {
     denetim(S("fault?action=*&kind=status&value=500"));
-    HesapKaynagi::ortak().oturumKur(dogruHesap());
-    Acilis a;
+    testKoku().hesaplar.oturumKur(dogruHesap());
+    Acilis a(testKoku());
     a.setDenemeAraligi(400);
     QSignalSpy bitti(&a, &Acilis::tamamlandi);
-    QSignalSpy gecis(&Gezgin::ortak(), &Gezgin::degistirIstendi);
+    QSignalSpy gecis(&testKoku().gezgin, &Gezgin::degistirIstendi);
 
     a.ac();
     EXPECT_TRUE(a.mesgul());
@@ -92,8 +93,8 @@ TEST_F(AcilisTest, ServerErrorIsShownAndRetriedWithoutInput)
 // entered there is checked and loaded at once.
 TEST_F(AcilisTest, RefusedAccountStopsRetryingAndOpensTheForm)
 {
-    HesapKaynagi::ortak().oturumKur(KaynakHesap{sunucu.adres(), sunucu.kullanici(), S("yanlis")});
-    Acilis a;
+    testKoku().hesaplar.oturumKur(KaynakHesap{sunucu.adres(), sunucu.kullanici(), S("yanlis")});
+    Acilis a(testKoku());
     a.setDenemeAraligi(100);
     QSignalSpy bitti(&a, &Acilis::tamamlandi);
 
@@ -103,7 +104,7 @@ TEST_F(AcilisTest, RefusedAccountStopsRetryingAndOpensTheForm)
     EXPECT_EQ(a.formSunucu(), sunucu.adres());
     EXPECT_EQ(a.formKullanici(), sunucu.kullanici());
     EXPECT_FALSE(a.denemeBekliyor());
-    EXPECT_FALSE(HesapKaynagi::ortak().oturum().has_value());
+    EXPECT_FALSE(testKoku().hesaplar.oturum().has_value());
     const int sonra = girisler();
     EXPECT_EQ(sonra, 1);
 
@@ -128,15 +129,15 @@ TEST_F(AcilisTest, RefusedAccountStopsRetryingAndOpensTheForm)
     EXPECT_EQ(a.durumYazisi(), reddedildi);
     a.hesapGir(sunucu.adres(), sunucu.kullanici(), sunucu.sifre());
     ASSERT_TRUE(bekle([&] { return bitti.count() == 1; })) << a.durumYazisi().toStdString();
-    EXPECT_EQ(HesapKaynagi::ortak().oturum(), dogruHesap());
-    EXPECT_EQ(Veri::ortak().istemci()->kullanici(), sunucu.kullanici());
+    EXPECT_EQ(testKoku().hesaplar.oturum(), dogruHesap());
+    EXPECT_EQ(testKoku().veri.istemci()->kullanici(), sunucu.kullanici());
 }
 
 // First start without an account: the empty form; a dismissed form is offered again on YENİLE, not
 // by the timer; an address without scheme is completed and remembered with the user name.
 TEST_F(AcilisTest, FirstStartFormDismissedAndOfferedAgainOnRefresh)
 {
-    Acilis a;
+    Acilis a(testKoku());
     a.setDenemeAraligi(100);
     QSignalSpy bitti(&a, &Acilis::tamamlandi);
     QSignalSpy formlar(&a, &Acilis::formDegisti);
@@ -151,10 +152,10 @@ TEST_F(AcilisTest, FirstStartFormDismissedAndOfferedAgainOnRefresh)
     EXPECT_EQ(a.nesil(), 1) << "YENİLE while the form waits does nothing";
 
     // Server and user name are required.
-    Bildirim::ortak().setEvSahibi(true);
+    testKoku().bildirim.setEvSahibi(true);
     a.hesapGir(S("  "), S("u"), S("p"));
     EXPECT_TRUE(a.formAcik());
-    EXPECT_EQ(Bildirim::ortak().metin(), S("Sunucu adresi ve kullanıcı adı gerekli."));
+    EXPECT_EQ(testKoku().bildirim.metin(), S("Sunucu adresi ve kullanıcı adı gerekli."));
 
     a.formuKapat();
     ASSERT_TRUE(bekle([&] { return !a.mesgul(); }));
@@ -173,8 +174,8 @@ TEST_F(AcilisTest, FirstStartFormDismissedAndOfferedAgainOnRefresh)
     const QString adres = sunucu.adres().mid(QStringLiteral("http://").size());
     a.hesapGir(S(" ") + adres + S(" "), S(" ") + sunucu.kullanici(), sunucu.sifre());
     ASSERT_TRUE(bekle([&] { return bitti.count() == 1; })) << a.durumYazisi().toStdString();
-    EXPECT_EQ(HesapKaynagi::ortak().oturum(), (KaynakHesap{S("http://") + adres, sunucu.kullanici(), sunucu.sifre()}));
-    const auto bilgi = HesapKaynagi::kayitliBilgi();
+    EXPECT_EQ(testKoku().hesaplar.oturum(), (KaynakHesap{S("http://") + adres, sunucu.kullanici(), sunucu.sifre()}));
+    const auto bilgi = testKoku().hesaplar.kayitliBilgi();
     ASSERT_TRUE(bilgi.has_value());
     EXPECT_EQ(bilgi->kullanici, sunucu.kullanici());
     EXPECT_EQ(bilgi->sifre, QString()) << "the password is never in the key-value store";
@@ -184,19 +185,19 @@ TEST_F(AcilisTest, FirstStartFormDismissedAndOfferedAgainOnRefresh)
 // message with the retry, and the next attempt once the store takes writes again.
 TEST_F(AcilisTest, StoreWriteFailureDuringTheAccountCheckIsRetried)
 {
-    Depo::ortak().sil(S("hesap"));
-    QCoro::waitFor(Depo::ortak().bosalt());
+    testKoku().depo.sil(S("hesap"));
+    QCoro::waitFor(testKoku().depo.bosalt());
     const QString ad = S("acilis-kilit");
     {
         QSqlDatabase kilit = QSqlDatabase::addDatabase(S("QSQLITE"), ad);
-        kilit.setDatabaseName(Depo::ortak().dosyaYolu());
+        kilit.setDatabaseName(testKoku().depo.dosyaYolu());
         ASSERT_TRUE(kilit.open());
         QSqlQuery q(kilit);
         ASSERT_TRUE(q.exec(S("BEGIN EXCLUSIVE")));
         ASSERT_TRUE(q.exec(S("INSERT OR REPLACE INTO kv(key, value) VALUES('kilit', '1')")));
 
-        HesapKaynagi::ortak().oturumKur(dogruHesap());
-        Acilis a;
+        testKoku().hesaplar.oturumKur(dogruHesap());
+        Acilis a(testKoku());
         a.setDenemeAraligi(200);
         QSignalSpy bitti(&a, &Acilis::tamamlandi);
         a.ac();
@@ -209,7 +210,7 @@ TEST_F(AcilisTest, StoreWriteFailureDuringTheAccountCheckIsRetried)
         ASSERT_TRUE(q.exec(S("ROLLBACK")));
         kilit.close();
         ASSERT_TRUE(bekle([&] { return bitti.count() == 1; })) << a.durumYazisi().toStdString();
-        EXPECT_EQ(Depo::ortak().oku(S("hesap")), dogruHesap().anahtar());
+        EXPECT_EQ(testKoku().depo.oku(S("hesap")), dogruHesap().anahtar());
     }
     QSqlDatabase::removeDatabase(ad);
 }
@@ -219,19 +220,19 @@ TEST_F(AcilisTest, StoreWriteFailureDuringTheAccountCheckIsRetried)
 TEST_F(AcilisTest, UpdateButtonOpensTheUpdateWindow)
 {
     TestYuzeyi yuzey;
-    GuncellemeHizmeti::ortak().yuzeyKur(&yuzey);
-    Acilis a;
+    testKoku().guncellemeHizmeti.yuzeyKur(&yuzey);
+    Acilis a(testKoku());
     a._guncelle();
     ASSERT_TRUE(yuzey.bekle(1));
-    EXPECT_EQ(yuzey.gorunumler, QStringList{S("panel/GuncellemePenceresi.qml")});
+    EXPECT_EQ(yuzey.gorunumler, QStringList{S("GuncellemePenceresi")});
     a._guncelle();
     EXPECT_EQ(yuzey.gorunumler.size(), 1);
     yuzey.kapat();
-    ASSERT_TRUE(bekle([] { return !GuncellemeHizmeti::ortak().pencereAcik(); }));
+    ASSERT_TRUE(bekle([] { return !testKoku().guncellemeHizmeti.pencereAcik(); }));
     a._guncelle();
     ASSERT_TRUE(yuzey.bekle(2));
     yuzey.kapat();
-    GuncellemeHizmeti::ortak().yuzeyKur(nullptr);
+    testKoku().guncellemeHizmeti.yuzeyKur(nullptr);
 }
 
 } // namespace

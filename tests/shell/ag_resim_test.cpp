@@ -1,3 +1,4 @@
+#include "test_koku.h"
 #include "ag_resim.h"
 #include "demo_sunucu.h"
 
@@ -17,7 +18,7 @@ QString S(const char *s) { return QString::fromUtf8(s); }
 // server is gone.
 TEST(AgResim, DecodesAtWidthCachesInMemoryAndOnDisk)
 {
-    AgResim &r = AgResim::ortak();
+    AgResim &r = testKoku().resimler;
     r.temizle();
     QUrl url;
     {
@@ -46,7 +47,7 @@ TEST(AfisKarti, FallbackBadgesAndProgress)
 {
     QQmlEngine motor;
     motor.addImportPath(S("qrc:/qt/qml"));
-    AgResim::kur(&motor);
+    testKoku().motoraBagla(&motor);
     QQmlComponent bilesen(&motor);
     bilesen.setData(R"(
         import QtQuick

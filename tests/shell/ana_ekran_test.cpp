@@ -1,3 +1,4 @@
+#include "test_koku.h"
 #include "ana_ekran.h"
 #include "ayar.h"
 #include "duzen.h"
@@ -9,7 +10,7 @@ namespace {
 
 TEST(AnaEkran, MenuKeysWrapAndEscapeAsksBeforeExiting)
 {
-    AnaEkran e;
+    AnaEkran e(testKoku());
     EXPECT_EQ(e.secim(), 0);
     EXPECT_TRUE(e._tus(Qt::Key_Up));
     EXPECT_EQ(e.secim(), AnaEkran::Cikis);
@@ -51,16 +52,16 @@ TEST(AnaEkran, RecentChannelStripShowsTheRecentTvChannelsNewestFirst)
     const auto kanal = [](const char *sid, const char *kategori, bool radyo = false) {
         return Kanal(QString::fromUtf8(sid), QString::fromUtf8(sid), {}, QString::fromUtf8(kategori), {}, radyo);
     };
-    Veri::ortak().kur(std::nullopt,
+    testKoku().veri.kur(std::nullopt,
                       {{QStringLiteral("1"), QStringLiteral("Haber")},
                        {QStringLiteral("2"), QStringLiteral("Radyo")},
                        {QStringLiteral("3"), QStringLiteral("XXX 18+")}},
                       {kanal("10", "1"), kanal("11", "1"), kanal("12", "1"), kanal("20", "2", true), kanal("30", "3")}, {},
                       {}, {});
-    Duzen &duzen = Duzen::ortak();
+    Duzen &duzen = testKoku().duzen;
     duzen.sifirla();
 
-    AnaEkran e;
+    AnaEkran e(testKoku());
     e.yenile();
     EXPECT_TRUE(e.sonKanallar().isEmpty()) << "no recent channel: an empty strip";
 
@@ -79,14 +80,14 @@ TEST(AnaEkran, RecentChannelStripShowsTheRecentTvChannelsNewestFirst)
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.izlenen.join(u',').toStdString());
-        Ayar::ortak().yetiskin = d.yetiskin;
+        testKoku().ayar.yetiskin = d.yetiskin;
         duzen.sifirla();
         for (const QString &sid : d.izlenen)
             duzen.izlendi(sid);
         e.yenile();
         EXPECT_EQ(seritSidleri(e), d.serit);
     }
-    Ayar::ortak().yetiskin = false;
+    testKoku().ayar.yetiskin = false;
     duzen.sifirla();
     e.yenile();
     EXPECT_TRUE(e.sonKanallar().isEmpty());

@@ -1,3 +1,4 @@
+#include "test_koku.h"
 #include "ekran.h"
 #include "gezgin.h"
 #include "pencere.h"
@@ -46,6 +47,7 @@ protected:
     {
         qmlRegisterType<KapanisSoranEkran>("GezginTest", 1, 0, "KapanisSoranEkran");
         motor.addImportPath(S("qrc:/qt/qml"));
+        testKoku().motoraBagla(&motor);
         yaz("Sayfa.qml", R"(
             import QtQuick
             import GezginTest
@@ -88,7 +90,7 @@ protected:
     QUrl adres(const char *ad) { return QUrl::fromLocalFile(klasor.filePath(S(ad))); }
     QQuickItem *ust() { return kok->property("currentItem").value<QQuickItem *>(); }
 
-    Gezgin &gezgin = Gezgin::ortak();
+    Gezgin &gezgin = testKoku().gezgin;
     QTemporaryDir klasor;
     QQmlEngine motor;
     std::unique_ptr<QQuickItem> kok;
@@ -170,7 +172,7 @@ TEST_F(GezginTest, ReplacingCutsOnlyWhileTheWindowHasDrawnNothing)
     auto gorunum = std::make_unique<QQuickView>();
     gorunum->resize(200, 200);
     PencereHizmeti hizmet(gorunum.get());
-    Pencere::ortak().bagla(&hizmet);
+    testKoku().pencere.bagla(&hizmet);
     gezgin.degistir(adres("Duz.qml"));
     EXPECT_EQ(aninda(), true);
 
@@ -179,7 +181,7 @@ TEST_F(GezginTest, ReplacingCutsOnlyWhileTheWindowHasDrawnNothing)
     ASSERT_TRUE(kare.count() > 0 || kare.wait(30000)) << "the window drew no frame";
     gezgin.degistir(adres("Duz.qml"));
     EXPECT_EQ(aninda(), false);
-    Pencere::ortak().bagla(nullptr);
+    testKoku().pencere.bagla(nullptr);
 }
 
 TEST_F(GezginTest, WithoutAStackRequestsAreDropped)

@@ -1,3 +1,4 @@
+#include "test_koku.h"
 #include "ayar.h"
 #include "depo.h"
 #include "duzen.h"
@@ -20,15 +21,15 @@ KaynakHesap hesap(const char *alan, const char *kullanici)
 // Account changes forget the previous account's own data and nothing else.
 TEST(Hesap, UserChangeResetsLayoutProgressAndLastRadioOnly)
 {
-    Depo &depo = Depo::ortak();
+    Depo &depo = testKoku().depo;
     depo.sil(S("hesap"));
-    QCoro::waitFor(Duzen::ortak().yukle());
-    QCoro::waitFor(Izleme::ortak().yukle());
-    QCoro::waitFor(Ayar::ortak().yukle());
+    testKoku().duzen.yukle(depo);
+    testKoku().izleme.yukle(depo);
+    testKoku().ayar.yukle(depo);
 
-    Duzen &duzen = Duzen::ortak();
-    Izleme &izleme = Izleme::ortak();
-    Ayar &ayar = Ayar::ortak();
+    Duzen &duzen = testKoku().duzen;
+    Izleme &izleme = testKoku().izleme;
+    Ayar &ayar = testKoku().ayar;
     const auto doldur = [&] {
         duzen.sifirla();
         duzen.favoriDegis(S("11"));
@@ -48,17 +49,17 @@ TEST(Hesap, UserChangeResetsLayoutProgressAndLastRadioOnly)
     doldur();
 
     // First run: the key is stored, nothing is reset.
-    EXPECT_TRUE(QCoro::waitFor(Hesap::denetle(hesap("http://demo.example:80/", "ali"))));
+    EXPECT_TRUE(QCoro::waitFor(Hesap::denetle(hesap("http://demo.example:80/", "ali"), depo, izleme, duzen, ayar)));
     EXPECT_EQ(depo.oku(S("hesap")), S("demo.example:80|ali"));
     EXPECT_FALSE(bosMu());
 
     // The same account written differently is no change.
-    QCoro::waitFor(Hesap::denetle(hesap("HTTPS://DEMO.example:80", " ali ")));
+    QCoro::waitFor(Hesap::denetle(hesap("HTTPS://DEMO.example:80", " ali "), depo, izleme, duzen, ayar));
     EXPECT_FALSE(bosMu());
     EXPECT_EQ(duzen.fav(), QStringList{S("11")});
 
     // Another user name is a change.
-    QCoro::waitFor(Hesap::denetle(hesap("demo.example:80", "Ali")));
+    QCoro::waitFor(Hesap::denetle(hesap("demo.example:80", "Ali"), depo, izleme, duzen, ayar));
     EXPECT_TRUE(bosMu());
     EXPECT_EQ(ayar.bicim, S("m3u8"));
     EXPECT_EQ(ayar.tampon, 64);
@@ -107,16 +108,16 @@ TEST(HesapKaynagi, StoredAccountKeepsPasswordOutOfTheStore)
     if (!qEnvironmentVariableIsSet("VELMORA_TEST_ANAHTARLIK"))
         GTEST_SKIP() << "no private credential store in this session (scripts/test provides one)";
     const KaynakHesap h{S("http://kayit.example:81/"), S("veli"), S("gizli-parola-42")};
-    const bool saklandi = QCoro::waitFor(HesapKaynagi::kaydet(h));
-    const auto kayit = Depo::ortak().oku(S("kaynak"));
+    const bool saklandi = QCoro::waitFor(testKoku().hesaplar.kaydet(h));
+    const auto kayit = testKoku().depo.oku(S("kaynak"));
     ASSERT_TRUE(kayit.has_value());
     EXPECT_FALSE(kayit->contains(S("gizli-parola-42")));
     EXPECT_TRUE(kayit->contains(S("veli")));
     ASSERT_TRUE(saklandi) << "the private credential store did not keep the password";
-    const auto geri = QCoro::waitFor(HesapKaynagi::kayitli());
+    const auto geri = QCoro::waitFor(testKoku().hesaplar.kayitli());
     ASSERT_TRUE(geri.has_value());
     EXPECT_EQ(*geri, h);
-    Depo::ortak().sil(S("kaynak"));
+    testKoku().depo.sil(S("kaynak"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "test_koku.h"
 #include "elle_saat.h"
 #include "kapanis.h"
 #include "panel.h"
@@ -23,15 +24,15 @@ TEST(Kapanis, SecondCloseRequestRunsTheExitStepOnce)
     pencere->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pencere));
     hizmet.kapatmayiEngelle(true);
-    Kapanis kapanis(hizmet);
+    Kapanis kapanis(hizmet, testKoku().mesajlar);
 
     // The exit notice goes to a panel that takes the connection and never answers; it ends when
     // its two-second limit passes on the hand-moved clock.
     QTcpServer panel;
     ASSERT_TRUE(panel.listen(QHostAddress::LocalHost));
     ElleSaat saat;
-    Panel::ortak().saatKur(&saat);
-    Panel::ortak().tabanlarKur(QStringList{QStringLiteral("http://127.0.0.1:%1").arg(panel.serverPort())});
+    testKoku().panel.saatKur(&saat);
+    testKoku().panel.tabanlarKur(QStringList{QStringLiteral("http://127.0.0.1:%1").arg(panel.serverPort())});
     QSignalSpy bildirimler(&panel, &QTcpServer::newConnection);
     QSignalSpy istekler(&hizmet, &PencereHizmeti::kapatmaIstendi);
 
@@ -49,8 +50,8 @@ TEST(Kapanis, SecondCloseRequestRunsTheExitStepOnce)
     saat.ilerlet(std::chrono::seconds(2));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pencere.isNull(); }, 10000)) << "the window was not destroyed";
     EXPECT_EQ(bildirimler.count(), 1);
-    Panel::ortak().saatKur(nullptr);
-    Panel::ortak().tabanlarKur(std::nullopt);
+    testKoku().panel.saatKur(nullptr);
+    testKoku().panel.tabanlarKur(std::nullopt);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The panel's pieces the shell carries: the real message dialog over an offscreen window (keys,
 // clicks, plain text), the message service showing it against the demo panel, and the close
 // guard's exit notice on the wire.
+#include "test_koku.h"
 #include "demo_panel_testi.h"
 #include "dil.h"
 #include "elle_saat.h"
@@ -36,8 +37,9 @@ protected:
         Dil::ortak().kur(QStringLiteral("tr"));
         pencere = new QQuickView;
         pencere->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        testKoku().motoraBagla(pencere->engine());
         pencere->setResizeMode(QQuickView::SizeRootObjectToView);
-        pencere->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/shell/ArkaPlan.qml")));
+        pencere->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/ui/ArkaPlan.qml")));
         ASSERT_NE(pencere->rootObject(), nullptr);
         pencere->resize(1280, 760);
         hizmet = std::make_unique<PencereHizmeti>(pencere);
@@ -50,15 +52,15 @@ protected:
         ASSERT_NE(yigin, nullptr);
         yigin->setParent(pencere->rootObject());
         yigin->setParentItem(pencere->rootObject());
-        Gezgin::ortak().bagla(yigin);
-        Panel::ortak().saatKur(&saat);
-        Panel::ortak().tabanlarKur(QStringList{DemoPanel::taban(*sunucu)});
+        testKoku().gezgin.bagla(yigin);
+        testKoku().panel.saatKur(&saat);
+        testKoku().panel.tabanlarKur(QStringList{DemoPanel::taban(*sunucu)});
     }
     void TearDown() override
     {
-        Panel::ortak().saatKur(nullptr);
-        Panel::ortak().tabanlarKur(std::nullopt);
-        Gezgin::ortak().bagla(nullptr);
+        testKoku().panel.saatKur(nullptr);
+        testKoku().panel.tabanlarKur(std::nullopt);
+        testKoku().gezgin.bagla(nullptr);
         hizmet.reset();
         delete pencere.data();
     }
@@ -66,12 +68,12 @@ protected:
     // Opens the message dialog; the test then acts on it and reads sonuc.
     void ac(const QString &baslik, const QString &metin)
     {
-        diyaloglar = std::make_unique<GezginDiyalog>(*hizmet);
+        diyaloglar = std::make_unique<GezginDiyalog>(*hizmet, testKoku().gezgin);
         sonuc.reset();
         bitti = false;
         [](PanelMesajiTest *t, QString b, QString m) -> QCoro::Task<> {
             const QVariantMap ozellikler{{QStringLiteral("baslik"), b}, {QStringLiteral("metin"), m}};
-            auto diyalog = t->diyaloglar->diyalog(QStringLiteral("panel/MesajPenceresi.qml"), ozellikler);
+            auto diyalog = t->diyaloglar->diyalog(QStringLiteral("MesajPenceresi"), ozellikler);
             t->sonuc = co_await std::move(diyalog);
             t->bitti = true;
         }(this, baslik, metin);
@@ -125,7 +127,7 @@ TEST_F(PanelMesajiTest, GeriTusuOnaysizKapatir)
 
 TEST_F(PanelMesajiTest, SayfaYokkenDiyalogAcilmaz)
 {
-    Gezgin::ortak().bagla(nullptr);
+    testKoku().gezgin.bagla(nullptr);
     ac(QStringLiteral("Duyuru"), QStringLiteral("metin"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return bitti; }, 20000));
     EXPECT_FALSE(sonuc.has_value());
@@ -134,7 +136,7 @@ TEST_F(PanelMesajiTest, SayfaYokkenDiyalogAcilmaz)
 TEST_F(PanelMesajiTest, ServisMesajiPencereyeGetirirOkudumOkunduBildirir)
 {
     DemoPanel::yanitKur(*sunucu, QStringLiteral("mesajlar"), R"({"durum":"ok","mesajlar":[{"id":4,"baslik":"","metin":"Yarın bakım"}]})");
-    GezginDiyalog yuzey(*hizmet);
+    GezginDiyalog yuzey(*hizmet, testKoku().gezgin);
     Panel p;
     p.saatKur(&saat);
     p.tabanlarKur(QStringList{DemoPanel::taban(*sunucu)});
@@ -171,9 +173,9 @@ TEST_F(PanelMesajiTest, IkiKapatmaIstegiTekCikisBildirimiGonderir)
         if (!pencere)
             SetUp();
         DemoPanel::sifirla(*sunucu);
-        Panel::ortak().tabanlarKur(QStringList{d.taban});
+        testKoku().panel.tabanlarKur(QStringList{d.taban});
         hizmet->kapatmayiEngelle(true);
-        Kapanis kapanis(*hizmet);
+        Kapanis kapanis(*hizmet, testKoku().mesajlar);
         QSignalSpy baglanti(&sessiz, &QTcpServer::newConnection);
         emit hizmet->kapatmaIstendi();
         emit hizmet->kapatmaIstendi();

@@ -1,3 +1,4 @@
+#include "test_koku.h"
 #include "bildirim.h"
 #include "pencere.h"
 #include "pencere_hizmeti.h"
@@ -22,20 +23,20 @@ protected:
         hizmet = std::make_unique<PencereHizmeti>(pencere);
         pencere->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pencere));
-        Pencere::ortak().bagla(hizmet.get());
+        testKoku().pencere.bagla(hizmet.get());
         QObject::connect(pencere, &QWindow::windowStateChanged, hizmet.get(),
                          [this](Qt::WindowState d) { gorulen.append(d); });
     }
     void TearDown() override
     {
-        Pencere &p = Pencere::ortak();
+        Pencere &p = testKoku().pencere;
         p.tamEkran(false);
         QCoro::waitFor(p.bekle());
-        Pencere::ortak().bagla(nullptr);
+        testKoku().pencere.bagla(nullptr);
         hizmet.reset();
         delete pencere;
     }
-    void bekle() { QCoro::waitFor(Pencere::ortak().bekle()); }
+    void bekle() { QCoro::waitFor(testKoku().pencere.bekle()); }
 
     QQuickView *pencere = nullptr;
     std::unique_ptr<PencereHizmeti> hizmet;
@@ -44,7 +45,7 @@ protected:
 
 TEST_F(PencereTest, FullScreenFromMaximisedReturnsToMaximised)
 {
-    Pencere &p = Pencere::ortak();
+    Pencere &p = testKoku().pencere;
     hizmet->buyut();
     QCoro::waitFor(p._bekle(true));
     ASSERT_TRUE(hizmet->buyukMu());
@@ -86,7 +87,7 @@ TEST_F(PencereTest, FullScreenFromMaximisedReturnsToMaximised)
 
 TEST_F(PencereTest, QuickTogglesCollapse)
 {
-    Pencere &p = Pencere::ortak();
+    Pencere &p = testKoku().pencere;
     // Both requests before the chain started: full screen is never entered.
     p.degistir();
     p.degistir();
@@ -117,7 +118,7 @@ TEST_F(PencereTest, QuickTogglesCollapse)
 
 TEST(Bildirim, NewNoticeReplacesTheShownOneAndNeedsAHost)
 {
-    Bildirim &b = Bildirim::ortak();
+    Bildirim &b = testKoku().bildirim;
     b.setEvSahibi(false);
     b.bildir(QStringLiteral("kayıp"));
     EXPECT_FALSE(b.gorunur());

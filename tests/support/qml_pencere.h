@@ -1,5 +1,6 @@
 #pragma once
 
+#include "test_koku.h"
 #include "ag_resim.h"
 
 #include <QQmlComponent>
@@ -26,7 +27,7 @@ struct QmlPencere
     // Makes the item from QML text and shows it in a window of the given size; null on failure.
     QQuickItem *kur(const QByteArray &qml, QSize boyut = QSize(800, 600))
     {
-        AgResim::kur(&motor);
+        testKoku().motoraBagla(&motor);
         QQmlComponent bilesen(&motor);
         bilesen.setData(qml, QUrl());
         pencere = std::make_unique<QQuickWindow>();

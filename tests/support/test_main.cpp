@@ -8,9 +8,19 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "test_koku.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
+
+namespace {
+// Every test's root ends with the test.
+class KokBitirici : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo &) override { testKokunuBitir(); }
+};
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -42,5 +52,6 @@ int main(int argc, char **argv)
     QGuiApplication::setOrganizationName(QStringLiteral("VelmoraTests"));
     QGuiApplication::setApplicationName(QStringLiteral("VelmoraTests"));
     std::setlocale(LC_NUMERIC, "C");
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KokBitirici);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 // The film and series pages over the demo catalogue: buttons by the saved position, the playlist
 // handed to the player, the continue entries, the episode rows.
+#include "test_koku.h"
 #include "dizi_detay.h"
 #include "film_detay.h"
 #include "gezgin.h"
@@ -16,7 +17,7 @@ protected:
     template <typename Sayfa>
     std::unique_ptr<Sayfa> sayfa(const Afis &afis)
     {
-        auto s = std::make_unique<Sayfa>();
+        auto s = std::make_unique<Sayfa>(testKoku());
         s->veriKur(veri);
         s->setAfis(afis);
         QCoro::waitFor(s->_yukle());
@@ -92,15 +93,15 @@ TEST_F(DetayTesti, FilmButtonsFollowTheSavedPosition)
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ne);
-        Izleme::ortak().sifirla();
+        testKoku().izleme.sifirla();
         if (d.konum >= 0)
-            Izleme::ortak().konumYaz(QStringLiteral("f5"), d.konum, d.sure);
+            testKoku().izleme.konumYaz(QStringLiteral("f5"), d.konum, d.sure);
         const auto s = sayfa<FilmDetay>(film);
         ASSERT_TRUE(s->bilgiVar());
         EXPECT_EQ(yazilar(s->dugmeler()), d.dugmeler);
 
         // The primary button plays from its position; "Baştan izle" from the beginning.
-        QSignalSpy acilan(&Gezgin::ortak(), &Gezgin::acIstendi);
+        QSignalSpy acilan(&testKoku().gezgin, &Gezgin::acIstendi);
         s->izle(s->dugmelerQml().first().toMap().value(QStringLiteral("konum")).toDouble());
         Istek i = istek(acilan);
         ASSERT_EQ(i.parcalar.size(), 1);
@@ -115,7 +116,7 @@ TEST_F(DetayTesti, FilmButtonsFollowTheSavedPosition)
             EXPECT_EQ(istek(acilan).konum, -1);
         }
         // The continue entry went in first, with the extension used for playing.
-        const QVariantList devam = Izleme::ortak().devamListesi(QStringLiteral("film"));
+        const QVariantList devam = testKoku().izleme.devamListesi(QStringLiteral("film"));
         ASSERT_EQ(devam.size(), 1);
         const QVariantMap g = devam.first().toMap();
         EXPECT_EQ(g.value(QStringLiteral("id")).toString(), QStringLiteral("5"));
@@ -180,7 +181,7 @@ TEST_F(DetayTesti, SeriesButtonInTheFourCases)
     const QList<Bolum> ikinci = bulunan->bilgi.sezonlar.value(bulunan->s2);
     const Bolum &ilk = bulunan->bilgi.sezonlar.first().first();
     const auto devam = [&](const Bolum &b) {
-        Izleme::ortak().devamEkle(Izleme::diziGirdisi(bulunan->afis.id(), bulunan->afis.ad(), {}, {}, b.id,
+        testKoku().izleme.devamEkle(Izleme::diziGirdisi(bulunan->afis.id(), bulunan->afis.ad(), {}, {}, b.id,
                                                       QStringLiteral("S%1 B%2").arg(b.sezon).arg(b.no)));
     };
     const auto anahtar = [](const Bolum &b) { return QStringLiteral("b") + b.id; };
@@ -198,21 +199,21 @@ TEST_F(DetayTesti, SeriesButtonInTheFourCases)
         {"stopped at 12:05",
          [&] {
              devam(ikinci[1]);
-             Izleme::ortak().konumYaz(anahtar(ikinci[1]), 725, 2400);
+             testKoku().izleme.konumYaz(anahtar(ikinci[1]), 725, 2400);
          },
          QStringLiteral("▶  Devam et: ") + S(bulunan->s2, ikinci[1].no) + QStringLiteral("  12:05"), ikinci[1], 725},
         {"finished, the next one has its own position",
          [&] {
              devam(ikinci[1]);
-             Izleme::ortak().konumYaz(anahtar(ikinci[1]), 2400, 2400);
-             Izleme::ortak().konumYaz(anahtar(ikinci[2]), 40, 2400);
+             testKoku().izleme.konumYaz(anahtar(ikinci[1]), 2400, 2400);
+             testKoku().izleme.konumYaz(anahtar(ikinci[2]), 40, 2400);
          },
          QStringLiteral("▶  Sıradaki: ") + S(bulunan->s2, ikinci[2].no), ikinci[2], 40},
         {"finished the last of its season",
          [&] {
              const Bolum &son = bulunan->bilgi.sezonlar.value(bulunan->s1).last();
              devam(son);
-             Izleme::ortak().konumYaz(anahtar(son), 2400, 2400);
+             testKoku().izleme.konumYaz(anahtar(son), 2400, 2400);
          },
          QStringLiteral("▶  Devam et: ") + S(bulunan->s1, bulunan->bilgi.sezonlar.value(bulunan->s1).last().no),
          bulunan->bilgi.sezonlar.value(bulunan->s1).last(), -1},
@@ -226,14 +227,14 @@ TEST_F(DetayTesti, SeriesButtonInTheFourCases)
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ne);
-        Izleme::ortak().sifirla();
+        testKoku().izleme.sifirla();
         d.kur();
         const auto s = sayfa<DiziDetay>(bulunan->afis);
         ASSERT_TRUE(s->altVar());
         EXPECT_EQ(s->dugmeYazi(), d.yazi);
         EXPECT_EQ(s->seciliSezon(), d.bolum.sezon) << "the tabs open on the season of the button's episode";
 
-        QSignalSpy acilan(&Gezgin::ortak(), &Gezgin::acIstendi);
+        QSignalSpy acilan(&testKoku().gezgin, &Gezgin::acIstendi);
         s->dugmeBas();
         const Istek i = istek(acilan);
         const QList<Bolum> sezon = bulunan->bilgi.sezonlar.value(d.bolum.sezon);
@@ -248,17 +249,17 @@ TEST_F(DetayTesti, SeriesButtonInTheFourCases)
             EXPECT_EQ(i.parcalar[k].altBaslik, QStringLiteral("%1. Sezon · %2. Bölüm · %3")
                                                    .arg(sezon[k].sezon).arg(sezon[k].no).arg(sezon[k].ad));
         }
-        const QVariantMap g = Izleme::ortak().devamListesi(QStringLiteral("dizi")).first().toMap();
+        const QVariantMap g = testKoku().izleme.devamListesi(QStringLiteral("dizi")).first().toMap();
         EXPECT_EQ(g.value(QStringLiteral("bolum")).toString(), d.bolum.id);
         EXPECT_EQ(g.value(QStringLiteral("etiket")).toString(), S(d.bolum.sezon, d.bolum.no));
 
         // The player moving on by itself rewrites the entry; back on the page, the tabs follow.
         const int sonraki = i.baslangic + 1 < sezon.size() ? i.baslangic + 1 : i.baslangic;
         s->oynaticiBolumu(sonraki);
-        EXPECT_EQ(Izleme::ortak().devamListesi(QStringLiteral("dizi")).first().toMap().value(QStringLiteral("bolum")),
+        EXPECT_EQ(testKoku().izleme.devamListesi(QStringLiteral("dizi")).first().toMap().value(QStringLiteral("bolum")),
                   sezon[sonraki].id);
         s->sezonSec(d.bolum.sezon == bulunan->s1 ? bulunan->s2 : bulunan->s1);
-        emit Gezgin::ortak().sayfaKapandi();
+        emit testKoku().gezgin.sayfaKapandi();
         EXPECT_EQ(s->seciliSezon(), d.bolum.sezon);
     }
 }
@@ -270,8 +271,8 @@ TEST_F(DetayTesti, EpisodeRowsAndNames)
     ASSERT_TRUE(s->altVar());
     const QList<Bolum> sezon = s->diziBilgi()->sezonlar.value(*s->seciliSezon());
     ASSERT_GE(sezon.size(), 2);
-    Izleme::ortak().konumYaz(QStringLiteral("b") + sezon[0].id, 2400, 2400);
-    Izleme::ortak().konumYaz(QStringLiteral("b") + sezon[1].id, 1200, 2400);
+    testKoku().izleme.konumYaz(QStringLiteral("b") + sezon[0].id, 2400, 2400);
+    testKoku().izleme.konumYaz(QStringLiteral("b") + sezon[1].id, 1200, 2400);
     const QVariantList satirlar = s->bolumlerQml();
     ASSERT_EQ(satirlar.size(), sezon.size());
     EXPECT_DOUBLE_EQ(satirlar[0].toMap().value(QStringLiteral("ilerleme")).toDouble(), 1.0);

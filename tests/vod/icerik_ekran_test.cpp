@@ -1,5 +1,6 @@
 // The film and series browser over the demo catalogue: counts, the adult filter, the continue row,
 // search with the fold, the back action, load errors.
+#include "test_koku.h"
 #include "gezgin.h"
 #include "icerik_ekran.h"
 #include "vod_ortak.h"
@@ -14,7 +15,7 @@ protected:
     // A browser of the test catalogue, loaded.
     std::unique_ptr<IcerikEkran> ekran(bool dizi = false, Veri *v = nullptr)
     {
-        auto e = std::make_unique<IcerikEkran>();
+        auto e = std::make_unique<IcerikEkran>(testKoku());
         e->veriKur(v ? *v : veri);
         e->setDizi(dizi);
         QCoro::waitFor(e->_yukle());
@@ -38,7 +39,7 @@ protected:
     // What a page above closing looks like to the screens below it.
     static void sayfaKapandi()
     {
-        emit Gezgin::ortak().sayfaKapandi();
+        emit testKoku().gezgin.sayfaKapandi();
     }
 };
 
@@ -58,7 +59,7 @@ TEST_F(IcerikTesti, CountsAndTheAdultFilter)
 
     for (const bool acik : {false, true}) {
         SCOPED_TRACE(acik ? "adult content on" : "adult content off");
-        Ayar::ortak().yetiskin = acik;
+        testKoku().ayar.yetiskin = acik;
         const auto e = ekran();
         EXPECT_EQ(e->hata(), QString());
         // Counts come from the whole list; the empty category is never listed.
@@ -89,10 +90,10 @@ TEST_F(IcerikTesti, ContinueRowAppearsAfterWatchingWhileTumuStaysSelected)
     EXPECT_FALSE(satirIdleri(*e).contains(IcerikEkran::devamId));
 
     // A film is played from its page (the entry and a position are written), then the page closes.
-    Izleme::ortak().devamEkle(Izleme::filmGirdisi(QStringLiteral("7"), QStringLiteral("Yedi"), {}, QStringLiteral("7.5"),
+    testKoku().izleme.devamEkle(Izleme::filmGirdisi(QStringLiteral("7"), QStringLiteral("Yedi"), {}, QStringLiteral("7.5"),
                                                   QStringLiteral("mp4")));
-    Izleme::ortak().konumYaz(QStringLiteral("f7"), 30, 60);
-    Izleme::ortak().devamEkle(Izleme::diziGirdisi(QStringLiteral("3"), QStringLiteral("Dizi"), {}, {},
+    testKoku().izleme.konumYaz(QStringLiteral("f7"), 30, 60);
+    testKoku().izleme.devamEkle(Izleme::diziGirdisi(QStringLiteral("3"), QStringLiteral("Dizi"), {}, {},
                                                   QStringLiteral("30102"), QStringLiteral("S1 B2")));
     sayfaKapandi();
     ASSERT_EQ(satirIdleri(*e).first(), IcerikEkran::devamId);
@@ -108,20 +109,20 @@ TEST_F(IcerikTesti, ContinueRowAppearsAfterWatchingWhileTumuStaysSelected)
     EXPECT_EQ(l.girdi(0).etiket, QString());
 
     // Opened again: the continue row is selected; an id stored as a number opens as text.
-    Izleme::ortak().devamEkle(QVariantMap{{QStringLiteral("tur"), QStringLiteral("film")},
+    testKoku().izleme.devamEkle(QVariantMap{{QStringLiteral("tur"), QStringLiteral("film")},
                                           {QStringLiteral("id"), 12},
                                           {QStringLiteral("ad"), QStringLiteral("On iki")}});
     const auto yeni = ekran();
     EXPECT_EQ(yeni->secili(), IcerikEkran::devamId);
     ASSERT_EQ(yeni->sayi(), 2);
-    QSignalSpy acilan(&Gezgin::ortak(), &Gezgin::acIstendi);
+    QSignalSpy acilan(&testKoku().gezgin, &Gezgin::acIstendi);
     yeni->ac(0);
     ASSERT_EQ(acilan.count(), 1);
     EXPECT_TRUE(acilan[0][0].toUrl().path().endsWith(QLatin1String("vod/FilmDetayGorunum.qml")));
     EXPECT_EQ(qvariant_cast<Afis>(acilan[0][1].toMap().value(QStringLiteral("afis"))).id(), QStringLiteral("12"));
 
     // Series mode lists the series entries only, with the episode's progress and its label.
-    Izleme::ortak().konumYaz(QStringLiteral("b30102"), 600, 2400);
+    testKoku().izleme.konumYaz(QStringLiteral("b30102"), 600, 2400);
     const auto dizi = ekran(true);
     EXPECT_EQ(dizi->secili(), IcerikEkran::devamId);
     const IcerikListesi d = dizi->_liste();

@@ -1,6 +1,7 @@
 // The video player page with real libmpv on the demo server's 60-second film, driven by a
 // hand-moved clock: seeking, speed, volume, items and their positions, the end of an item, the
 // error box, the bars.
+#include "test_koku.h"
 #include "elle_saat.h"
 #include "oynatici.h"
 #include "vod_ortak.h"
@@ -19,15 +20,10 @@ protected:
     void SetUp() override
     {
         VodTesti::SetUp();
-        OynaticiEkran::ayarDuzeltici() = [](OynaticiAyar &a) {
+        testKoku().oynaticiAyari = [](OynaticiAyar &a) {
             a.vo = QStringLiteral("null");
             a.ao = QStringLiteral("null");
         };
-    }
-    void TearDown() override
-    {
-        OynaticiEkran::ayarDuzeltici() = nullptr;
-        VodTesti::TearDown();
     }
 
     static Parca parca(const QString &tur, const QString &dosya, const QString &anahtar)
@@ -44,7 +40,7 @@ protected:
     // A started page; waits until its item plays.
     std::unique_ptr<OynaticiEkran> ac(QList<Parca> parcalar, int baslangic = 0, double konum = -1)
     {
-        auto e = std::make_unique<OynaticiEkran>();
+        auto e = std::make_unique<OynaticiEkran>(testKoku());
         e->saatKur(saat);
         e->setParcalar(parcalar);
         e->setBaslangic(baslangic);
@@ -116,7 +112,7 @@ TEST_F(OynaticiEkranTesti, SpeedStepsStopAtTheEndsAndCarryOverToTheNextPage)
         for (int i = 0; i < 6; ++i) {
             EXPECT_TRUE(e->_tus(i % 2 ? Qt::Key_Period : Qt::Key_BracketRight));
             adlar << e->hizAdiMetni();
-            bildirimler << Bildirim::ortak().metin();
+            bildirimler << testKoku().bildirim.metin();
         }
         EXPECT_EQ(adlar, (QStringList{"1.25x", "1.5x", "2x", "3x", "5x", "5x"}));
         EXPECT_EQ(bildirimler.last(), QStringLiteral("Hız: 5x")) << "the same speed again, with its notice";
@@ -148,17 +144,17 @@ TEST_F(OynaticiEkranTesti, VolumeKeysAndMute)
     e->sesAyarla(35);
     ASSERT_TRUE(bekle([&] { return e->oynatici()->ses() == 35; }));
     EXPECT_TRUE(e->_tus(Qt::Key_Up));
-    EXPECT_EQ(Bildirim::ortak().metin(), QStringLiteral("Ses: 40"));
+    EXPECT_EQ(testKoku().bildirim.metin(), QStringLiteral("Ses: 40"));
     EXPECT_TRUE(e->_tus(Qt::Key_Down));
     EXPECT_TRUE(e->_tus(Qt::Key_Down));
-    EXPECT_EQ(Bildirim::ortak().metin(), QStringLiteral("Ses: 30"));
+    EXPECT_EQ(testKoku().bildirim.metin(), QStringLiteral("Ses: 30"));
     EXPECT_TRUE(e->_tus(Qt::Key_M));
     EXPECT_TRUE(bekle([&] { return e->oynatici()->ses() == 0; }));
     EXPECT_TRUE(e->_tus(Qt::Key_M));
     EXPECT_TRUE(bekle([&] { return e->oynatici()->ses() == 100; })) << "mute off goes to 100, not back to 30";
     for (int i = 0; i < 3; ++i)
         e->_tus(Qt::Key_Up);
-    EXPECT_EQ(Bildirim::ortak().metin(), QStringLiteral("Ses: 100"));
+    EXPECT_EQ(testKoku().bildirim.metin(), QStringLiteral("Ses: 100"));
 }
 
 TEST_F(OynaticiEkranTesti, PositionIsSavedEveryTenSecondsAndWhenLeaving)
@@ -166,19 +162,19 @@ TEST_F(OynaticiEkranTesti, PositionIsSavedEveryTenSecondsAndWhenLeaving)
     auto e = ac({film()});
     ASSERT_TRUE(oynuyor(*e));
     ASSERT_TRUE(yerlestir(*e, 33));
-    EXPECT_FALSE(Izleme::ortak().konum(QStringLiteral("f1")));
+    EXPECT_FALSE(testKoku().izleme.konum(QStringLiteral("f1")));
     saat.ilerlet(9s);
-    EXPECT_FALSE(Izleme::ortak().konum(QStringLiteral("f1")));
+    EXPECT_FALSE(testKoku().izleme.konum(QStringLiteral("f1")));
     saat.ilerlet(1s);
-    EXPECT_EQ(Izleme::ortak().konum(QStringLiteral("f1")), 33);
+    EXPECT_EQ(testKoku().izleme.konum(QStringLiteral("f1")), 33);
 
     ASSERT_TRUE(yerlestir(*e, 41));
     e->_geri();
     EXPECT_TRUE(e->kapandi());
     EXPECT_EQ(e->oynatici(), nullptr) << "the player is released";
-    EXPECT_EQ(Izleme::ortak().konum(QStringLiteral("f1")), 41);
+    EXPECT_EQ(testKoku().izleme.konum(QStringLiteral("f1")), 41);
     saat.ilerlet(30s); // late timers find the page closed
-    EXPECT_EQ(Izleme::ortak().konum(QStringLiteral("f1")), 41);
+    EXPECT_EQ(testKoku().izleme.konum(QStringLiteral("f1")), 41);
 
     // Resumed there; "Baştan izle" after the end plays from 0 again.
     e = ac({film()}, 0, 41);
@@ -187,13 +183,13 @@ TEST_F(OynaticiEkranTesti, PositionIsSavedEveryTenSecondsAndWhenLeaving)
 
 TEST_F(OynaticiEkranTesti, EndOfAnEpisodeStartsTheNextAtItsOwnPosition)
 {
-    Izleme::ortak().konumYaz(bolum(2).anahtar, 35, 60);
+    testKoku().izleme.konumYaz(bolum(2).anahtar, 35, 60);
     auto e = ac({bolum(1), bolum(2), bolum(3)}, 0, 55);
     QSignalSpy degisen(e.get(), &OynaticiEkran::bolumDegisti);
     EXPECT_TRUE(e->cokParca());
     ASSERT_TRUE(bekle([&] { return e->sira() == 1; }, 30000)) << "moved on at the end";
-    EXPECT_TRUE(Izleme::ortak().bitti(bolum(1).anahtar)) << "the finished episode is marked";
-    EXPECT_EQ(Bildirim::ortak().metin(), QStringLiteral("Sonraki bölüm"));
+    EXPECT_TRUE(testKoku().izleme.bitti(bolum(1).anahtar)) << "the finished episode is marked";
+    EXPECT_EQ(testKoku().bildirim.metin(), QStringLiteral("Sonraki bölüm"));
     ASSERT_EQ(degisen.count(), 1);
     EXPECT_EQ(degisen[0][0].toInt(), 1);
     EXPECT_TRUE(bekle([&] { return e->oynatici()->konum() >= 34.5 && e->oynatici()->oynuyor(); }))
@@ -201,10 +197,10 @@ TEST_F(OynaticiEkranTesti, EndOfAnEpisodeStartsTheNextAtItsOwnPosition)
     EXPECT_FALSE(e->sonaErdi());
 
     // N moves on without a notice; at the last item N is not taken.
-    Bildirim::ortak().bildir(QStringLiteral("-"));
+    testKoku().bildirim.bildir(QStringLiteral("-"));
     EXPECT_TRUE(e->_tus(Qt::Key_N));
     EXPECT_EQ(e->sira(), 2);
-    EXPECT_EQ(Bildirim::ortak().metin(), QStringLiteral("-"));
+    EXPECT_EQ(testKoku().bildirim.metin(), QStringLiteral("-"));
     EXPECT_FALSE(e->_sonrakiVar());
     EXPECT_FALSE(e->_tus(Qt::Key_N));
     EXPECT_EQ(e->sira(), 2);
@@ -215,7 +211,7 @@ TEST_F(OynaticiEkranTesti, EndOfAnEpisodeStartsTheNextAtItsOwnPosition)
     e = ac({film()}, 0, 55);
     ASSERT_TRUE(bekle([&] { return e->sonaErdi(); }, 30000));
     EXPECT_TRUE(e->cubukGorunur());
-    EXPECT_TRUE(Izleme::ortak().bitti(film().anahtar));
+    EXPECT_TRUE(testKoku().izleme.bitti(film().anahtar));
     saat.ilerlet(5s);
     EXPECT_TRUE(e->cubukGorunur());
     e->mesajDugmesi();

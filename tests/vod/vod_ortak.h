@@ -2,6 +2,7 @@
 
 // The film and series screens against the demo server: one server per test program, a fresh
 // catalogue and a fresh watch-progress store (a real SQLite file) for every test.
+#include "test_koku.h"
 #include "../content/indir.h"
 #include "../stores/gecici_depo.h"
 #include "ayar.h"
@@ -42,17 +43,14 @@ protected:
         ASSERT_TRUE(sunucu && sunucu->calisiyor());
         denetim(QStringLiteral("fault?clear=1"));
         denetim(QStringLiteral("stream-fault?clear=1"));
-        Ayar::ortak().yetiskin = false;
-        Izleme::ortak().yukle(depo.depo);
+        testKoku().izleme.yukle(depo.depo);
         OynaticiEkran::oynatmaHizi = 1.0;
-        Bildirim::ortak().setEvSahibi(true);
+        testKoku().bildirim.setEvSahibi(true);
         ASSERT_FALSE(QCoro::waitFor(veri.yukle(hesap(*sunucu))).has_value());
     }
     void TearDown() override
     {
         denetim(QStringLiteral("fault?clear=1"));
-        Ayar::ortak().yetiskin = false;
-        Bildirim::ortak().setEvSahibi(false);
     }
 
     static KaynakHesap hesap(const DemoSunucu &s) { return {s.adres(), s.kullanici(), s.sifre()}; }
@@ -79,5 +77,6 @@ protected:
 
     static inline DemoSunucu *sunucu = nullptr;
     GeciciDepo depo;
-    Veri veri;
+    // The test root's catalogue, which the screens use.
+    Veri &veri = testKoku().veri;
 };

@@ -131,7 +131,7 @@ Sonuc<Json> jsonOlarak(const Sonuc<T> &s)
 
 QCoro::Task<Sonuc<Json>> calistir(KaynakHesap hesap, QString komut, QString arguman)
 {
-    Veri &veri = Veri::ortak();
+    static Veri veri;
     auto yukleme = veri.yukle(hesap);
     if (const auto hata = co_await std::move(yukleme))
         co_return *hata;

@@ -5,12 +5,6 @@
 
 #include <algorithm>
 
-Epg &Epg::ortak()
-{
-    static Epg tek(Veri::ortak(), Panel::ortak());
-    return tek;
-}
-
 Epg::Epg(Veri &veri, Panel &panel)
     : _veri(veri)
     , _panel(panel)

@@ -21,7 +21,6 @@ class Veri;
 class Epg
 {
 public:
-    static Epg &ortak();
     explicit Epg(Veri &veri, Panel &panel);
 
     // The current and next programmes (normally up to 3), in start order.

@@ -1,7 +1,8 @@
 #include "veri.h"
 
+#include "motor_hizmeti.h"
 #include "arka_plan.h"
-#include "ayar.h"
+#include "yetiskin_adi.h"
 #include "bellek.h"
 #include "dil.h"
 #include "iz.h"
@@ -72,7 +73,7 @@ QSet<QByteArray> yetiskinKatlari(const QList<Kategori> &kategoriler, bool yetisk
     if (yetiskin)
         return s;
     for (const Kategori &k : kategoriler)
-        if (Ayar::yetiskinMi(k.ad))
+        if (yetiskinAdi(k.ad))
             s.insert(k.id.toUtf8());
     return s;
 }
@@ -101,16 +102,9 @@ QList<Kanal> gorunurler(const QList<Kanal> &liste, const QSet<QByteArray> &yasak
 
 } // namespace
 
-Veri &Veri::ortak()
+Veri *Veri::create(QQmlEngine *motor, QJSEngine *)
 {
-    static Veri *tek = new Veri;
-    return *tek;
-}
-
-Veri *Veri::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
-    return &ortak();
+    return MotorHizmeti::tekil<Veri>(motor);
 }
 
 Veri::Veri(QObject *parent)
@@ -240,7 +234,7 @@ QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
         co_return g.ilkHata;
     if (nesil != _nesil) // overtaken by a newer load, whose result stands
         co_return std::nullopt;
-    const bool yetiskin = Ayar::ortak().yetiskin;
+    const bool yetiskin = _yetiskinAcik();
     Hazirlik h;
     if (g.hazir) {
         h = std::move(*g.hazir);
@@ -263,7 +257,7 @@ QCoro::Task<std::optional<IcerikHatasi>> Veri::yukle(KaynakHesap hesap)
 void Veri::kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> akislar, QVariantMap hesap,
                QList<Afis> filmler, QList<Afis> diziler)
 {
-    const bool yetiskin = Ayar::ortak().yetiskin;
+    const bool yetiskin = _yetiskinAcik();
     Hazirlik h = _hazirla(std::move(akislar), yetiskinKatlari(kategoriler, yetiskin));
     _kur(std::move(istemci), std::move(kategoriler), std::move(h), yetiskin, std::move(hesap), std::move(filmler),
          std::move(diziler));
@@ -337,7 +331,7 @@ QCoro::Task<> Veri::_listeYukle(Xtream istemci, bool dizi, quint64 no, std::shar
 QList<Kanal> Veri::gorunurKanallar() const
 {
     // Kept for the setting it was made for; made again (once) when the setting has changed.
-    const bool yetiskin = Ayar::ortak().yetiskin;
+    const bool yetiskin = _yetiskinAcik();
     if (!_gorunur || _gorunur->yetiskin != yetiskin)
         _gorunur = Gorunur{yetiskin, gorunurler(_kanallar, yetiskinKatlari(_kategoriler, yetiskin))};
     return _gorunur->liste;
@@ -364,11 +358,11 @@ QList<Kategori> Veri::radyoKategoriler() const
 
 QList<Kategori> Veri::suz(const QList<Kategori> &kategoriler) const
 {
-    if (Ayar::ortak().yetiskin)
+    if (_yetiskinAcik())
         return kategoriler;
     QList<Kategori> l;
     for (const Kategori &k : kategoriler)
-        if (!Ayar::yetiskinMi(k.ad))
+        if (!yetiskinAdi(k.ad))
             l.append(k);
     return l;
 }
@@ -377,7 +371,7 @@ bool Veri::yetiskinKanal(const Kanal &kanal) const
 {
     for (const Kategori &k : _kategoriler)
         if (k.id == kanal.kategoriId())
-            return Ayar::yetiskinMi(k.ad);
+            return yetiskinAdi(k.ad);
     return false;
 }
 

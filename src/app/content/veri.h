@@ -45,9 +45,7 @@ public:
         QList<Afis> afisler;
     };
 
-    static Veri &ortak();
     static Veri *create(QQmlEngine *, QJSEngine *);
-    // Tests make their own catalogue; the application uses ortak().
     explicit Veri(QObject *parent = nullptr);
 
     // Loads the account: five requests at once; on success every list is replaced, on failure
@@ -76,7 +74,7 @@ public:
     const QList<Afis> &filmler() const { return _filmler; }
     const QList<Afis> &diziler() const { return _diziler; }
 
-    // Adult filtering follows Ayar's `yetiskin` at the time of the call.
+    // Adult filtering follows the adult rule (yetiskinKuraliKur) at the time of the call.
     Q_INVOKABLE QList<Kanal> gorunurKanallar() const;
     Q_INVOKABLE QList<Kategori> tvKategoriler() const;
     Q_INVOKABLE QList<Kategori> radyoKategoriler() const;
@@ -96,12 +94,16 @@ public:
     // Seams: options for the clients yukle makes, and "now" for bitis.
     void secenekKur(XtreamSecenek secenek) { _secenek = std::move(secenek); }
     void saatKur(std::function<QDateTime()> saat) { _saat = std::move(saat); }
+    // Whether adult categories are shown, asked at every use (the settings' switch). Unset: hidden.
+    void yetiskinKuraliKur(std::function<bool()> acik) { _yetiskin = std::move(acik); }
 
 signals:
     // Emitted after every replacement of the catalogue.
     void degisti();
 
 private:
+    bool _yetiskinAcik() const { return _yetiskin && _yetiskin(); }
+
     struct Hazirlik;
     struct Istek
     {
@@ -161,4 +163,5 @@ private:
     quint64 _nesil = 0;
     XtreamSecenek _secenek;
     std::function<QDateTime()> _saat;
+    std::function<bool()> _yetiskin;
 };

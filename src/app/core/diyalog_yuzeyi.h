@@ -16,8 +16,8 @@ class DiyalogYuzeyi
 public:
     virtual ~DiyalogYuzeyi() = default;
 
-    // Opens the view `gorunum` (a QML file of the application's module, for example
-    // "panel/MesajPenceresi.qml") with `ozellikler` as a modal dialog and completes when it closes,
+    // Opens the dialog view `gorunum` (a view of the frame named without its folder and suffix, for
+    // example "MesajPenceresi") with `ozellikler` as a modal dialog and completes when it closes,
     // giving the value the view closed with. The view closes itself through its `kapi` property
     // (kapi.kapat(value)); closed any other way, the value is an invalid QVariant. nullopt when
     // there is no page to show a dialog on (nothing is shown).

@@ -36,7 +36,9 @@ Item {
         id: video
         objectName: "video"
         anchors.fill: parent
+        donanim: Ayar.donanim
         oynatici: ekran.oynatici
+        oran: Ayar.oran
         CanliDokunma {
             onTek: ekran.videoTiklandi()
             onCift: ekran.videoCiftTiklandi()

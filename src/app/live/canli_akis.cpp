@@ -2,6 +2,7 @@
 // scroll keys and the 20-second refresh to the guide part `rehber`, which owns the listings.
 
 #include "canli_ekran.h"
+#include "kok.h"
 
 #include "bildirim.h"
 #include "dil.h"
@@ -9,7 +10,7 @@
 void CanliEkran::_akisAc()
 {
     if (!oynayan) {
-        bildir(dil(QStringLiteral("Önce bir kanal açın")));
+        kok().bildirim.bildir(dil(QStringLiteral("Önce bir kanal açın")));
         return;
     }
     // Closing keeps the listing; the next opening loads it again.

@@ -4,6 +4,7 @@
 // it before it returns.
 
 #include "canli_ekran.h"
+#include "kok.h"
 #include "ayarlar_ac.h"
 
 #include "bildirim.h"
@@ -24,10 +25,10 @@ enum MenuTuru { YokMenu = 0, KanalMenusu, KatMenusu };
 // Stores a move within a shown list. The favourites list shows only the favourites the catalogue
 // offers now; the others (adult channels while adult content is off, channels the server dropped
 // for a while) keep their places in the stored list instead of being lost with the move.
-void tasiVeKaydet(const QString &katId, const KanalDilimi &gosterilen, int nereden, int nereye)
+void tasiVeKaydet(Duzen &duzen, const QString &katId, const KanalDilimi &gosterilen, int nereden, int nereye)
 {
     if (katId != Duzen::favId) {
-        Duzen::ortak().kanalTasi(katId, gosterilen, nereden, nereye);
+        duzen.kanalTasi(katId, gosterilen, nereden, nereye);
         return;
     }
     QStringList yeni;
@@ -35,12 +36,12 @@ void tasiVeKaydet(const QString &katId, const KanalDilimi &gosterilen, int nered
         yeni << k.sid();
     yeni.move(nereden, nereye);
     const QSet<QString> gorunen(yeni.cbegin(), yeni.cend());
-    QStringList tam = Duzen::ortak().fav();
+    QStringList tam = duzen.fav();
     qsizetype j = 0;
     for (QString &sid : tam)
         if (j < yeni.size() && gorunen.contains(sid))
             sid = yeni[j++];
-    Duzen::ortak().siraYaz(Duzen::favId, tam);
+    duzen.siraYaz(Duzen::favId, tam);
 }
 
 } // namespace
@@ -52,7 +53,7 @@ void CanliEkran::_tasimaAc()
     // "Tümü" lists the channels in the server's order and never uses a stored one: a move there
     // would only move the highlight.
     if (_kat().id == Duzen::tumId) {
-        bildir(dil(QStringLiteral("Tümü sunucunun sırasını korur; sırayı bir kategoride değiştirin")));
+        kok().bildirim.bildir(dil(QStringLiteral("Tümü sunucunun sırasını korur; sırayı bir kategoride değiştirin")));
         return;
     }
     tasimaModu = true;
@@ -64,7 +65,7 @@ void CanliEkran::_tasi(int yon)
     const int hedef = kanalIndeks + yon;
     if (!tasimaModu || hedef < 0 || hedef >= kanalListe().size())
         return;
-    tasiVeKaydet(_kat().id, kanalListe(), kanalIndeks, hedef);
+    tasiVeKaydet(kok().duzen, _kat().id, kanalListe(), kanalIndeks, hedef);
     kanalIndeks = hedef;
     _kanallariKur();
     _gorunurYap();
@@ -76,7 +77,7 @@ void CanliEkran::_tasiBitir()
         return;
     tasimaModu = false;
     emit degisti();
-    bildir(dil(QStringLiteral("Yeni sıra kaydedildi")));
+    kok().bildirim.bildir(dil(QStringLiteral("Yeni sıra kaydedildi")));
 }
 
 void CanliEkran::kanalSurukleniyor(qreal y, qreal yukseklik)
@@ -116,10 +117,10 @@ void CanliEkran::kanalBirakildi(int eski, int yeni)
         --yeni;
     if (eski == yeni)
         return;
-    tasiVeKaydet(_kat().id, kanalListe(), eski, yeni);
+    tasiVeKaydet(kok().duzen, _kat().id, kanalListe(), eski, yeni);
     kanalIndeks = yeni;
     _kanallariKur();
-    bildir(dil(QStringLiteral("Yeni sıra kaydedildi")));
+    kok().bildirim.bildir(dil(QStringLiteral("Yeni sıra kaydedildi")));
 }
 
 void CanliEkran::_sil()
@@ -128,24 +129,24 @@ void CanliEkran::_sil()
         return;
     const Kanal c = kanalListe()[kanalIndeks];
     const QString kat = _kat().id;
-    Duzen::ortak().kanalSil(kat, c.sid());
+    kok().duzen.kanalSil(kat, c.sid());
     // The highlight stays on the same row number (clamped by the rebuild).
     _kanallariKur();
     if (kat == Duzen::favId)
-        bildir(dil(QStringLiteral("Favorilerden çıkarıldı")));
+        kok().bildirim.bildir(dil(QStringLiteral("Favorilerden çıkarıldı")));
     else if (kat == Duzen::sonId)
-        bildir(dil(QStringLiteral("Son izlenenlerden çıkarıldı")));
+        kok().bildirim.bildir(dil(QStringLiteral("Son izlenenlerden çıkarıldı")));
     else
-        bildir(dil(QStringLiteral("{0} silindi (kategori menüsünden geri getirilebilir)"), {c.ad()}));
+        kok().bildirim.bildir(dil(QStringLiteral("{0} silindi (kategori menüsünden geri getirilebilir)"), {c.ad()}));
 }
 
 void CanliEkran::_favori()
 {
     if (kanalListe().isEmpty())
         return;
-    const bool eklendi = Duzen::ortak().favoriDegis(kanalListe()[kanalIndeks].sid());
+    const bool eklendi = kok().duzen.favoriDegis(kanalListe()[kanalIndeks].sid());
     _kanallariKur();
-    bildir(eklendi ? dil(QStringLiteral("Favorilere eklendi")) : dil(QStringLiteral("Favorilerden çıkarıldı")));
+    kok().bildirim.bildir(eklendi ? dil(QStringLiteral("Favorilere eklendi")) : dil(QStringLiteral("Favorilerden çıkarıldı")));
 }
 
 // ---- context menus
@@ -167,14 +168,14 @@ void CanliEkran::_kanalMenu(QPointF konum)
     ogeler << CanliMenu::_menuOge(QStringLiteral("oynat"), dil(QStringLiteral("▶  Oynat")), QStringLiteral("Enter"));
     ogeler << CanliMenu::_menuOge(QStringLiteral("tasi"), dil(QStringLiteral("↕  Yukarı / aşağı taşı")), QStringLiteral("T"));
     ogeler << CanliMenu::_menuOge(QStringLiteral("fav"),
-                                  Duzen::ortak().favoriMi(c.sid()) ? dil(QStringLiteral("★  Favorilerden çıkar"))
+                                  kok().duzen.favoriMi(c.sid()) ? dil(QStringLiteral("★  Favorilerden çıkar"))
                                                                    : dil(QStringLiteral("☆  Favorilere ekle")),
                                   QStringLiteral("F3"));
     const QString silEtiket = kat == Duzen::favId   ? dil(QStringLiteral("✕  Favorilerden çıkar"))
                               : kat == Duzen::sonId ? dil(QStringLiteral("✕  Son izlenenlerden çıkar"))
                                                     : dil(QStringLiteral("✕  Kanalı sil"));
     ogeler << CanliMenu::_menuOge(QStringLiteral("sil"), silEtiket, QStringLiteral("Del"));
-    if (Duzen::ortak().siraVarMi(kat))
+    if (kok().duzen.siraVarMi(kat))
         ogeler << CanliMenu::_menuOge(QStringLiteral("sifirla"), dil(QStringLiteral("⟲  Bu kategorinin sırasını sıfırla")));
     _menuAc(KanalMenusu, c.ad(), ogeler, konum);
 }
@@ -187,7 +188,7 @@ void CanliEkran::_katMenu(QPointF konum)
     QVariantList ogeler;
     if (kat.id != Duzen::favId)
         ogeler << CanliMenu::_menuOge(QStringLiteral("gizle"), dil(QStringLiteral("Kategoriyi gizle")));
-    if (const int silinen = Duzen::ortak().silinenSayisi(kat.id); silinen > 0)
+    if (const int silinen = kok().duzen.silinenSayisi(kat.id); silinen > 0)
         ogeler << CanliMenu::_menuOge(QStringLiteral("geri"),
                                       dil(QStringLiteral("Silinen kanalları geri getir ({0})"), {QString::number(silinen)}));
     ogeler << CanliMenu::_menuOge(QStringLiteral("duzenle"), dil(QStringLiteral("Tüm kategorileri düzenle…")));
@@ -222,9 +223,9 @@ void CanliEkran::_kanalMenuSecimi(const QString &deger)
     } else if (deger == u"sil") {
         _sil();
     } else if (deger == u"sifirla") {
-        Duzen::ortak().siraSifirla(_kat().id);
+        kok().duzen.siraSifirla(_kat().id);
         _kanallariKur();
-        bildir(dil(QStringLiteral("Sıra sıfırlandı")));
+        kok().bildirim.bildir(dil(QStringLiteral("Sıra sıfırlandı")));
     }
 }
 
@@ -232,14 +233,14 @@ void CanliEkran::_katMenuSecimi(const QString &deger)
 {
     const QString kat = _kat().id;
     if (deger == u"gizle") {
-        Duzen::ortak().katGizleDegis(kat);
+        kok().duzen.katGizleDegis(kat);
         katIndeks = 0;
         _kategorileriKur();
-        bildir(dil(QStringLiteral("Gizlendi (Ayarlar → Kategoriler)")));
+        kok().bildirim.bildir(dil(QStringLiteral("Gizlendi (Ayarlar → Kategoriler)")));
     } else if (deger == u"geri") {
-        Duzen::ortak().silinenleriGeriGetir(kat);
+        kok().duzen.silinenleriGeriGetir(kat);
         _kanallariKur();
-        bildir(dil(QStringLiteral("Geri getirildi")));
+        kok().bildirim.bildir(dil(QStringLiteral("Geri getirildi")));
     } else if (deger == u"duzenle") {
         _kategorileriDuzenle();
     }
@@ -249,7 +250,7 @@ QCoro::Task<> CanliEkran::_kategorileriDuzenle()
 {
     // The settings' categories tab; the lists are rebuilt once it has been closed.
     QPointer<CanliEkran> ben(this);
-    auto ayarlar = ayarlarAc(this, 1);
+    auto ayarlar = ayarlarAc(kok(), this, 1);
     co_await std::move(ayarlar);
     if (!ben)
         co_return;

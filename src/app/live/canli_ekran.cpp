@@ -1,4 +1,5 @@
 #include "canli_ekran.h"
+#include "kok.h"
 
 #include "ayar.h"
 #include "canli_gunluk.h"
@@ -22,9 +23,20 @@ CanliEkran::CanliEkran(QObject *parent)
 {
 }
 
+CanliEkran::CanliEkran(Kok &kok, QObject *parent)
+    : CanliEkran(kok, Saat::gercek(), parent)
+{
+}
+
+CanliEkran::CanliEkran(Kok &kok, Saat &saat, QObject *parent)
+    : CanliEkran(saat, parent)
+{
+    kokuKur(kok);
+}
+
 CanliEkran::CanliEkran(Saat &saat, QObject *parent)
     : Ekran(parent)
-    , rehber(Epg::ortak(), saat, this)
+    , rehber(nullptr, saat, this)
     , _saatKaynagi(saat)
     , _kenarKaydirma(saat, [this](qreal adim) { _kenarAdimi(adim); })
     , numaraZamanlayici(saat)
@@ -35,10 +47,16 @@ CanliEkran::CanliEkran(Saat &saat, QObject *parent)
     , bekciZamanlayici(saat)
 {
     konumZamani = sonAcilis = _saatKaynagi.simdi();
+}
+
+void CanliEkran::kur()
+{
+    rehber.epgKur(kok().epg);
+    _kanalModeli.duzenKur(&kok().duzen);
     // The visible channels are a snapshot of the catalogue under the adult setting.
-    connect(&Veri::ortak(), &Veri::degisti, this, &CanliEkran::_katalogDegisti);
-    connect(&Ayar::ortak(), &Ayar::degisti, this, &CanliEkran::_katalogDegisti);
-    connect(&Duzen::ortak(), &Duzen::degisti, this, [this] {
+    connect(&kok().veri, &Veri::degisti, this, &CanliEkran::_katalogDegisti);
+    connect(&kok().ayar, &Ayar::degisti, this, &CanliEkran::_katalogDegisti);
+    connect(&kok().duzen, &Duzen::degisti, this, [this] {
         _katSonuclari.clear();
         _kanalModeli.yenile();
     });
@@ -64,7 +82,7 @@ void CanliEkran::baslat()
 
     // The start channel: the one asked for, or the last one watched when opened from the menu.
     const bool kanalIle = !ilkKanal.isEmpty();
-    const std::optional<QString> baslangic = kanalIle ? std::optional(ilkKanal) : Duzen::ortak().sonKanal();
+    const std::optional<QString> baslangic = kanalIle ? std::optional(ilkKanal) : kok().duzen.sonKanal();
     bool bulundu = false;
     if (baslangic && !baslangic->isEmpty()) {
         std::optional<QString> tercih;
@@ -127,7 +145,7 @@ void CanliEkran::kapat()
         emit oynaticiDegisti();
     }
     if (_basladi) {
-        Pencere::ortak().tamEkran(false);
+        kok().pencere.tamEkran(false);
         canliIz(QStringLiteral("live-end"));
     }
 }
@@ -135,7 +153,7 @@ void CanliEkran::kapat()
 Oynatici &CanliEkran::_oynaticiAl()
 {
     if (!_oynatici) {
-        _oynatici = std::make_unique<Oynatici>(OynaticiAyar::canli(Ayar::ortak().tampon));
+        _oynatici = std::make_unique<Oynatici>(kok().oynatici(OynaticiAyar::canli(kok().ayar.tampon)));
         _kopmaAyarlari(*_oynatici);
         emit oynaticiDegisti();
     }

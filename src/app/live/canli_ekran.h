@@ -89,8 +89,11 @@ class CanliEkran : public Ekran
     Q_PROPERTY(AramaPenceresi *aramaPenceresi READ aramaPenceresi NOTIFY aramaPenceresiDegisti)
 
 public:
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit CanliEkran(QObject *parent = nullptr);
-    explicit CanliEkran(Saat &saat, QObject *parent = nullptr);
+    // Made from C++: the root and the clock every timer and time of the screen follow.
+    CanliEkran(Kok &kok, Saat &saat, QObject *parent = nullptr);
+    explicit CanliEkran(Kok &kok, QObject *parent = nullptr);
     ~CanliEkran() override;
 
     // Start, in order: lists, start channel, full view when opened with a channel, timers,
@@ -254,7 +257,11 @@ signals:
     // The channel list scrolls to `konum` (while a row is dragged near its edge).
     void kanalKaydirmaIstendi(qreal konum);
 
+protected:
+    void kur() override;
+
 private:
+    CanliEkran(Saat &saat, QObject *parent);
     Oynatici &_oynaticiAl();
     OrguDenetimi &_orgu();
     // Opens a channel's stream; a new interlace watch follows when this is still the latest open.

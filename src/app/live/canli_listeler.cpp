@@ -2,6 +2,7 @@
 // locating a channel, the row actions and fading the lists after idle time.
 
 #include "canli_ekran.h"
+#include "kok.h"
 
 #include "dil.h"
 #include "duzen.h"
@@ -55,7 +56,7 @@ void CanliEkran::_kategorileriKur()
     std::optional<QString> onceki;
     if (!katListe().isEmpty())
         onceki = _kat().id;
-    QList<Kategori> l = Duzen::ortak().kategoriler(_tvKategoriler());
+    QList<Kategori> l = kok().duzen.kategoriler(_tvKategoriler());
     // Every category hidden: the favourites stay reachable.
     if (l.isEmpty())
         l = {Kategori{Duzen::favId, dil(QStringLiteral("Favoriler"))}};
@@ -81,7 +82,7 @@ void CanliEkran::_kanallariKur()
 
 bool CanliEkran::_konumla(const QString &sid, const std::optional<QString> &tercih)
 {
-    const std::optional<Kanal> kanal = Veri::ortak().kanal(sid);
+    const std::optional<Kanal> kanal = kok().veri.kanal(sid);
     if (!kanal)
         return false;
     auto vurgula = [&](int kat) {
@@ -198,14 +199,14 @@ void CanliEkran::kanalSagTiklandi(int indeks, QPointF konum)
 const QList<Kategori> &CanliEkran::_tvKategoriler()
 {
     if (!_kategoriler)
-        _kategoriler = Veri::ortak().tvKategoriler();
+        _kategoriler = kok().veri.tvKategoriler();
     return *_kategoriler;
 }
 
 const QList<Kanal> &CanliEkran::_gorunurKanallar()
 {
     if (!_gorunur)
-        _gorunur = Veri::ortak().gorunurKanallar();
+        _gorunur = kok().veri.gorunurKanallar();
     return *_gorunur;
 }
 
@@ -215,7 +216,7 @@ KanalDilimi CanliEkran::_kategoriKanallari(const QString &katId)
         return *it;
     KanalDilimi l;
     if (katId == Duzen::favId || katId == Duzen::sonId || katId == Duzen::tumId) {
-        l = Duzen::ortak().kanalDilimi(katId, _gorunurKanallar());
+        l = kok().duzen.kanalDilimi(katId, _gorunurKanallar());
     } else {
         // An ordinary category only ever takes its own channels: the layout gets those alone
         // instead of the whole catalogue.
@@ -224,11 +225,12 @@ KanalDilimi CanliEkran::_kategoriKanallari(const QString &katId)
             for (const Kanal &k : _gorunurKanallar())
                 (*_katKanallari)[k.kategoriIdBayt().toByteArray()].append(k);
         }
-        l = Duzen::ortak().kanalDilimi(katId, _katKanallari->value(katId.toUtf8()));
+        l = kok().duzen.kanalDilimi(katId, _katKanallari->value(katId.toUtf8()));
     }
     if (katId == Duzen::sonId) {
         // Adult channels never show among the recent ones, whatever the setting.
-        l = l.suz([](const Kanal &k) { return !Veri::ortak().yetiskinKanal(k); });
+        const Veri &veri = kok().veri;
+        l = l.suz([&veri](const Kanal &k) { return !veri.yetiskinKanal(k); });
     }
     _katSonuclari.insert(katId, l);
     return l;

@@ -62,7 +62,7 @@ QVariant KanalModeli::data(const QModelIndex &indeks, int rol) const
     case LogoRol:
         return k.logo();
     case FavoriRol:
-        return Duzen::ortak().favoriMi(k.sid());
+        return _duzen && _duzen->favoriMi(k.sid());
     }
     return {};
 }

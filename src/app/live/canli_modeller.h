@@ -10,6 +10,8 @@
 // The two columns of the live TV screen as list models, so the views build rows lazily over
 // lists of any length. Each holds a snapshot that the screen replaces wholesale; the channel
 // column holds positions into the kept channel list, not copies of the records.
+class Duzen;
+
 class KategoriModeli : public QAbstractListModel
 {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void kur(KanalDilimi liste);
+    // The layout whose favourites the rows mark (none: no marks).
+    void duzenKur(const Duzen *duzen) { _duzen = duzen; }
     const KanalDilimi &liste() const { return _liste; }
     // The favourite marks may have changed.
     void yenile();
@@ -60,4 +64,5 @@ signals:
 
 private:
     KanalDilimi _liste;
+    const Duzen *_duzen = nullptr;
 };

@@ -2,6 +2,7 @@
 // protection (stall watchdog, end and error events, back-off), the picture readout and sound.
 
 #include "canli_ekran.h"
+#include "kok.h"
 
 #include "ayar.h"
 #include "bildirim.h"
@@ -38,8 +39,8 @@ void CanliEkran::_oynat()
     emit degisti();
     _bilgiAc();
     // Adult channels never become the last channel nor enter the recent list.
-    if (!Veri::ortak().yetiskinKanal(c))
-        Duzen::ortak().izlendi(c.sid());
+    if (!kok().veri.yetiskinKanal(c))
+        kok().duzen.izlendi(c.sid());
     goruntuBilgisi.clear();
     _goruntuOku();
     denemeSayisi = 0;
@@ -55,10 +56,10 @@ QCoro::Task<bool> CanliEkran::_ac(Kanal kanal)
     const quint64 nesil = ++_acilisNesli;
     QPointer<CanliEkran> ben(this);
     Oynatici &o = _oynaticiAl();
-    const std::optional<Xtream> &istemci = Veri::ortak().istemci();
+    const std::optional<Xtream> &istemci = kok().veri.istemci();
     if (!istemci)
         co_return false;
-    QCoro::Task<bool> acilis = o.ac(istemci->yayinAdresi(kanal, Ayar::ortak().bicim), Oynatici::varsayilanBasliklar(),
+    QCoro::Task<bool> acilis = o.ac(istemci->yayinAdresi(kanal, kok().ayar.bicim), Oynatici::varsayilanBasliklar(),
                                     std::nullopt, Oynatici::canliAcilis());
     const bool tamam = co_await acilis;
     if (!ben || !_gosteriliyor || nesil != _acilisNesli)
@@ -95,14 +96,14 @@ void CanliEkran::_kanalDegis(int delta)
 void CanliEkran::_geriCagir()
 {
     if (!oncekiKanal) {
-        bildir(dil(QStringLiteral("Önceki kanal yok")));
+        kok().bildirim.bildir(dil(QStringLiteral("Önceki kanal yok")));
         return;
     }
     if (_konumla(*oncekiKanal, oncekiKat)) {
         _oynat();
         _gorunurYap();
     } else {
-        bildir(dil(QStringLiteral("Önceki kanal listede yok")));
+        kok().bildirim.bildir(dil(QStringLiteral("Önceki kanal listede yok")));
     }
 }
 
@@ -121,10 +122,10 @@ void CanliEkran::_sessiz()
     if (o.ses() > 0) {
         oncekiSes = o.ses();
         o.sesAyarla(0);
-        bildir(dil(QStringLiteral("Ses kapalı")));
+        kok().bildirim.bildir(dil(QStringLiteral("Ses kapalı")));
     } else {
         o.sesAyarla(oncekiSes > 0 ? oncekiSes : 100);
-        bildir(dil(QStringLiteral("Ses açık")));
+        kok().bildirim.bildir(dil(QStringLiteral("Ses açık")));
     }
     emit degisti();
 }
@@ -137,7 +138,7 @@ void CanliEkran::_sesDili()
             if (iz.id != QLatin1String("auto") && iz.id != QLatin1String("no"))
                 izler.append(iz);
     if (izler.size() <= 1) {
-        bildir(dil(QStringLiteral("Bu kanalda tek ses dili var")));
+        kok().bildirim.bildir(dil(QStringLiteral("Bu kanalda tek ses dili var")));
         return;
     }
     int yer = -1;
@@ -147,7 +148,7 @@ void CanliEkran::_sesDili()
     const Iz &sonraki = izler[(yer + 1) % izler.size()];
     _oynatici->sesIziSec(sonraki.id);
     const QString ad = !sonraki.dil.isEmpty() ? sonraki.dil : !sonraki.baslik.isEmpty() ? sonraki.baslik : sonraki.id;
-    bildir(dil(QStringLiteral("Ses: {0}"), {ad}));
+    kok().bildirim.bildir(dil(QStringLiteral("Ses: {0}"), {ad}));
 }
 
 void CanliEkran::_goruntuOku()
@@ -258,7 +259,7 @@ QCoro::Task<> CanliEkran::_yenidenBaglan(QString neden)
     emit baglantiDenemesi(neden, denemeSayisi, bekleme);
     emit degisti();
     if (denemeSayisi >= 2)
-        bildir(dil(QStringLiteral("Bağlantı yenileniyor…")));
+        kok().bildirim.bildir(dil(QStringLiteral("Bağlantı yenileniyor…")));
 
     QPointer<CanliEkran> ben(this);
     if (bekleme > 0) {

@@ -2,6 +2,7 @@
 // information box, the mouse on the video and the rules for leaving the screen.
 
 #include "canli_ekran.h"
+#include "kok.h"
 
 #include "ayar.h"
 #include "bildirim.h"
@@ -112,7 +113,7 @@ bool CanliEkran::_genelTus(int tus, bool ctrl, const QString &metin)
             _tamEkran(false);
         else {
             emit ayrilmaIstendi();
-            Gezgin::ortak().geri();
+            kok().gezgin.geri();
         }
         return true;
     case Qt::Key_F:
@@ -128,7 +129,7 @@ bool CanliEkran::_genelTus(int tus, bool ctrl, const QString &metin)
         if (!oynayan)
             return true;
         oynatDuraklat();
-        bildir(duraklatildi ? dil(QStringLiteral("Duraklatıldı")) : dil(QStringLiteral("Devam")));
+        kok().bildirim.bildir(duraklatildi ? dil(QStringLiteral("Duraklatıldı")) : dil(QStringLiteral("Devam")));
         return true;
     case Qt::Key_ChannelUp:
     case Qt::Key_PageDown:
@@ -165,7 +166,7 @@ bool CanliEkran::_genelTus(int tus, bool ctrl, const QString &metin)
     }
     if (rakam(metin)) {
         numaraGirdisi += metin;
-        bildir(dil(QStringLiteral("Kanal: {0}"), {numaraGirdisi}));
+        kok().bildirim.bildir(dil(QStringLiteral("Kanal: {0}"), {numaraGirdisi}));
         numaraZamanlayici.baslat(900ms, [this] { _numaraBitti(); });
         emit degisti();
         return true;
@@ -233,9 +234,9 @@ bool CanliEkran::_listeTus(int tus)
         }
         return true;
     case Qt::Key_O: {
-        const QString oran = Ayar::ortak().sonrakiOran();
+        const QString oran = kok().ayar.sonrakiOran();
         emit degisti();
-        bildir(dil(QStringLiteral("Görüntü: {0}"), {Ayar::oranAdi(oran)}));
+        kok().bildirim.bildir(dil(QStringLiteral("Görüntü: {0}"), {Ayar::oranAdi(oran)}));
         return true;
     }
     case Qt::Key_Menu: {
@@ -291,8 +292,8 @@ void CanliEkran::_tamEkran(bool acik)
 QCoro::Task<> CanliEkran::_pencereyiUygula(bool acik)
 {
     QPointer<CanliEkran> ben(this);
-    Pencere::ortak().tamEkran(acik);
-    QCoro::Task<> bitti = Pencere::ortak().bekle();
+    kok().pencere.tamEkran(acik);
+    QCoro::Task<> bitti = kok().pencere.bekle();
     co_await bitti;
     if (ben && _gosteriliyor)
         emit odakIstendi();

@@ -22,7 +22,7 @@ double ilerleme(const Program &p, const QDateTime &simdi)
 
 } // namespace
 
-YayinAkisi::YayinAkisi(Epg &epg, Saat &saat, QObject *parent)
+YayinAkisi::YayinAkisi(Epg *epg, Saat &saat, QObject *parent)
     : QObject(parent)
     , _epg(epg)
     , _saat(saat)
@@ -88,7 +88,7 @@ QCoro::Task<> YayinAkisi::_akisYukle(Kanal kanal)
     _gun = 0;
     emit degisti();
     QPointer<YayinAkisi> ben(this);
-    QCoro::Task<QList<Program>> istek = _epg.tum(kanal);
+    QCoro::Task<QList<Program>> istek = _epg->tum(kanal);
     QList<Program> liste = co_await istek;
     // Dropped when the screen is gone or another channel plays (its own load is under way).
     if (!ben || nesil != _nesil)
@@ -104,7 +104,7 @@ QCoro::Task<> YayinAkisi::_kisaAkisGetir(Kanal kanal, bool tazeleme)
     const quint64 nesil = _nesil;
     QPointer<YayinAkisi> ben(this);
     emit kisaAkisIstendi();
-    QCoro::Task<QList<Program>> istek = _epg.kisa(kanal);
+    QCoro::Task<QList<Program>> istek = _epg->kisa(kanal);
     QList<Program> liste = co_await istek;
     if (!ben || nesil != _nesil)
         co_return;

@@ -45,7 +45,9 @@ public:
     static constexpr int enFazlaGun = 5;
     static constexpr int tazelemeDakika = 10;
 
-    YayinAkisi(Epg &epg, Saat &saat, QObject *parent = nullptr);
+    // `epg`: the guide programmes come from (set later with epgKur when not known yet).
+    YayinAkisi(Epg *epg, Saat &saat, QObject *parent = nullptr);
+    void epgKur(Epg &epg) { _epg = &epg; }
 
     // A channel started playing: the short guide is emptied and fetched again; while the panel is
     // open its listing is loaded too.
@@ -110,7 +112,7 @@ signals:
 private:
     QCoro::Task<> _kisaAkisGetir(Kanal kanal, bool tazeleme);
 
-    Epg &_epg;
+    Epg *_epg;
     Saat &_saat;
     std::function<QDateTime()> _simdi;
     std::optional<Kanal> _kanal;

@@ -178,11 +178,8 @@ Oynatici::Oynatici(const OynaticiAyar &ayar, QObject *parent)
         secenek("vo", QStringLiteral("null"));
     else if (!_ayar.vo.isEmpty())
         secenek("vo", _ayar.vo);
-    QString ao = _ayar.ao;
-    if (ao.isEmpty())
-        ao = qEnvironmentVariable("VELMORA_AO");
-    if (!ao.isEmpty())
-        secenek("ao", ao);
+    if (!_ayar.ao.isEmpty())
+        secenek("ao", _ayar.ao);
     if (!_ayar.baslik.isEmpty())
         secenek("title", _ayar.baslik);
     for (const auto &[ad, deger] : _ayar.ek)

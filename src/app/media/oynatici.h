@@ -48,7 +48,7 @@ struct OynaticiAyar
                                QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("crypto")};
     // Video output: "libmpv" draws through a video view; "null" decodes without a picture.
     QString vo = QStringLiteral("libmpv");
-    // Audio output; empty takes libmpv's choice (or $VELMORA_AO when set, for headless runs).
+    // Audio output; empty takes libmpv's choice.
     QString ao;
     // libmpv "title"; empty leaves libmpv's.
     QString baslik;

@@ -1,6 +1,6 @@
 #include "video_gorunumu.h"
 
-#include "ayar.h"
+#include "video_ayar.h"
 #include "oynatici.h"
 #include "video_dugumu.h"
 
@@ -59,7 +59,7 @@ void VideoGorunumu::setOynatici(Oynatici *oynatici)
         connect(_oynatici, &QObject::destroyed, this, &QQuickItem::update);
         // The size the picture is drawn at follows its own.
         connect(_oynatici, &Oynatici::boyutDegisti, this, &QQuickItem::update);
-        const VideoAyar v = Ayar::ortak().videoAyar();
+        const VideoAyar v = VideoAyar::donanimla(_donanim);
         _donanimCizim = v.donanimCizim;
         _oynatici->ozellikYaz(QStringLiteral("hwdec"), v.hwdec);
         // Fast scaling without dithering, and black around the picture. Dithering an 8-bit
@@ -85,7 +85,7 @@ void VideoGorunumu::setOran(const QString &oran)
 
 QString VideoGorunumu::etkinOran() const
 {
-    return _oran.isEmpty() ? Ayar::ortak().oran : _oran;
+    return _oran.isEmpty() ? QStringLiteral("sigdir") : _oran;
 }
 
 void VideoGorunumu::_cizimHazir(mpv_handle *h)

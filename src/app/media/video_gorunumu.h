@@ -13,8 +13,8 @@ struct mpv_handle;
 // Draws the picture of an Oynatici (created with vo "libmpv") into Qt Quick through libmpv's
 // OpenGL render API. Black background, no controls of its own. The fit follows `oran`
 // ("sigdir" keeps the aspect ratio with black bars, "doldur" covers and crops, "uzat"
-// stretches); when `oran` is empty the setting of the same name is read at every redraw.
-// "hwdec" and hardware rendering follow the video settings when a player is bound; without
+// stretches); empty is "sigdir". "hwdec" and hardware rendering follow `donanim` when a player is
+// bound (the views bind both to the settings); without
 // hardware rendering libmpv draws into memory and the picture is uploaded.
 //
 // Threads: the render context is created lazily on the render thread and freed there before the
@@ -29,6 +29,8 @@ class VideoGorunumu : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(Oynatici *oynatici READ oynatici WRITE setOynatici NOTIFY oynaticiDegisti)
     Q_PROPERTY(QString oran READ oran WRITE setOran NOTIFY oranDegisti)
+    // The settings' hardware switch, read when a player is attached (views bind it to the setting).
+    Q_PROPERTY(bool donanim MEMBER _donanim NOTIFY donanimDegisti)
 public:
     explicit VideoGorunumu(QQuickItem *parent = nullptr);
     ~VideoGorunumu() override;
@@ -38,12 +40,13 @@ public:
     void setOynatici(Oynatici *oynatici);
     QString oran() const { return _oran; }
     void setOran(const QString &oran);
-    // The fit in force: `oran`, or the setting when it is empty.
+    // The fit in force: `oran`, or "sigdir" (fit, keeping the picture's shape) when it is empty.
     QString etkinOran() const;
 
 signals:
     void oynaticiDegisti();
     void oranDegisti();
+    void donanimDegisti();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *eski, UpdatePaintNodeData *) override;
@@ -56,6 +59,7 @@ private:
 
     QPointer<Oynatici> _oynatici;
     QString _oran;
+    bool _donanim = true;
     bool _donanimCizim = true;
     std::shared_ptr<VideoKopru> _kopru;
 };

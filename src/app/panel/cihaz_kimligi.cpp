@@ -21,15 +21,9 @@ QString rastgeleMac()
 
 } // namespace
 
-CihazKimligi &CihazKimligi::ortak()
-{
-    static CihazKimligi tek;
-    return tek;
-}
-
 QCoro::Task<> CihazKimligi::hazirla()
 {
-    Depo &depo = Depo::ortak();
+    Depo &depo = _depo;
     const auto kayitli = depo.oku(QStringLiteral("cihaz"));
     if (kayitli) {
         const QJsonObject o = QJsonDocument::fromJson(kayitli->toUtf8()).object();

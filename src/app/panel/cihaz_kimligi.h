@@ -6,10 +6,17 @@
 
 // The device identity sent with every panel request: three stable texts, made once on first
 // start and kept in the key-value store under "cihaz".
+class Depo;
+
 class CihazKimligi
 {
 public:
-    static CihazKimligi &ortak();
+    // The identity is kept in `depo`.
+    explicit CihazKimligi(Depo &depo)
+        : _depo(depo)
+    {
+    }
+
 
     QCoro::Task<> hazirla();
 
@@ -18,6 +25,7 @@ public:
     QString belirtec() const { return _belirtec; }
 
 private:
+    Depo &_depo;
     QString _mac;
     QString _key;
     QString _belirtec;

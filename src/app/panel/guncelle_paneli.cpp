@@ -2,6 +2,7 @@
 
 #include "dil.h"
 #include "iz.h"
+#include "motor_hizmeti.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -12,6 +13,12 @@ GuncellePaneli::GuncellePaneli(QObject *parent)
     : QObject(parent)
 {
     connect(&Dil::ortak(), &Dil::surumChanged, this, &GuncellePaneli::degisti);
+}
+
+void GuncellePaneli::classBegin()
+{
+    if (!_guncelleme)
+        _guncelleme = MotorHizmeti::al<Guncelleme>(qmlEngine(this));
 }
 
 QString GuncellePaneli::boyutEki(qint64 bayt)

@@ -3,6 +3,7 @@
 #include "guncelleme.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -13,9 +14,10 @@
 // progress and starts its installer, all through the updater. Shown as the settings tab and inside
 // the update window; each showing makes a new one, which checks as soon as the view calls ac().
 // A download outlives the view, but only a view that still exists starts the installer.
-class GuncellePaneli : public QObject
+class GuncellePaneli : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool denetleniyor READ denetleniyor NOTIFY degisti)
     // The result line, translated; empty when there is none.
@@ -55,8 +57,11 @@ public:
     // The size part of "İndir ve kur {0}{1}": " (N MB)" in whole mebibytes from 1 MiB up, else empty.
     static QString boyutEki(qint64 bayt);
 
-    // Seam: the updater to use (the process's own when unset).
+    // The updater to use; made by QML, the panel takes its engine's.
     void guncellemeKur(Guncelleme *g) { _guncelleme = g; }
+
+    void classBegin() override;
+    void componentComplete() override {}
 
 signals:
     void degisti();
@@ -67,7 +72,7 @@ signals:
 private:
     QCoro::Task<> _denetim();
     QCoro::Task<> _indirme();
-    Guncelleme &_g() const { return _guncelleme ? *_guncelleme : Guncelleme::ortak(); }
+    Guncelleme &_g() const { return *_guncelleme; }
     void _sonucKur(QString kaynak, QVariantList degerler = {});
 
     Guncelleme *_guncelleme = nullptr;

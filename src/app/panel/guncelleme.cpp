@@ -173,12 +173,6 @@ QCoro::Task<> durmaBekcisi(Saat &saat, std::weak_ptr<Indirme> w, QPointer<QNetwo
 
 } // namespace
 
-Guncelleme &Guncelleme::ortak()
-{
-    static auto *tek = new Guncelleme(Panel::ortak());
-    return *tek;
-}
-
 Guncelleme::Guncelleme(Panel &panel, QObject *parent)
     : QObject(parent)
     , _panel(panel)

@@ -34,7 +34,6 @@ class Guncelleme : public QObject
 public:
     using Ilerleme = std::function<void(double)>;
 
-    static Guncelleme &ortak();
     explicit Guncelleme(Panel &panel, QObject *parent = nullptr);
 
     // The installed version against `surum`, in four numeric places split at ".", "+" and "-":

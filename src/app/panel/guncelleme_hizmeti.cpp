@@ -4,12 +4,6 @@
 #include "guncelleme.h"
 #include "iz.h"
 
-GuncellemeHizmeti &GuncellemeHizmeti::ortak()
-{
-    static auto *tek = new GuncellemeHizmeti(Guncelleme::ortak());
-    return *tek;
-}
-
 GuncellemeHizmeti::GuncellemeHizmeti(Guncelleme &guncelleme, QObject *parent)
     : QObject(parent)
     , _guncelleme(guncelleme)
@@ -23,7 +17,7 @@ QCoro::Task<> GuncellemeHizmeti::guncellemePenceresi()
     QPointer<GuncellemeHizmeti> ben(this);
     _pencereAcik = true;
     Iz::yaz(QStringLiteral("update-window"));
-    const QString gorunum = QStringLiteral("panel/GuncellemePenceresi.qml");
+    const QString gorunum = QStringLiteral("GuncellemePenceresi");
     auto acilis = _yuzey->diyalog(gorunum, {});
     co_await std::move(acilis);
     if (ben)

@@ -14,7 +14,6 @@ class GuncellemeHizmeti : public QObject
 {
     Q_OBJECT
 public:
-    static GuncellemeHizmeti &ortak();
     explicit GuncellemeHizmeti(Guncelleme &guncelleme, QObject *parent = nullptr);
 
     void yuzeyKur(DiyalogYuzeyi *yuzey) { _yuzey = yuzey; }

@@ -67,12 +67,6 @@ struct Ileti
 
 } // namespace
 
-Mesajlar &Mesajlar::ortak()
-{
-    static Mesajlar *tek = new Mesajlar(Panel::ortak());
-    return *tek;
-}
-
 Mesajlar::Mesajlar(Panel &panel, QObject *parent)
     : QObject(parent)
     , _panel(panel)
@@ -138,7 +132,7 @@ QCoro::Task<> Mesajlar::_yokla()
 
     std::optional<QList<Ileti>> liste;
     const QStringList tabanlar = _panel.tabanlar();
-    const Panel::Alanlar form = Panel::form();
+    const Panel::Alanlar form = _panel.form();
     const std::chrono::milliseconds sinir = 10s;
     for (const QString &taban : tabanlar) {
         QCoro::Task<PanelYaniti> istek = _panel.gonder(taban, mesajYolu, form, sinir);
@@ -197,7 +191,7 @@ QCoro::Task<> Mesajlar::_nabiz()
 {
     QPointer<Mesajlar> ben(this);
     const QStringList tabanlar = _panel.tabanlar();
-    const Panel::Alanlar form = Panel::form();
+    const Panel::Alanlar form = _panel.form();
     const std::chrono::milliseconds sinir = 10s;
     for (const QString &taban : tabanlar) {
         QCoro::Task<PanelYaniti> istek = _panel.gonder(taban, mesajYolu, form, sinir);
@@ -215,7 +209,7 @@ QCoro::Task<std::optional<bool>> Mesajlar::_goster(qint64 id, QString baslik, QS
         co_return std::nullopt;
     QPointer<Mesajlar> ben(this);
     _gosteriliyor = true;
-    const QString gorunum = QStringLiteral("panel/MesajPenceresi.qml");
+    const QString gorunum = QStringLiteral("MesajPenceresi");
     const QVariantMap ozellikler{{QStringLiteral("baslik"), baslik.isEmpty() ? dil(QStringLiteral("Mesaj")) : baslik},
                                  {QStringLiteral("metin"), metin}};
     Iz::yaz(QStringLiteral("panel-message"));
@@ -236,7 +230,7 @@ QCoro::Task<> Mesajlar::_okundu(qint64 id)
 {
     QPointer<Mesajlar> ben(this);
     const QStringList tabanlar = _panel.tabanlar();
-    Panel::Alanlar form = Panel::form();
+    Panel::Alanlar form = _panel.form();
     form.append({QStringLiteral("id"), QString::number(id)});
     const QString yol = QStringLiteral("/api/v1/mesaj-okundu");
     const std::chrono::milliseconds sinir = 10s;
@@ -257,7 +251,7 @@ QCoro::Task<> Mesajlar::cikis()
     const QStringList tabanlar = _panel.tabanlar();
     if (!tabanlar.isEmpty()) {
         const QString yol = QStringLiteral("/api/v1/cikis");
-        const Panel::Alanlar form = Panel::form();
+        const Panel::Alanlar form = _panel.form();
         const std::chrono::milliseconds sinir = 2s;
         QCoro::Task<PanelYaniti> istek = _panel.gonder(tabanlar.first(), yol, form, sinir);
         co_await istek;

@@ -20,7 +20,6 @@ class Mesajlar : public QObject
 {
     Q_OBJECT
 public:
-    static Mesajlar &ortak();
     explicit Mesajlar(Panel &panel, QObject *parent = nullptr);
 
     // Starts the service over the navigator's dialog surface; only the first call counts.

@@ -86,12 +86,6 @@ const Json *uye(const Json &nesne, const char *ad)
 
 } // namespace
 
-Panel &Panel::ortak()
-{
-    static Panel tek;
-    return tek;
-}
-
 QStringList Panel::tabanlar() const
 {
     if (_tabanlar)
@@ -112,9 +106,11 @@ QByteArray Panel::ua()
     return QByteArrayLiteral("VelmoraMasaustu/" VELMORA_VERSION " (windows)");
 }
 
-Panel::Alanlar Panel::form()
+Panel::Alanlar Panel::form() const
 {
-    const CihazKimligi &k = CihazKimligi::ortak();
+    if (!_kimlik)
+        return {{QStringLiteral("mac"), {}}, {QStringLiteral("key"), {}}, {QStringLiteral("belirtec"), {}}};
+    const CihazKimligi &k = *_kimlik;
     return {{QStringLiteral("mac"), k.mac()}, {QStringLiteral("key"), k.key()}, {QStringLiteral("belirtec"), k.belirtec()}};
 }
 

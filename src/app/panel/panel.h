@@ -16,6 +16,7 @@
 #include <chrono>
 #include <optional>
 
+class CihazKimligi;
 class Saat;
 
 Q_DECLARE_LOGGING_CATEGORY(lcPanel)
@@ -38,8 +39,11 @@ public:
     using Alanlar = QList<QPair<QString, QString>>;
     using Akislar = QMap<QString, QList<Program>>;
 
-    static Panel &ortak();
-    Panel() = default;
+    // `kimlik`: the device identity sent with every request (none: empty fields).
+    explicit Panel(const CihazKimligi *kimlik = nullptr)
+        : _kimlik(kimlik)
+    {
+    }
 
     // ORLIX_PANEL when set and not empty (used as given), otherwise the built-in default base.
     QStringList tabanlar() const;
@@ -50,7 +54,7 @@ public:
     static QByteArray ua();
 
     // mac, key, belirtec from the device identity, read afresh for every request.
-    static Alanlar form();
+    Alanlar form() const;
 
     // POSTs `alanlar` form-encoded to `taban` + `yol` with the panel user agent; abandoned after
     // `limit` (measured on the clock seam). Never fails.
@@ -71,6 +75,7 @@ public:
     void tabanlarKur(std::optional<QStringList> tabanlar) { _tabanlar = std::move(tabanlar); }
 
 private:
+    const CihazKimligi *_kimlik = nullptr;
     Saat *_saat = nullptr;
     std::optional<QStringList> _tabanlar;
 };

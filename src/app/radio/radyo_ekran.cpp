@@ -1,4 +1,5 @@
 #include "radyo_ekran.h"
+#include "kok.h"
 
 #include "ayar.h"
 #include "gezgin.h"
@@ -43,38 +44,46 @@ QCoro::Task<> saglamlikDenetle(Saat &saat, QPointer<RadyoEkran> ekran, std::func
 } // namespace
 
 RadyoEkran::RadyoEkran(QObject *parent)
-    : RadyoEkran(Veri::ortak(), Ayar::ortak(), Saat::gercek(), parent)
+    : Ekran(parent)
+    , _saat(Saat::gercek())
+    , _yenidenZamanlayici(_saat)
 {
 }
 
-RadyoEkran::RadyoEkran(const Veri &veri, Ayar &ayar, Saat &saat, QObject *parent)
+RadyoEkran::RadyoEkran(Kok &kok, Saat &saat, QObject *parent)
     : Ekran(parent)
-    , _veri(veri)
-    , _ayar(ayar)
     , _saat(saat)
-    , _listeler(veri)
-    , _oynatici(std::make_unique<Oynatici>(OynaticiAyar::radyo()))
     , _yenidenZamanlayici(saat)
 {
+    kokuKur(kok);
+}
+
+void RadyoEkran::kur()
+{
+    _veri = &kok().veri;
+    _ayar = &kok().ayar;
+    _listeler.emplace(*_veri);
+    _oynatici = std::make_unique<Oynatici>(kok().oynatici(OynaticiAyar::radyo()));
     _sonAcilis = _saat.simdi();
     _kur();
     // The highlight starts on the station played last, when "Tümü" still holds it.
-    if (!_ayar.sonRadyo.isEmpty())
-        _istIndeks = qMax(0, RadyoListesi::sira(_listeler.istasyonlar(0), _ayar.sonRadyo));
+    if (!_ayar->sonRadyo.isEmpty())
+        _istIndeks = qMax(0, RadyoListesi::sira(_listeler->istasyonlar(0), _ayar->sonRadyo));
 }
 
 RadyoEkran::~RadyoEkran()
 {
     _yenidenZamanlayici.iptal();
     // The player's events stop with it; queued ones addressed to this screen are dropped by Qt.
-    _oynatici->disconnect(this);
+    if (_oynatici)
+        _oynatici->disconnect(this);
     _oynatici.reset();
 }
 
 void RadyoEkran::_kur()
 {
     Oynatici *o = _oynatici.get();
-    o->sesAyarla(_ayar.radyoSes);
+    o->sesAyarla(_ayar->radyoSes);
     // libavformat reconnects by itself first (up to 5 s between tries); what it gives up on
     // reaches _koptu. These differ from the live screen's values on purpose.
     o->ozellikYaz(QStringLiteral("stream-lavf-o"),
@@ -98,14 +107,14 @@ void RadyoEkran::_kur()
 QVariantList RadyoEkran::kategoriler() const
 {
     QVariantList l;
-    for (const Kategori &k : _listeler.kategoriler())
+    for (const Kategori &k : _listeler->kategoriler())
         l.append(QVariant::fromValue(k));
     return l;
 }
 
 QList<Kanal> RadyoEkran::_liste() const
 {
-    return _listeler.istasyonlar(_katIndeks);
+    return _listeler->istasyonlar(_katIndeks);
 }
 
 QVariantList RadyoEkran::istasyonlar() const
@@ -139,16 +148,16 @@ QString RadyoEkran::durumYazisi() const
 
 double RadyoEkran::ses() const
 {
-    return _ayar.radyoSes;
+    return _ayar->radyoSes;
 }
 
 bool RadyoEkran::_tus(int tus)
 {
-    const bool radyoVar = _listeler.toplam() > 0;
+    const bool radyoVar = _listeler->toplam() > 0;
     switch (tus) {
     case Qt::Key_Escape:
     case Qt::Key_Backspace:
-        Gezgin::ortak().geri();
+        kok().gezgin.geri();
         return true;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -166,7 +175,7 @@ bool RadyoEkran::_tus(int tus)
             return true;
         const int adim = tus == Qt::Key_Down ? 1 : -1;
         if (_katOdakta) {
-            const int n = int(_listeler.kategoriler().size());
+            const int n = int(_listeler->kategoriler().size());
             _katIndeks = (_katIndeks + adim + n) % n;
             _istIndeks = 0;
             emit listeDegisti();
@@ -221,7 +230,7 @@ bool RadyoEkran::_tus(int tus)
 
 void RadyoEkran::katTikla(int i)
 {
-    if (i < 0 || i >= _listeler.kategoriler().size())
+    if (i < 0 || i >= _listeler->kategoriler().size())
         return;
     const bool yeniKat = i != _katIndeks;
     _katIndeks = i;
@@ -253,11 +262,11 @@ void RadyoEkran::_cal(const Kanal &istasyon, bool yeniden)
     _durumMesaji.clear();
     emit calmaDegisti();
 
-    _ayar.sonRadyo = istasyon.sid();
-    _ayar.kaydet();
+    _ayar->sonRadyo = istasyon.sid();
+    _ayar->kaydet();
 
     _sonAcilis = _saat.simdi();
-    const std::optional<Xtream> &istemci = _veri.istemci();
+    const std::optional<Xtream> &istemci = _veri->istemci();
     if (!istemci)
         return;
     // Radio is always MPEG-TS, whatever the live format setting says.
@@ -303,13 +312,13 @@ void RadyoEkran::_komsu(int delta)
 
 void RadyoEkran::_sesUygula()
 {
-    _oynatici->sesAyarla(_sessizMod ? 0 : _ayar.radyoSes);
+    _oynatici->sesAyarla(_sessizMod ? 0 : _ayar->radyoSes);
 }
 
 void RadyoEkran::_ses(double delta)
 {
-    _ayar.radyoSes = qBound(0.0, _ayar.radyoSes + delta, 100.0);
-    _ayar.kaydet();
+    _ayar->radyoSes = qBound(0.0, _ayar->radyoSes + delta, 100.0);
+    _ayar->kaydet();
     _sesUygula();
     emit sesDegisti();
 }
@@ -323,7 +332,7 @@ void RadyoEkran::_sessizDegis()
 
 void RadyoEkran::sesSurukle(double deger)
 {
-    _ayar.radyoSes = qBound(0.0, deger, 100.0);
+    _ayar->radyoSes = qBound(0.0, deger, 100.0);
     _sessizMod = false;
     _sesUygula();
     emit sesDegisti();
@@ -331,7 +340,7 @@ void RadyoEkran::sesSurukle(double deger)
 
 void RadyoEkran::sesBirak()
 {
-    _ayar.kaydet();
+    _ayar->kaydet();
 }
 
 double RadyoEkran::kaydirma(int indeks, double ust, double gorunen, double icerik)

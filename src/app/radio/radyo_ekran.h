@@ -55,9 +55,10 @@ public:
     // Rows of both columns, in pixels.
     static constexpr double satirYuksekligi = 50;
 
-    // The application's catalogue, settings and clock.
+    // Made by QML: the root comes from the engine (see KokNesnesi); the real clock.
     explicit RadyoEkran(QObject *parent = nullptr);
-    RadyoEkran(const Veri &veri, Ayar &ayar, Saat &saat, QObject *parent = nullptr);
+    // Made from C++: the root (catalogue and settings) and the clock.
+    RadyoEkran(Kok &kok, Saat &saat, QObject *parent = nullptr);
     ~RadyoEkran() override;
 
     QVariantList kategoriler() const;
@@ -67,7 +68,7 @@ public:
     int katIndeks() const { return _katIndeks; }
     int istIndeks() const { return _istIndeks; }
     bool katOdakta() const { return _katOdakta; }
-    int toplam() const { return int(_listeler.toplam()); }
+    int toplam() const { return int(_listeler->toplam()); }
     const std::optional<Kanal> &calan() const { return _calan; }
     QVariant calanDegeri() const;
     QString calanSid() const { return _calan ? _calan->sid() : QString(); }
@@ -112,6 +113,9 @@ signals:
     // After the next frame, scroll both columns to their highlighted rows (see kaydirma()).
     void kaydir();
 
+protected:
+    void kur() override;
+
 private:
     void _kur();
     void _koptu();
@@ -120,10 +124,10 @@ private:
     void _kaydir() { emit kaydir(); }
     void _secimDegisti() { emit secimDegisti(); }
 
-    const Veri &_veri;
-    Ayar &_ayar;
+    const Veri *_veri = nullptr;
+    Ayar *_ayar = nullptr;
     Saat &_saat;
-    RadyoListesi _listeler;
+    std::optional<RadyoListesi> _listeler;
     std::unique_ptr<Oynatici> _oynatici;
     Zamanlayici _yenidenZamanlayici;
     BaglantiPlani _plan;

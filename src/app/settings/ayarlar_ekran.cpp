@@ -1,4 +1,5 @@
 #include "ayarlar_ekran.h"
+#include "kok.h"
 
 #include "dil.h"
 #include "gezgin.h"
@@ -8,6 +9,16 @@
 
 AyarlarEkran::AyarlarEkran(QObject *parent)
     : Ekran(parent)
+{
+}
+
+AyarlarEkran::AyarlarEkran(Kok &kok, QObject *parent)
+    : AyarlarEkran(parent)
+{
+    kokuKur(kok);
+}
+
+void AyarlarEkran::kur()
 {
     connect(&Dil::ortak(), &Dil::surumChanged, this, &AyarlarEkran::sekmelerChanged);
 }
@@ -49,5 +60,5 @@ bool AyarlarEkran::_tus(int tus)
 
 void AyarlarEkran::kapat()
 {
-    Gezgin::ortak().geri();
+    kok().gezgin.geri();
 }

@@ -22,7 +22,10 @@ public:
     enum Sekme { Hesap, Kategoriler, Oynatici, Ebeveyn, Genel, Guncelle, SekmeSayisi };
     Q_ENUM(Sekme)
 
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit AyarlarEkran(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit AyarlarEkran(Kok &kok, QObject *parent = nullptr);
 
     int sekme() const { return _sekme; }
     int gosterilen() const;
@@ -38,6 +41,9 @@ public:
 signals:
     void sekmeChanged();
     void sekmelerChanged();
+
+protected:
+    void kur() override;
 
 private:
     int _sekme = 0;

@@ -1,4 +1,5 @@
 #include "ebeveyn_ayarlari.h"
+#include "kok.h"
 
 #include "ayar.h"
 #include "bildirim.h"
@@ -8,35 +9,45 @@
 #include <QPointer>
 
 EbeveynAyarlari::EbeveynAyarlari(QObject *parent)
-    : QObject(parent)
+    : KokNesnesi(parent)
 {
-    connect(&Ayar::ortak(), &Ayar::degisti, this, &EbeveynAyarlari::degisti);
+}
+
+EbeveynAyarlari::EbeveynAyarlari(Kok &kok, QObject *parent)
+    : EbeveynAyarlari(parent)
+{
+    kokuKur(kok);
+}
+
+void EbeveynAyarlari::kur()
+{
+    connect(&kok().ayar, &Ayar::degisti, this, &EbeveynAyarlari::degisti);
 }
 
 bool EbeveynAyarlari::sifreVar() const
 {
-    return Ayar::ortak().sifreVarMi();
+    return kok().ayar.sifreVarMi();
 }
 
 bool EbeveynAyarlari::yetiskin() const
 {
-    return Ayar::ortak().yetiskin;
+    return kok().ayar.yetiskin;
 }
 
 QCoro::Task<bool> EbeveynAyarlari::_eskiDogrula()
 {
-    Ayar &ayar = Ayar::ortak();
+    Ayar &ayar = kok().ayar;
     if (!ayar.sifreVarMi())
         co_return true;
     QPointer<EbeveynAyarlari> ben(this);
-    auto soru = SifreSor::sor(dil(QStringLiteral("Mevcut şifre")), false);
+    auto soru = kok().sifreKutusu.sor(dil(QStringLiteral("Mevcut şifre")), false);
     const std::optional<QString> giris = co_await std::move(soru);
     if (!giris)
         co_return false;
     if (ayar.sifreDogruMu(*giris))
         co_return true;
     if (ben)
-        bildir(dil(QStringLiteral("Şifre yanlış")));
+        kok().bildirim.bildir(dil(QStringLiteral("Şifre yanlış")));
     co_return false;
 }
 
@@ -62,12 +73,12 @@ QCoro::Task<> EbeveynAyarlari::_sifreBelirle()
     const bool dogru = co_await std::move(dogrula);
     if (!dogru || !ben)
         co_return;
-    auto soru = SifreSor::sor(dil(QStringLiteral("Yeni şifre (en az 4 hane)")), true);
+    auto soru = kok().sifreKutusu.sor(dil(QStringLiteral("Yeni şifre (en az 4 hane)")), true);
     const std::optional<QString> yeni = co_await std::move(soru);
     if (!yeni || !ben)
         co_return;
-    Ayar::ortak().sifreKoy(*yeni);
-    bildir(dil(QStringLiteral("Ayarlar şifresi kaydedildi")));
+    kok().ayar.sifreKoy(*yeni);
+    kok().bildirim.bildir(dil(QStringLiteral("Ayarlar şifresi kaydedildi")));
 }
 
 QCoro::Task<> EbeveynAyarlari::_sifreKaldir()
@@ -77,13 +88,13 @@ QCoro::Task<> EbeveynAyarlari::_sifreKaldir()
     const bool dogru = co_await std::move(dogrula);
     if (!dogru || !ben)
         co_return;
-    Ayar::ortak().sifreKaldir();
-    bildir(dil(QStringLiteral("Ayarlar şifresi kaldırıldı")));
+    kok().ayar.sifreKaldir();
+    kok().bildirim.bildir(dil(QStringLiteral("Ayarlar şifresi kaldırıldı")));
 }
 
 QCoro::Task<> EbeveynAyarlari::_yetiskin(bool acik)
 {
-    Ayar &ayar = Ayar::ortak();
+    Ayar &ayar = kok().ayar;
     if (acik && !ayar.yetiskin) {
         QPointer<EbeveynAyarlari> ben(this);
         auto dogrula = _eskiDogrula();

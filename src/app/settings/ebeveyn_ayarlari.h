@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kok_nesnesi.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -10,14 +12,17 @@
 // password (when one is set); switching it off and setting the first password do not. The
 // password is handed to the settings store, which keeps only its digest. A prompt answered after
 // the tab was closed changes nothing.
-class EbeveynAyarlari : public QObject
+class EbeveynAyarlari : public KokNesnesi
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool sifreVar READ sifreVar NOTIFY degisti)
     Q_PROPERTY(bool yetiskin READ yetiskin NOTIFY degisti)
 public:
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit EbeveynAyarlari(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit EbeveynAyarlari(Kok &kok, QObject *parent = nullptr);
 
     bool sifreVar() const;
     bool yetiskin() const;
@@ -35,6 +40,9 @@ public:
 
 signals:
     void degisti();
+
+protected:
+    void kur() override;
 
 private:
     QCoro::Task<> _sifreBelirle();

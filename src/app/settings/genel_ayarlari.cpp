@@ -1,4 +1,5 @@
 #include "genel_ayarlari.h"
+#include "kok.h"
 
 #include "ag_resim.h"
 #include "ayar.h"
@@ -10,10 +11,20 @@
 #include <QVariantMap>
 
 GenelAyarlari::GenelAyarlari(QObject *parent)
-    : QObject(parent)
+    : KokNesnesi(parent)
     , _acilis(Ayar::acilistaMi())
 {
-    connect(&Ayar::ortak(), &Ayar::degisti, this, &GenelAyarlari::degisti);
+}
+
+GenelAyarlari::GenelAyarlari(Kok &kok, QObject *parent)
+    : GenelAyarlari(parent)
+{
+    kokuKur(kok);
+}
+
+void GenelAyarlari::kur()
+{
+    connect(&kok().ayar, &Ayar::degisti, this, &GenelAyarlari::degisti);
     connect(&Dil::ortak(), &Dil::surumChanged, this, &GenelAyarlari::degisti);
 }
 
@@ -43,7 +54,7 @@ QVariantList GenelAyarlari::diller() const
         {QStringLiteral("fr"), QStringLiteral("Français")},
         {QStringLiteral("de"), QStringLiteral("Deutsch")},
     };
-    const QString secili = Ayar::ortak().arayuzDili;
+    const QString secili = kok().ayar.arayuzDili;
     QVariantList l;
     for (const auto &[deger, ad] : secenekler)
         l.append(QVariantMap{{QStringLiteral("deger"), deger},
@@ -56,16 +67,16 @@ void GenelAyarlari::dilSec(const QString &kod)
 {
     if (!kod.isEmpty() && !Dil::desteklenenler().contains(kod))
         return;
-    Ayar &ayar = Ayar::ortak();
+    Ayar &ayar = kok().ayar;
     ayar.arayuzDili = kod;
     ayar.kaydet();
     const QString once = Dil::ortak().kod();
     Dil::ortak().kur(kod);
     if (Dil::ortak().kod() == once)
         return; // the save above redrew the tab
-    Gezgin::ortak().bastanKur({
-        QVariantMap{{QStringLiteral("adres"), Gezgin::sayfa(QStringLiteral("shell/AnaEkranGorunum.qml"))}},
-        QVariantMap{{QStringLiteral("adres"), Gezgin::sayfa(QStringLiteral("settings/AyarlarGorunum.qml"))},
+    kok().gezgin.bastanKur({
+        QVariantMap{{QStringLiteral("adres"), Gezgin::adres(Gezgin::Sayfa::Ana)}},
+        QVariantMap{{QStringLiteral("adres"), Gezgin::adres(Gezgin::Sayfa::Ayarlar)},
                     {QStringLiteral("ozellikler"), QVariantMap{{QStringLiteral("sekme"), 4}}}},
     });
 }
@@ -76,13 +87,13 @@ void GenelAyarlari::acilisYaz(bool acik)
     _acilis = Ayar::acilistaMi();
     emit degisti();
     if (!yazildi)
-        bildir(dil(QStringLiteral("Ayar yazılamadı")));
+        kok().bildirim.bildir(dil(QStringLiteral("Ayar yazılamadı")));
 }
 
 void GenelAyarlari::onbellekTemizle()
 {
-    AgResim::ortak().bosalt();
-    bildir(dil(QStringLiteral("Önbellek temizlendi")));
+    kok().resimler.bosalt();
+    kok().bildirim.bildir(dil(QStringLiteral("Önbellek temizlendi")));
 }
 
 void GenelAyarlari::duzenSifirla()
@@ -101,6 +112,6 @@ void GenelAyarlari::onayCevap(bool evet)
     emit onayAcikChanged();
     if (!evet)
         return;
-    Duzen::ortak().hepsiniSifirla();
-    bildir(dil(QStringLiteral("Düzen sıfırlandı")));
+    kok().duzen.hepsiniSifirla();
+    kok().bildirim.bildir(dil(QStringLiteral("Düzen sıfırlandı")));
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kok_nesnesi.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The general tab: interface language, start with the system, clearing the image cache and
 // resetting the whole list layout (after a confirmation).
-class GenelAyarlari : public QObject
+class GenelAyarlari : public KokNesnesi
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +21,10 @@ class GenelAyarlari : public QObject
     // The layout-reset confirmation is shown.
     Q_PROPERTY(bool onayAcik READ onayAcik NOTIFY onayAcikChanged)
 public:
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit GenelAyarlari(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit GenelAyarlari(Kok &kok, QObject *parent = nullptr);
 
     QString dilEtiketi() const;
     QVariantList diller() const;
@@ -42,6 +47,9 @@ public:
 signals:
     void degisti();
     void onayAcikChanged();
+
+protected:
+    void kur() override;
 
 private:
     bool _acilis = false;

@@ -1,6 +1,6 @@
 #include "hesap_ayarlari.h"
+#include "kok.h"
 
-#include "acilis.h"
 #include "dil.h"
 #include "gezgin.h"
 #include "json_cevir.h"
@@ -11,21 +11,31 @@ const QString yok = QStringLiteral("\u2014");
 }
 
 HesapAyarlari::HesapAyarlari(QObject *parent)
-    : QObject(parent)
+    : KokNesnesi(parent)
 {
-    connect(&Veri::ortak(), &Veri::degisti, this, &HesapAyarlari::degisti);
+}
+
+HesapAyarlari::HesapAyarlari(Kok &kok, QObject *parent)
+    : HesapAyarlari(parent)
+{
+    kokuKur(kok);
+}
+
+void HesapAyarlari::kur()
+{
+    connect(&kok().veri, &Veri::degisti, this, &HesapAyarlari::degisti);
     connect(&Dil::ortak(), &Dil::surumChanged, this, &HesapAyarlari::degisti);
 }
 
 QString HesapAyarlari::hesapIsmi() const
 {
-    const QString ad = Cevir::metin(Veri::ortak().hesap().value(QStringLiteral("username")));
+    const QString ad = Cevir::metin(kok().veri.hesap().value(QStringLiteral("username")));
     return ad.isEmpty() ? yok : ad;
 }
 
 QString HesapAyarlari::bitisTarihi() const
 {
-    QString satir = Veri::ortak().bitis().section(QLatin1Char('\n'), 0, 0);
+    QString satir = kok().veri.bitis().section(QLatin1Char('\n'), 0, 0);
     const QString onek = dil(QStringLiteral("Bitiş: "));
     if (const qsizetype i = satir.indexOf(onek); i >= 0)
         satir.remove(i, onek.size());
@@ -34,7 +44,7 @@ QString HesapAyarlari::bitisTarihi() const
 
 QString HesapAyarlari::deneme() const
 {
-    const bool deneme = Cevir::metin(Veri::ortak().hesap().value(QStringLiteral("is_trial"))) == QLatin1String("1");
+    const bool deneme = Cevir::metin(kok().veri.hesap().value(QStringLiteral("is_trial"))) == QLatin1String("1");
     return dil(deneme ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
 }
 
@@ -50,6 +60,8 @@ QString HesapAyarlari::versiyon() const
 
 void HesapAyarlari::hesapDegistir()
 {
-    Acilis::hesapDegistirIste();
-    Gezgin::ortak().degistir(Gezgin::sayfa(QStringLiteral("shell/AcilisGorunum.qml")));
+    // The splash opens the account form at once, filled with the account in use; a dismissed
+    // form carries on with it.
+    kok().hesaplar.degisimIste();
+    kok().gezgin.degistir(Gezgin::Sayfa::Acilis);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kok_nesnesi.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 // The account tab: membership information from the catalogue's account record, the program's
 // version, and the way to another source account through the splash's account form.
-class HesapAyarlari : public QObject
+class HesapAyarlari : public KokNesnesi
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +21,10 @@ class HesapAyarlari : public QObject
     // The platform and version, for example "windows 1.8.0".
     Q_PROPERTY(QString versiyon READ versiyon CONSTANT)
 public:
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit HesapAyarlari(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit HesapAyarlari(Kok &kok, QObject *parent = nullptr);
 
     QString hesapIsmi() const;
     QString bitisTarihi() const;
@@ -33,4 +38,7 @@ public:
 
 signals:
     void degisti();
+
+protected:
+    void kur() override;
 };

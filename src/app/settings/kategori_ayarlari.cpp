@@ -1,4 +1,5 @@
 #include "kategori_ayarlari.h"
+#include "kok.h"
 
 #include "bildirim.h"
 #include "dil.h"
@@ -10,25 +11,35 @@
 namespace {
 
 // The tab's list, built anew for every use.
-QList<Kategori> liste()
+QList<Kategori> liste(const Kok &kok)
 {
-    return Duzen::ortak().kategoriler(Veri::ortak().tvKategoriler(), true);
+    return kok.duzen.kategoriler(kok.veri.tvKategoriler(), true);
 }
 
 } // namespace
 
 KategoriAyarlari::KategoriAyarlari(QObject *parent)
-    : QObject(parent)
+    : KokNesnesi(parent)
 {
-    connect(&Duzen::ortak(), &Duzen::degisti, this, &KategoriAyarlari::degisti);
-    connect(&Veri::ortak(), &Veri::degisti, this, &KategoriAyarlari::degisti);
+}
+
+KategoriAyarlari::KategoriAyarlari(Kok &kok, QObject *parent)
+    : KategoriAyarlari(parent)
+{
+    kokuKur(kok);
+}
+
+void KategoriAyarlari::kur()
+{
+    connect(&kok().duzen, &Duzen::degisti, this, &KategoriAyarlari::degisti);
+    connect(&kok().veri, &Veri::degisti, this, &KategoriAyarlari::degisti);
     connect(&Dil::ortak(), &Dil::surumChanged, this, &KategoriAyarlari::degisti);
 }
 
 QVariantList KategoriAyarlari::satirlar() const
 {
-    const Duzen &duzen = Duzen::ortak();
-    const QList<Kategori> l = liste();
+    const Duzen &duzen = kok().duzen;
+    const QList<Kategori> l = liste(kok());
     QVariantList satirlar;
     satirlar.reserve(l.size());
     for (qsizetype i = 0; i < l.size(); ++i) {
@@ -48,31 +59,31 @@ QVariantList KategoriAyarlari::satirlar() const
 
 void KategoriAyarlari::degis(int sira)
 {
-    const QList<Kategori> l = liste();
+    const QList<Kategori> l = liste(kok());
     if (sira < 0 || sira >= l.size())
         return;
     if (l[sira].id == Duzen::favId) {
-        bildir(dil(QStringLiteral("Favoriler gizlenemez")));
+        kok().bildirim.bildir(dil(QStringLiteral("Favoriler gizlenemez")));
         return;
     }
-    Duzen::ortak().katGizleDegis(l[sira].id);
+    kok().duzen.katGizleDegis(l[sira].id);
 }
 
 void KategoriAyarlari::tasi(int sira, int adim)
 {
-    Duzen::ortak().katTasi(liste(), sira, qsizetype(sira) + adim);
+    kok().duzen.katTasi(liste(kok()), sira, qsizetype(sira) + adim);
 }
 
 void KategoriAyarlari::surukle(int eski, int yeni)
 {
-    const QList<Kategori> l = liste();
+    const QList<Kategori> l = liste(kok());
     yeni = std::clamp(yeni, 0, int(l.size()));
     // The layout counts the target after the row is taken out.
-    Duzen::ortak().katTasi(l, eski, eski < yeni ? yeni - 1 : yeni);
+    kok().duzen.katTasi(l, eski, eski < yeni ? yeni - 1 : yeni);
 }
 
 void KategoriAyarlari::sifirla()
 {
-    Duzen::ortak().katSifirla();
-    bildir(dil(QStringLiteral("Sıfırlandı")));
+    kok().duzen.katSifirla();
+    kok().bildirim.bildir(dil(QStringLiteral("Sıfırlandı")));
 }

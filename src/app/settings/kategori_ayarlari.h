@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kok_nesnesi.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -8,7 +10,7 @@
 // with Favoriler, Tümü and (while something was watched) Son İzlenenler. A row is shown or hidden
 // by a click, moved by ▲ ▼ or by dragging its handle; "Sıfırla" returns to the server's order
 // with every category shown. Every change is stored in the layout at once; the tab keeps nothing.
-class KategoriAyarlari : public QObject
+class KategoriAyarlari : public KokNesnesi
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +18,10 @@ class KategoriAyarlari : public QObject
     // whether it is hidden, and whether ▲ / ▼ can move it.
     Q_PROPERTY(QVariantList satirlar READ satirlar NOTIFY degisti)
 public:
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit KategoriAyarlari(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit KategoriAyarlari(Kok &kok, QObject *parent = nullptr);
 
     QVariantList satirlar() const;
 
@@ -31,4 +36,7 @@ public:
 
 signals:
     void degisti();
+
+protected:
+    void kur() override;
 };

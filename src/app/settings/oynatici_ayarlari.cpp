@@ -1,4 +1,5 @@
 #include "oynatici_ayarlari.h"
+#include "kok.h"
 
 #include "ayar.h"
 #include "dil.h"
@@ -46,58 +47,68 @@ bool sunuluyor(const Secenek (&secenekler)[N], const QVariant &deger)
 } // namespace
 
 OynaticiAyarlari::OynaticiAyarlari(QObject *parent)
-    : QObject(parent)
+    : KokNesnesi(parent)
 {
-    connect(&Ayar::ortak(), &Ayar::degisti, this, &OynaticiAyarlari::degisti);
+}
+
+OynaticiAyarlari::OynaticiAyarlari(Kok &kok, QObject *parent)
+    : OynaticiAyarlari(parent)
+{
+    kokuKur(kok);
+}
+
+void OynaticiAyarlari::kur()
+{
+    connect(&kok().ayar, &Ayar::degisti, this, &OynaticiAyarlari::degisti);
     connect(&Dil::ortak(), &Dil::surumChanged, this, &OynaticiAyarlari::degisti);
 }
 
 QVariantList OynaticiAyarlari::bicimler() const
 {
-    return cipler(bicimSecenekleri, Ayar::ortak().bicim);
+    return cipler(bicimSecenekleri, kok().ayar.bicim);
 }
 
 QVariantList OynaticiAyarlari::oranlar() const
 {
-    return cipler(oranSecenekleri, Ayar::ortak().oran);
+    return cipler(oranSecenekleri, kok().ayar.oran);
 }
 
 QVariantList OynaticiAyarlari::tamponlar() const
 {
-    return cipler(tamponSecenekleri, Ayar::ortak().tampon);
+    return cipler(tamponSecenekleri, kok().ayar.tampon);
 }
 
 bool OynaticiAyarlari::donanim() const
 {
-    return Ayar::ortak().donanim;
+    return kok().ayar.donanim;
 }
 
 void OynaticiAyarlari::bicimSec(const QString &bicim)
 {
     if (!sunuluyor(bicimSecenekleri, bicim))
         return;
-    Ayar::ortak().bicim = bicim;
-    Ayar::ortak().kaydet();
+    kok().ayar.bicim = bicim;
+    kok().ayar.kaydet();
 }
 
 void OynaticiAyarlari::oranSec(const QString &oran)
 {
     if (!sunuluyor(oranSecenekleri, oran))
         return;
-    Ayar::ortak().oran = oran;
-    Ayar::ortak().kaydet();
+    kok().ayar.oran = oran;
+    kok().ayar.kaydet();
 }
 
 void OynaticiAyarlari::tamponSec(int mib)
 {
     if (!sunuluyor(tamponSecenekleri, mib))
         return;
-    Ayar::ortak().tampon = mib;
-    Ayar::ortak().kaydet();
+    kok().ayar.tampon = mib;
+    kok().ayar.kaydet();
 }
 
 void OynaticiAyarlari::donanimYaz(bool acik)
 {
-    Ayar::ortak().donanim = acik;
-    Ayar::ortak().kaydet();
+    kok().ayar.donanim = acik;
+    kok().ayar.kaydet();
 }

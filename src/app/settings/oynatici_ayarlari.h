@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kok_nesnesi.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The player tab: live stream format, picture fit, buffer level and hardware decoding. A choice
 // is stored and saved at once and applies to the next player opened.
-class OynaticiAyarlari : public QObject
+class OynaticiAyarlari : public KokNesnesi
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +18,10 @@ class OynaticiAyarlari : public QObject
     Q_PROPERTY(QVariantList tamponlar READ tamponlar NOTIFY degisti)
     Q_PROPERTY(bool donanim READ donanim NOTIFY degisti)
 public:
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit OynaticiAyarlari(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit OynaticiAyarlari(Kok &kok, QObject *parent = nullptr);
 
     QVariantList bicimler() const;
     QVariantList oranlar() const;
@@ -32,4 +37,7 @@ public:
 
 signals:
     void degisti();
+
+protected:
+    void kur() override;
 };

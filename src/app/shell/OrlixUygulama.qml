@@ -74,7 +74,7 @@ T.Control {
         Loader {
             id: sifreSor
             active: false
-            source: "../settings/SifreSorKutusu.qml"
+            source: "../ui/SifreSorKutusu.qml"
         }
         Connections {
             target: SifreKutusu

@@ -1,4 +1,5 @@
 #include "acilis.h"
+#include "kok.h"
 
 #include "adres_gizle.h"
 #include "bildirim.h"
@@ -18,9 +19,15 @@
 Q_LOGGING_CATEGORY(lcAcilis, "velmora.splash")
 
 Acilis::Acilis(QObject *parent)
-    : QObject(parent)
+    : KokNesnesi(parent)
     , _durumYazisi(dil(QStringLiteral("Bağlanılıyor…")))
 {
+}
+
+Acilis::Acilis(Kok &kok, QObject *parent)
+    : Acilis(parent)
+{
+    kokuKur(kok);
 }
 
 void Acilis::setDenemeAraligi(int ms)
@@ -44,7 +51,7 @@ void Acilis::_dene()
 
 void Acilis::_guncelle()
 {
-    GuncellemeHizmeti::ortak().guncellemePenceresi();
+    kok().guncellemeHizmeti.guncellemePenceresi();
 }
 
 void Acilis::_durum(const QString &yazi)
@@ -98,7 +105,7 @@ QCoro::Task<> Acilis::_deneme(bool otomatik)
         _mesgul = false;
         emit degisti();
         emit tamamlandi();
-        Gezgin::ortak().degistir(Gezgin::sayfa(QStringLiteral("shell/AnaEkranGorunum.qml")));
+        kok().gezgin.degistir(Gezgin::Sayfa::Ana);
         co_return;
     case Yukleme::Tur::Reddedildi:
         // Asking again with the same user name and password every 15 seconds gets accounts (or
@@ -106,7 +113,7 @@ QCoro::Task<> Acilis::_deneme(bool otomatik)
         // an account entered there is tried.
         qCInfo(lcAcilis) << "the server refused the account";
         _reddedilen = hesap;
-        HesapKaynagi::ortak().oturumKur(std::nullopt);
+        kok().hesaplar.oturumKur(std::nullopt);
         _mesgul = false;
         _deneme(false);
         co_return;
@@ -123,14 +130,14 @@ QCoro::Task<> Acilis::_deneme(bool otomatik)
 QCoro::Task<Acilis::Yukleme> Acilis::_yukle(KaynakHesap hesap)
 {
     QPointer<Acilis> ben(this);
-    auto denetim = Hesap::denetle(hesap);
+    auto denetim = Hesap::denetle(hesap, kok().depo, kok().izleme, kok().duzen, kok().ayar);
     const bool saklandi = co_await std::move(denetim);
     if (!saklandi)
         co_return Yukleme{Yukleme::Tur::Hata, dil(QStringLiteral("Cihazdaki kayıt yazılamadı"))};
     if (!ben)
         co_return Yukleme{Yukleme::Tur::Hata, {}};
     Iz::yaz(QStringLiteral("account-checked"));
-    auto katalog = Veri::ortak().yukle(hesap);
+    auto katalog = kok().veri.yukle(hesap);
     const std::optional<IcerikHatasi> hata = co_await std::move(katalog);
     if (!hata)
         co_return Yukleme{};
@@ -145,31 +152,18 @@ QCoro::Task<Acilis::Yukleme> Acilis::_yukle(KaynakHesap hesap)
     }
 }
 
-namespace {
-bool &hesapDegisimi()
-{
-    static bool iste = false;
-    return iste;
-}
-} // namespace
-
-void Acilis::hesapDegistirIste()
-{
-    hesapDegisimi() = true;
-}
-
 QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
 {
-    HesapKaynagi &kaynak = HesapKaynagi::ortak();
+    HesapKaynagi &kaynak = kok().hesaplar;
     QPointer<Acilis> ben(this);
     // A change asked for from the settings opens the form filled with the account in use.
-    const bool degisim = std::exchange(hesapDegisimi(), false);
+    const bool degisim = kaynak.degisimAl();
     const std::optional<KaynakHesap> kullanilan = degisim ? kaynak.oturum() : std::nullopt;
     // After a refusal only the form gives the next account.
     if (!_reddedilen && !degisim) {
         if (const std::optional<KaynakHesap> oturum = kaynak.oturum())
             co_return Kaynak{oturum, {}};
-        auto kayitli = HesapKaynagi::kayitli();
+        auto kayitli = kaynak.kayitli();
         const std::optional<KaynakHesap> saklanan = co_await std::move(kayitli);
         if (!ben)
             co_return Kaynak{};
@@ -188,7 +182,7 @@ QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
 
     // Prefilled with the refused account, else the account in use or the stored server and user name.
     const std::optional<KaynakHesap> bilgi =
-        _reddedilen ? _reddedilen : (kullanilan ? kullanilan : HesapKaynagi::kayitliBilgi());
+        _reddedilen ? _reddedilen : (kullanilan ? kullanilan : kaynak.kayitliBilgi());
     _formSunucu = bilgi ? bilgi->sunucu : QString();
     _formKullanici = bilgi ? bilgi->kullanici : QString();
     _formHesabi.reset();
@@ -210,12 +204,12 @@ QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
     }
     _formReddedildi = false;
     const KaynakHesap hesap = *std::exchange(_formHesabi, std::nullopt);
-    auto saklama = HesapKaynagi::kaydet(hesap);
+    auto saklama = kaynak.kaydet(hesap);
     const bool saklandi = co_await std::move(saklama);
     if (!ben)
         co_return Kaynak{};
     if (!saklandi)
-        bildir(dil(QStringLiteral("Hesap bu cihazda hatırlanamadı; yalnızca bu oturumda kullanılacak.")));
+        kok().bildirim.bildir(dil(QStringLiteral("Hesap bu cihazda hatırlanamadı; yalnızca bu oturumda kullanılacak.")));
     kaynak.oturumKur(hesap);
     co_return Kaynak{hesap, {}};
 }
@@ -226,7 +220,7 @@ void Acilis::hesapGir(const QString &sunucu, const QString &kullanici, const QSt
         return;
     const QString adres = HesapKaynagi::adresDuzelt(sunucu);
     if (adres.isEmpty() || kullanici.trimmed().isEmpty()) {
-        bildir(dil(QStringLiteral("Sunucu adresi ve kullanıcı adı gerekli.")));
+        kok().bildirim.bildir(dil(QStringLiteral("Sunucu adresi ve kullanıcı adı gerekli.")));
         return;
     }
     _formHesabi = KaynakHesap{adres, kullanici.trimmed(), sifre};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kaynak_hesap.h"
+#include "kok_nesnesi.h"
 #include "saat_zamanlayici.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@
 // every 15 seconds, or at once with YENİLE. A server that refuses the user name or password is not
 // asked again with the same account: the form opens instead. Only the newest attempt may change
 // the screen.
-class Acilis : public QObject
+class Acilis : public KokNesnesi
 {
     Q_OBJECT
     QML_ELEMENT
@@ -30,7 +31,10 @@ class Acilis : public QObject
     // The wait before an automatic retry in ms (15 000). Tests shorten it.
     Q_PROPERTY(int denemeAraligi READ denemeAraligi WRITE setDenemeAraligi NOTIFY denemeAraligiChanged)
 public:
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit Acilis(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit Acilis(Kok &kok, QObject *parent = nullptr);
 
     QString durumYazisi() const { return _durumYazisi; }
     bool mesgul() const { return _mesgul; }
@@ -51,11 +55,6 @@ public:
     // The account form's answers.
     Q_INVOKABLE void hesapGir(const QString &sunucu, const QString &kullanici, const QString &sifre);
     Q_INVOKABLE void formuKapat();
-
-    // Asks the next attempt to open the account form at once, filled with the account in use, so
-    // the user can change it (the settings' account tab). A dismissed form carries on with the
-    // account in use.
-    static void hesapDegistirIste();
 
 signals:
     void degisti();

@@ -1,4 +1,5 @@
 #include "ana_ekran.h"
+#include "kok.h"
 
 #include "ayarlar_ac.h"
 #include "bildirim.h"
@@ -24,9 +25,9 @@
 
 namespace {
 
-// The views of the screens the menu opens, in the application's module.
-const char *const sayfalar[] = {"live/CanliEkranGorunum.qml", "vod/IcerikEkranGorunum.qml",
-                                "vod/IcerikEkranGorunum.qml", "radio/RadyoEkranGorunum.qml"};
+// The pages the menu opens.
+const Gezgin::Sayfa sayfalar[] = {Gezgin::Sayfa::Canli, Gezgin::Sayfa::Icerik, Gezgin::Sayfa::Icerik,
+                                  Gezgin::Sayfa::Radyo};
 
 QVariantList afisler(const QList<Afis> &liste)
 {
@@ -40,9 +41,19 @@ QVariantList afisler(const QList<Afis> &liste)
 } // namespace
 
 AnaEkran::AnaEkran(QObject *parent)
-    : QObject(parent)
+    : KokNesnesi(parent)
 {
-    connect(&Gezgin::ortak(), &Gezgin::sayfaKapandi, this, &AnaEkran::yenile);
+}
+
+AnaEkran::AnaEkran(Kok &kok, QObject *parent)
+    : AnaEkran(parent)
+{
+    kokuKur(kok);
+}
+
+void AnaEkran::kur()
+{
+    connect(&kok().gezgin, &Gezgin::sayfaKapandi, this, &AnaEkran::yenile);
     connect(&Dil::ortak(), &Dil::surumChanged, this, &AnaEkran::yenile);
     yenile();
 }
@@ -65,7 +76,7 @@ void AnaEkran::ac()
     Iz::yaz(QStringLiteral("home-created"));
     yenile();
     _guncellemeZamani.baslat(std::chrono::seconds(3), [this] {
-        GuncellemeHizmeti::ortak().otomatikGuncellemeDenetle(QPointer<QObject>(this));
+        kok().guncellemeHizmeti.otomatikGuncellemeDenetle(QPointer<QObject>(this));
     });
 }
 
@@ -139,16 +150,16 @@ void AnaEkran::calistir(int i)
     switch (i) {
     case Kanallar:
     case Radyo:
-        _ac(QString::fromLatin1(sayfalar[i]));
+        _ac(sayfalar[i]);
         break;
     case Ayarlar:
         _ayarlar();
         break;
     case Filmler:
-        _ac(QString::fromLatin1(sayfalar[i]), {{QStringLiteral("tur"), QStringLiteral("film")}});
+        _ac(sayfalar[i], {{QStringLiteral("tur"), QStringLiteral("film")}});
         break;
     case Diziler:
-        _ac(QString::fromLatin1(sayfalar[i]), {{QStringLiteral("tur"), QStringLiteral("dizi")}});
+        _ac(sayfalar[i], {{QStringLiteral("tur"), QStringLiteral("dizi")}});
         break;
     case Cikis:
         _cikis();
@@ -156,19 +167,19 @@ void AnaEkran::calistir(int i)
     }
 }
 
-void AnaEkran::_ac(const QString &yol, const QVariantMap &ozellikler)
+void AnaEkran::_ac(Gezgin::Sayfa sayfa, const QVariantMap &ozellikler)
 {
-    if (!Gezgin::varMi(yol)) {
-        bildir(dil(QStringLiteral("Bu bölüm henüz hazır değil.")));
+    if (!Gezgin::varMi(sayfa)) {
+        kok().bildirim.bildir(dil(QStringLiteral("Bu bölüm henüz hazır değil.")));
         return;
     }
-    Gezgin::ortak().ac(Gezgin::sayfa(yol), ozellikler);
+    kok().gezgin.ac(sayfa, ozellikler);
 }
 
 QCoro::Task<> AnaEkran::_ayarlar()
 {
     QPointer<AnaEkran> ben(this);
-    auto ayarlar = ayarlarAc(this, 0);
+    auto ayarlar = ayarlarAc(kok(), this, 0);
     co_await std::move(ayarlar);
     if (ben)
         yenile();
@@ -176,7 +187,7 @@ QCoro::Task<> AnaEkran::_ayarlar()
 
 void AnaEkran::kanalAc(const QString &sid)
 {
-    _ac(QString::fromLatin1(sayfalar[Kanallar]),
+    _ac(sayfalar[Kanallar],
         {{QStringLiteral("ilkKanal"), sid}, {QStringLiteral("ilkKategori"), Duzen::sonId}});
 }
 
@@ -187,7 +198,7 @@ void AnaEkran::afisAc(const QVariant &afis)
                           ? afis.metaType().metaObject()->property(afis.metaType().metaObject()->indexOfProperty("dizi"))
                                 .readOnGadget(afis.constData()).toBool()
                           : afis.toMap().value(QStringLiteral("dizi")).toBool();
-    _ac(dizi ? QStringLiteral("vod/DiziDetayGorunum.qml") : QStringLiteral("vod/FilmDetayGorunum.qml"),
+    _ac(dizi ? Gezgin::Sayfa::DiziDetay : Gezgin::Sayfa::FilmDetay,
         {{QStringLiteral("afis"), afis}});
 }
 
@@ -206,14 +217,14 @@ void AnaEkran::cikisCevap(bool evet)
     _cikisAcik = false;
     emit cikisAcikChanged();
     if (evet)
-        Pencere::ortak().kapat();
+        kok().pencere.kapat();
 }
 
 void AnaEkran::yenile()
 {
-    const Veri &veri = Veri::ortak();
+    const Veri &veri = kok().veri;
     _sonKanallar.clear();
-    for (const QString &sid : Duzen::ortak().son()) {
+    for (const QString &sid : kok().duzen.son()) {
         const std::optional<Kanal> kanal = veri.kanal(sid);
         if (kanal && !veri.yetiskinKanal(*kanal))
             _sonKanallar.append(QVariant::fromValue(*kanal));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gezgin.h"
+#include "kok_nesnesi.h"
 #include "saat_zamanlayici.h"
 
 #include <QObject>
@@ -14,7 +16,7 @@ class QQuickItem;
 // The home screen: the six-entry menu (arrows, Enter, Escape, mouse), the account's expiry and
 // three strips (recent channels, newest films, newest series). It stays at the bottom of the
 // navigator and redraws whenever a page above it is closed.
-class AnaEkran : public QObject
+class AnaEkran : public KokNesnesi
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +34,10 @@ public:
     enum Oge { Kanallar, Filmler, Diziler, Radyo, Ayarlar, Cikis, OgeSayisi };
     Q_ENUM(Oge)
 
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit AnaEkran(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit AnaEkran(Kok &kok, QObject *parent = nullptr);
 
     int secim() const { return _secim; }
     QVariantList menu() const;
@@ -68,8 +73,11 @@ signals:
     void yenilendi();
     void cikisAcikChanged();
 
+protected:
+    void kur() override;
+
 private:
-    void _ac(const QString &yol, const QVariantMap &ozellikler = {});
+    void _ac(Gezgin::Sayfa sayfa, const QVariantMap &ozellikler = {});
     // The settings (asking for their password when one is set); the strips are read again after.
     QCoro::Task<> _ayarlar();
 

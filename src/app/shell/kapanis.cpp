@@ -5,9 +5,10 @@
 
 #include <QPointer>
 
-Kapanis::Kapanis(PencereHizmeti &pencere, QObject *parent)
+Kapanis::Kapanis(PencereHizmeti &pencere, Mesajlar &mesajlar, QObject *parent)
     : QObject(parent)
     , _pencere(pencere)
+    , _mesajlar(mesajlar)
 {
     connect(&_pencere, &PencereHizmeti::kapatmaIstendi, this, [this] { onWindowClose(); });
 }
@@ -18,7 +19,7 @@ QCoro::Task<> Kapanis::onWindowClose()
         co_return;
     _kapaniyor = true;
     QPointer<PencereHizmeti> pencere(&_pencere);
-    auto cikis = Mesajlar::ortak().cikis();
+    auto cikis = _mesajlar.cikis();
     co_await std::move(cikis);
     if (!pencere)
         co_return;

@@ -4,6 +4,7 @@
 
 #include <qcorotask.h>
 
+class Mesajlar;
 class PencereHizmeti;
 
 // The close guard: turns the native close request into an orderly shutdown, run at most once.
@@ -11,7 +12,8 @@ class Kapanis : public QObject
 {
     Q_OBJECT
 public:
-    explicit Kapanis(PencereHizmeti &pencere, QObject *parent = nullptr);
+    // `mesajlar` sends the panel exit notice.
+    Kapanis(PencereHizmeti &pencere, Mesajlar &mesajlar, QObject *parent = nullptr);
 
     bool kapaniyor() const { return _kapaniyor; }
 
@@ -21,5 +23,6 @@ public:
 
 private:
     PencereHizmeti &_pencere;
+    Mesajlar &_mesajlar;
     bool _kapaniyor = false;
 };

@@ -1,23 +1,13 @@
 #include "uygulama.h"
 
-#include "ag_resim.h"
 #include "arka_plan.h"
-#include "ayar.h"
-#include "cihaz_kimligi.h"
-#include "duzen.h"
-#include "gezgin.h"
 #include "gezgin_diyalog.h"
-#include "guncelleme_hizmeti.h"
-#include "hesap_kaynagi.h"
 #include "iz.h"
-#include "izleme.h"
 #include "kapanis.h"
-#include "mesajlar.h"
-#include "pencere.h"
+#include "kok.h"
 #include "pencere_hizmeti.h"
 #include "takilma_olcer.h"
 #include "tema.h"
-#include "veri.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -35,31 +25,42 @@ Q_LOGGING_CATEGORY(lcUygulama, "velmora.shell")
 namespace Uygulama {
 
 namespace {
-bool onHazirlikYapildi = false;
-// The catalogue of an account given on the command line was asked for before the window.
-bool katalogOnceIstendi = false;
 // How long the window may wait for home when the catalogue was asked for before it (see main).
 constexpr int evBeklemesiMs = 150;
 } // namespace
 
-void onHazirlik(const QStringList &argumanlar)
+QString argumanDegeri(const QStringList &argumanlar, const QString &ad)
 {
-    if (std::exchange(onHazirlikYapildi, true))
-        return;
-    // Lowered once the window has drawn its first frame (see main).
-    ArkaPlan::dusurmeyiErtele();
-    HesapKaynagi::ortak().oturumKur(HesapKaynagi::argumanlardan(argumanlar));
-    // An account given on the command line: its catalogue is asked for now, while the window and
-    // the splash are made; the splash's first attempt takes the answers.
-    if (const std::optional<KaynakHesap> hesap = HesapKaynagi::ortak().oturum()) {
-        Veri::ortak().onYukle(*hesap);
-        katalogOnceIstendi = true;
+    const QString uzun = QStringLiteral("--") + ad;
+    for (int i = 0; i < argumanlar.size(); ++i) {
+        const QString &a = argumanlar.at(i);
+        if (a == uzun && i + 1 < argumanlar.size())
+            return argumanlar.at(i + 1);
+        if (a.startsWith(uzun + QLatin1Char('=')))
+            return a.mid(uzun.size() + 1);
     }
+    return {};
 }
 
-QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
+bool onHazirlik(Kok &kok, const QStringList &argumanlar)
 {
-    onHazirlik(args);
+    // Lowered once the window has drawn its first frame (see main).
+    ArkaPlan::dusurmeyiErtele();
+    // Whole-window tests and benches run without a sound device.
+    if (const QString ao = argumanDegeri(argumanlar, QStringLiteral("ao")); !ao.isEmpty())
+        kok.sesCikisiKur(ao);
+    kok.hesaplar.oturumKur(HesapKaynagi::argumanlardan(argumanlar));
+    // An account given on the command line: its catalogue is asked for now, while the window and
+    // the splash are made; the splash's first attempt takes the answers.
+    if (const std::optional<KaynakHesap> hesap = kok.hesaplar.oturum()) {
+        kok.veri.onYukle(*hesap);
+        return true;
+    }
+    return false;
+}
+
+QCoro::Task<> main(Kok &kok, PencereHizmeti &pencere, bool katalogOnceIstendi)
+{
 
     // libmpv parses numbers with the C locale; Qt sets the user's locale when the application
     // object is made (a Turkish locale writes 1,5), so put it back before any player exists.
@@ -79,25 +80,17 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
             TakilmaOlcer::baslat();
         });
 
-    Pencere::ortak().bagla(&pencere);
+    kok.pencere.bagla(&pencere);
     Tema::yaziKur();
     QGuiApplication::setFont(QFont(QStringLiteral("Orlix")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     if (QQuickView *v = pencere.pencere())
-        AgResim::kur(v->engine());
+        kok.motoraBagla(v->engine());
     Iz::yaz(QStringLiteral("fonts-style-images"));
 
-    // The device identity and the three stores are prepared together (each task starts at once);
-    // none of them can fail. The settings load ends by setting the interface language, so no view
-    // starts before it.
-    auto kimlik = CihazKimligi::ortak().hazirla();
-    auto duzen = Duzen::ortak().yukle();
-    auto izleme = Izleme::ortak().yukle();
-    auto ayar = Ayar::ortak().yukle();
-    co_await std::move(kimlik);
-    co_await std::move(duzen);
-    co_await std::move(izleme);
-    co_await std::move(ayar);
+    // The settings load ends by setting the interface language, so no view starts before it.
+    auto depolar = kok.yukle();
+    co_await std::move(depolar);
     Iz::yaz(QStringLiteral("stores"));
 
     PencereHizmeti::Secenekler secenek;
@@ -106,7 +99,7 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     // drawn under the pages, and so none under a playing picture either.
     secenek.arkaPlan = Tema::ortak().sayfa;
     pencere.kapatmayiEngelle(true);
-    new Kapanis(pencere, &pencere);
+    new Kapanis(pencere, kok.mesajlar, &pencere);
 
     pencere.uygula(secenek);
     if (!pencere.icerikKur(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/shell/OrlixUygulama.qml"))))
@@ -130,15 +123,16 @@ QCoro::Task<> main(PencereHizmeti &pencere, QStringList args)
     };
     QTimer::singleShot(katalogOnceIstendi ? evBeklemesiMs : 0, &pencere, goster);
     if (katalogOnceIstendi)
-        QObject::connect(&Gezgin::ortak(), &Gezgin::degistirIstendi, &pencere, goster, Qt::SingleShotConnection);
+        QObject::connect(&kok.gezgin, &Gezgin::degistirIstendi, &pencere, goster, Qt::SingleShotConnection);
 
     // The panel message service, for the life of the process, showing its dialogs over the
     // navigator's top page.
-    static GezginDiyalog diyaloglar(pencere);
-    Mesajlar::ortak().baslat(&diyaloglar);
+    auto *diyaloglar = new GezginDiyalog(pencere, kok.gezgin);
+    QObject::connect(&pencere, &QObject::destroyed, [diyaloglar] { delete diyaloglar; });
+    kok.mesajlar.baslat(diyaloglar);
     // The update window (GÜNCELLE on the splash, the home screen's automatic check) on the same
     // surface.
-    GuncellemeHizmeti::ortak().yuzeyKur(&diyaloglar);
+    kok.guncellemeHizmeti.yuzeyKur(diyaloglar);
 }
 
 } // namespace Uygulama

@@ -1,23 +1,28 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <qcorotask.h>
 
+class Kok;
 class PencereHizmeti;
 
 namespace Uygulama {
 
-// The application's entry. The host calls it once its window exists (hidden) and the native
-// services are registered; it runs the start-up sequence and completes when the root view runs.
-// `argumanlar` are the program's arguments, decoded from UTF-8; an account among them is handed to
-// the account provider.
-QCoro::Task<> main(PencereHizmeti &pencere, QStringList argumanlar);
-
 // What needs no window, started as early as the host can: the account among `argumanlar` is
-// handed to the account provider and, when there is one, its catalogue is asked for on a thread
-// of its own (the splash's first attempt takes it). The host calls it right after making the
-// application object; main() does it when the host has not.
-void onHazirlik(const QStringList &argumanlar);
+// handed to the root's account source and, when there is one, its catalogue is asked for on a
+// thread of its own (the splash's first attempt takes it); `--ao NAME` sets the audio output of
+// every player. Answers whether the catalogue was asked for. Called once, right after the root.
+bool onHazirlik(Kok &kok, const QStringList &argumanlar);
+
+// The application's entry. The host calls it once its window exists (hidden) and the native
+// services are registered; it runs the start-up sequence over `kok` and completes when the root
+// view runs.
+// `katalogOnceIstendi` is what onHazirlik answered.
+QCoro::Task<> main(Kok &kok, PencereHizmeti &pencere, bool katalogOnceIstendi);
+
+// The value of the option `ad` among `argumanlar` (`--ad VALUE` or `--ad=VALUE`), or empty.
+QString argumanDegeri(const QStringList &argumanlar, const QString &ad);
 
 } // namespace Uygulama

@@ -1,5 +1,7 @@
 #include "ayar.h"
 
+#include "motor_hizmeti.h"
+#include "yetiskin_adi.h"
 #include "depo.h"
 #include "dil.h"
 
@@ -72,16 +74,9 @@ bool metinOku(const Json &j, const char *ad, QString &hedef)
 
 } // namespace
 
-Ayar &Ayar::ortak()
+Ayar *Ayar::create(QQmlEngine *motor, QJSEngine *)
 {
-    static Ayar *tek = new Ayar;
-    return *tek;
-}
-
-Ayar *Ayar::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
-    return &ortak();
+    return MotorHizmeti::tekil<Ayar>(motor);
 }
 
 Ayar::Ayar(QObject *parent)
@@ -100,12 +95,6 @@ void Ayar::_varsayilan()
     sonRadyo.clear();
     radyoSes = 80;
     arayuzDili.clear();
-}
-
-QCoro::Task<> Ayar::yukle()
-{
-    yukle(Depo::ortak());
-    co_return;
 }
 
 void Ayar::yukle(Depo &depo)
@@ -213,14 +202,7 @@ bool Ayar::sifreDogruMu(const QString &girilen) const
 
 bool Ayar::yetiskinMi(const QString &metin)
 {
-    // The pattern is written in upper case; the text is upper-cased one character at a time,
-    // without locale rules, so a Turkish dotted İ stays İ and does not match I.
-    static const QRegularExpression desen(QStringLiteral("XXX|18\\s*\\+|\\+\\s*18|ADULT|YETI[SŞ]KIN|EROTIK|PORN"),
-                                          QRegularExpression::UseUnicodePropertiesOption);
-    QString buyuk = metin;
-    for (QChar &c : buyuk)
-        c = c.toUpper();
-    return desen.match(buyuk).hasMatch();
+    return yetiskinAdi(metin);
 }
 
 QString Ayar::oranAdi(const QString &oran)
@@ -242,8 +224,5 @@ QString Ayar::sonrakiOran()
 
 VideoAyar Ayar::videoAyar() const
 {
-    VideoAyar v;
-    v.hwdec = donanim ? QStringLiteral("auto-safe") : QStringLiteral("no");
-    v.donanimCizim = donanim;
-    return v;
+    return VideoAyar::donanimla(donanim);
 }

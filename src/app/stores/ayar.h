@@ -1,5 +1,7 @@
 #pragma once
 
+#include "video_ayar.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,13 +14,6 @@ class Depo;
 class QQmlEngine;
 class QJSEngine;
 
-// How a new player draws video: libmpv's "hwdec" value, hardware rendering on/off, output scale.
-struct VideoAyar
-{
-    QString hwdec = QStringLiteral("auto-safe");
-    bool donanimCizim = true;
-    double olcek = 1.0;
-};
 
 // The user's settings, kept in memory and saved whole as one JSON text under "ayar" after every
 // change. Screens assign a value and call kaydet() at once; `degisti` is announced on load and on
@@ -38,10 +33,8 @@ class Ayar : public QObject
     Q_PROPERTY(QString arayuzDili MEMBER arayuzDili NOTIFY degisti)
     Q_PROPERTY(bool sifreVar READ sifreVarMi NOTIFY degisti)
 public:
-    static Ayar &ortak();
     static Ayar *create(QQmlEngine *, QJSEngine *);
 
-    // Own instances are for tests; the application uses ortak().
     explicit Ayar(QObject *parent = nullptr);
 
     // Values (the names are also the JSON keys).
@@ -54,9 +47,8 @@ public:
     double radyoSes = 80;
     QString arayuzDili;
 
-    // Loads "ayar" from the process-wide store; never fails. Ends by setting the interface language.
-    QCoro::Task<> yukle();
-    // The same from a given store, which later saves go to. Values not read stay at their defaults.
+    // Loads "ayar" from `depo`, which later saves go to; never fails. Values not read stay at their
+    // defaults. Ends by setting the interface language.
     void yukle(Depo &depo);
     // Starts the write of all settings and returns at once; does nothing before a load.
     Q_INVOKABLE void kaydet();
@@ -71,7 +63,7 @@ public:
     // The video output configuration for a new player, from `donanim`.
     VideoAyar videoAyar() const;
 
-    // True when the adult-name pattern is found anywhere in the text.
+    // The adult-name rule (yetiskinAdi), for the views.
     Q_INVOKABLE static bool yetiskinMi(const QString &metin);
 
     // Display name of a picture fit ("sigdir", "doldur", "uzat"), translated.

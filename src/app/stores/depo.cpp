@@ -45,16 +45,6 @@ Hazirlik hazirla(QSqlDatabase &db)
 
 } // namespace
 
-Depo &Depo::ortak()
-{
-    static Depo *depo = [] {
-        auto *d = new Depo(QCoreApplication::instance());
-        d->ac();
-        return d;
-    }();
-    return *depo;
-}
-
 Depo::Depo(QObject *parent)
     : QObject(parent)
 {

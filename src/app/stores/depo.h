@@ -18,9 +18,6 @@ class Depo : public QObject
 {
     Q_OBJECT
 public:
-    // The process-wide store. Opened on first use in the per-user application data folder.
-    static Depo &ortak();
-
     explicit Depo(QObject *parent = nullptr);
     ~Depo() override;
 

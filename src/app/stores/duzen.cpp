@@ -1,5 +1,6 @@
 #include "duzen.h"
 
+#include "motor_hizmeti.h"
 #include "depo.h"
 #include "dil.h"
 
@@ -143,16 +144,9 @@ bool tasi(QStringList &idler, qsizetype nereden, qsizetype nereye)
 
 } // namespace
 
-Duzen &Duzen::ortak()
+Duzen *Duzen::create(QQmlEngine *motor, QJSEngine *)
 {
-    static Duzen *tek = new Duzen;
-    return *tek;
-}
-
-Duzen *Duzen::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
-    return &ortak();
+    return MotorHizmeti::tekil<Duzen>(motor);
 }
 
 Duzen::Duzen(QObject *parent)
@@ -169,12 +163,6 @@ void Duzen::_bosalt()
     _fav.clear();
     _son.clear();
     _sonKanal.reset();
-}
-
-QCoro::Task<> Duzen::yukle()
-{
-    yukle(Depo::ortak());
-    co_return;
 }
 
 void Duzen::yukle(Depo &depo)

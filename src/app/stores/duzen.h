@@ -41,14 +41,10 @@ public:
     static inline const QString tumId = QStringLiteral("__tum__");
     static constexpr int sonEnFazla = 12;
 
-    static Duzen &ortak();
     static Duzen *create(QQmlEngine *, QJSEngine *);
-    // Own instances are for tests; the application uses ortak().
     explicit Duzen(QObject *parent = nullptr);
 
-    // Loads "duzen" from the process-wide store; never fails.
-    QCoro::Task<> yukle();
-    // The same from a given store, which later saves go to. What is not read stays empty.
+    // Loads the layout from `depo`, which later saves go to. What is not read stays empty.
     // Before a load nothing is saved.
     void yukle(Depo &depo);
 

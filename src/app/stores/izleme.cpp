@@ -1,5 +1,6 @@
 #include "izleme.h"
 
+#include "motor_hizmeti.h"
 #include "depo.h"
 
 #include <QJsonDocument>
@@ -54,27 +55,14 @@ QVariantMap haritaya(const Json &g)
 
 } // namespace
 
-Izleme &Izleme::ortak()
+Izleme *Izleme::create(QQmlEngine *motor, QJSEngine *)
 {
-    static Izleme *tek = new Izleme;
-    return *tek;
-}
-
-Izleme *Izleme::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
-    return &ortak();
+    return MotorHizmeti::tekil<Izleme>(motor);
 }
 
 Izleme::Izleme(QObject *parent)
     : QObject(parent)
 {
-}
-
-QCoro::Task<> Izleme::yukle()
-{
-    yukle(Depo::ortak());
-    co_return;
 }
 
 void Izleme::yukle(Depo &depo)

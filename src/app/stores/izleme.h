@@ -35,14 +35,10 @@ public:
     static constexpr int devamEnFazla = 40;
     static constexpr int izlendiKonumu = -1;
 
-    static Izleme &ortak();
     static Izleme *create(QQmlEngine *, QJSEngine *);
-    // Own instances are for tests; the application uses ortak().
     explicit Izleme(QObject *parent = nullptr);
 
-    // Loads "izleme" from the process-wide store; never fails.
-    QCoro::Task<> yukle();
-    // The same from a given store, which later saves go to.
+    // Loads the watch progress from `depo`, which later saves go to.
     void yukle(Depo &depo);
 
     // Resume position in seconds; none when unknown, watched, or below 30 seconds.

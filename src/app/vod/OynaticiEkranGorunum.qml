@@ -38,6 +38,7 @@ Rectangle {
     VideoGorunumu {
         id: video
         anchors.fill: parent
+        donanim: Ayar.donanim
         oynatici: ekran.oynatici
         oran: Ayar.oran
     }

@@ -1,4 +1,5 @@
 #include "detay_sayfasi.h"
+#include "kok.h"
 
 #include "dil.h"
 #include "gezgin.h"
@@ -8,12 +9,17 @@
 #include <QVariantList>
 
 DetaySayfasi::DetaySayfasi(QObject *parent)
-    : QObject(parent)
-    , _veri(&Veri::ortak())
+    : KokNesnesi(parent)
 {
+}
+
+void DetaySayfasi::kur()
+{
+    if (!_veri)
+        _veri = &kok().veri;
     connect(&Dil::ortak(), &Dil::surumChanged, this, &DetaySayfasi::degisti);
     // Back from the player (or any page above): buttons and progress are read again.
-    connect(&Gezgin::ortak(), &Gezgin::sayfaKapandi, this, &DetaySayfasi::degisti);
+    connect(&kok().gezgin, &Gezgin::sayfaKapandi, this, &DetaySayfasi::degisti);
 }
 
 void DetaySayfasi::setAfis(const QVariant &afis)
@@ -62,7 +68,7 @@ void DetaySayfasi::oynaticiAc(const OynatmaIstegi &istek, QObject *dinleyici)
     QVariantList parcalar;
     for (const Parca &p : istek.parcalar)
         parcalar.append(QVariant::fromValue(p));
-    Gezgin::ortak().ac(Gezgin::sayfa(QStringLiteral("vod/OynaticiEkranGorunum.qml")),
+    kok().gezgin.ac(Gezgin::Sayfa::Oynatici,
                        {{QStringLiteral("parcalar"), parcalar},
                         {QStringLiteral("baslangic"), istek.baslangic},
                         {QStringLiteral("konum"), istek.konum ? double(*istek.konum) : -1.0},

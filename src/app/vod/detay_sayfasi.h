@@ -3,6 +3,8 @@
 #include "kayitlar.h"
 #include "parca.h"
 
+#include "kok_nesnesi.h"
+
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -13,7 +15,7 @@ class Veri;
 
 // What the film and series pages share and their frame shows: the item, its loaded information,
 // the backdrop address, the rating and the meta line, the loading and error state.
-class DetaySayfasi : public QObject
+class DetaySayfasi : public KokNesnesi
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -34,7 +36,7 @@ class DetaySayfasi : public QObject
 public:
     explicit DetaySayfasi(QObject *parent = nullptr);
 
-    // The catalogue whose client loads the information (tests give their own).
+    // The catalogue whose client loads the information (the root's unless set after it).
     void veriKur(Veri &veri) { _veri = &veri; }
 
     const Afis &afis() const { return _afis; }
@@ -62,14 +64,15 @@ public:
 
     // Pushes the player page for a playlist; `dinleyici` (may be null) hears of item changes
     // through its slot oynaticiBolumu(int).
-    static void oynaticiAc(const OynatmaIstegi &istek, QObject *dinleyici = nullptr);
+    void oynaticiAc(const OynatmaIstegi &istek, QObject *dinleyici = nullptr);
 
 signals:
     void afisChanged();
     void degisti();
 
 protected:
-    Veri *_veri;
+    void kur() override;
+    Veri *_veri = nullptr;
     Afis _afis;
     std::optional<Bilgi> _bilgi;
     bool _yukleniyor = true;

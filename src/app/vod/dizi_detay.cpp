@@ -1,4 +1,5 @@
 #include "dizi_detay.h"
+#include "kok.h"
 
 #include "dil.h"
 #include "gezgin.h"
@@ -26,7 +27,18 @@ QString etiket(const Bolum &b)
 DiziDetay::DiziDetay(QObject *parent)
     : DetaySayfasi(parent)
 {
-    connect(&Gezgin::ortak(), &Gezgin::sayfaKapandi, this, &DiziDetay::_geriDonuldu);
+}
+
+DiziDetay::DiziDetay(Kok &kok, QObject *parent)
+    : DetaySayfasi(parent)
+{
+    kokuKur(kok);
+}
+
+void DiziDetay::kur()
+{
+    DetaySayfasi::kur();
+    connect(&kok().gezgin, &Gezgin::sayfaKapandi, this, &DiziDetay::_geriDonuldu);
 }
 
 bool DiziDetay::tekrarVar() const
@@ -72,7 +84,7 @@ QCoro::Task<> DiziDetay::_yukle()
 std::optional<Bolum> DiziDetay::_sonBolum(const DiziBilgi &bilgi) const
 {
     const std::string id = _afis.id().toStdString();
-    for (const Izleme::Girdi &g : Izleme::ortak().devamGirdileri(QStringLiteral("dizi"))) {
+    for (const Izleme::Girdi &g : kok().izleme.devamGirdileri(QStringLiteral("dizi"))) {
         const auto gid = g.find("id");
         if (gid == g.end())
             continue;
@@ -114,7 +126,7 @@ std::optional<DiziDetay::Birincil> DiziDetay::birincil() const
         const Bolum &b = ilk.first();
         return Birincil{dil(QStringLiteral("▶  İzle: S{0} B{1}"), {b.sezon, b.no}), b, std::nullopt};
     }
-    const Izleme &iz = Izleme::ortak();
+    const Izleme &iz = kok().izleme;
     const std::optional<qint64> p = iz.konum(anahtar(*son));
     const QList<Bolum> sezon = _dizi->sezonlar.value(son->sezon);
     const qsizetype i = sezon.indexOf(*son);
@@ -171,7 +183,7 @@ QVariantList DiziDetay::bolumlerQml() const
     QVariantList l;
     if (!_dizi || !_seciliSezon)
         return l;
-    const Izleme &iz = Izleme::ortak();
+    const Izleme &iz = kok().izleme;
     for (const Bolum &e : _dizi->sezonlar.value(*_seciliSezon)) {
         const QString ad = _bolumAd(e);
         // An untitled episode reads "3. Bölüm" instead of "3. 3. Bölüm".
@@ -210,7 +222,7 @@ void DiziDetay::bolumBas(int i)
     if (i < 0 || i >= sezon.size())
         return;
     const Bolum &e = sezon.at(i);
-    _izle(e, Izleme::ortak().konum(anahtar(e)));
+    _izle(e, kok().izleme.konum(anahtar(e)));
 }
 
 void DiziDetay::_izle(const Bolum &bolum, std::optional<qint64> konum)
@@ -222,7 +234,7 @@ void DiziDetay::_izle(const Bolum &bolum, std::optional<qint64> konum)
 
 void DiziDetay::_devamYaz(const Bolum &bolum)
 {
-    Izleme::ortak().devamEkle(
+    kok().izleme.devamEkle(
         Izleme::diziGirdisi(_afis.id(), _afis.ad(), _afis.resim(), _afis.puan(), bolum.id, etiket(bolum)));
 }
 

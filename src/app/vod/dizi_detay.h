@@ -30,7 +30,10 @@ public:
         std::optional<qint64> konum;
     };
 
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit DiziDetay(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit DiziDetay(Kok &kok, QObject *parent = nullptr);
 
     bool tekrarVar() const override;
     const std::optional<DiziBilgi> &diziBilgi() const { return _dizi; }
@@ -60,6 +63,9 @@ public:
 public slots:
     // The player moved to item `i` of the season it plays.
     void oynaticiBolumu(int i);
+
+protected:
+    void kur() override;
 
 private:
     void _geriDonuldu();

@@ -1,4 +1,5 @@
 #include "film_detay.h"
+#include "kok.h"
 
 #include "dil.h"
 #include "izleme.h"
@@ -11,7 +12,18 @@
 FilmDetay::FilmDetay(QObject *parent)
     : DetaySayfasi(parent)
 {
-    connect(&Gezgin::ortak(), &Gezgin::sayfaKapandi, this, [this] {
+}
+
+FilmDetay::FilmDetay(Kok &kok, QObject *parent)
+    : DetaySayfasi(parent)
+{
+    kokuKur(kok);
+}
+
+void FilmDetay::kur()
+{
+    DetaySayfasi::kur();
+    connect(&kok().gezgin, &Gezgin::sayfaKapandi, this, [this] {
         vodIzi(QStringLiteral("film-page ") + dugmeler().constFirst().yazi);
     });
 }
@@ -40,7 +52,7 @@ QCoro::Task<> FilmDetay::_yukle()
 
 QList<FilmDetay::Dugme> FilmDetay::dugmeler() const
 {
-    const std::optional<qint64> p = Izleme::ortak().konum(_anahtar());
+    const std::optional<qint64> p = kok().izleme.konum(_anahtar());
     if (!p)
         return {Dugme{dil(QStringLiteral("▶  İzle")), true, std::nullopt}};
     return {Dugme{dil(QStringLiteral("▶  Devam et  {0}"), {sureYaz(*p)}), true, p},
@@ -82,7 +94,7 @@ void FilmDetay::izle(double konum)
 
 void FilmDetay::_izle(std::optional<qint64> konum)
 {
-    Izleme::ortak().devamEkle(
+    kok().izleme.devamEkle(
         Izleme::filmGirdisi(_afis.id(), _afis.ad(), _afis.resim(), _afis.puan(), uzanti()));
     oynaticiAc(istek(konum));
 }

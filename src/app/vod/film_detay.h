@@ -23,7 +23,10 @@ public:
         std::optional<qint64> konum;
     };
 
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit FilmDetay(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit FilmDetay(Kok &kok, QObject *parent = nullptr);
 
     QString _anahtar() const { return QStringLiteral("f") + _afis.id(); }
     QList<Dugme> dugmeler() const;
@@ -38,6 +41,9 @@ public:
     // konum < 0: from the beginning.
     Q_INVOKABLE void izle(double konum);
     void _izle(std::optional<qint64> konum);
+
+protected:
+    void kur() override;
 
 private:
     int _nesil = 0;

@@ -1,7 +1,9 @@
 #include "icerik_ekran.h"
+#include "kok.h"
 
 #include "arka_plan.h"
 #include "ayar.h"
+#include "yetiskin_adi.h"
 #include "dil.h"
 #include "gezgin.h"
 #include "izleme.h"
@@ -66,11 +68,22 @@ Hazir hazirla(const Veri::Listeler &l, const QSet<QString> &yetiskin)
 } // namespace
 
 IcerikEkran::IcerikEkran(QObject *parent)
-    : QObject(parent)
-    , _veri(&Veri::ortak())
+    : KokNesnesi(parent)
     , _model(new IcerikModeli(this))
 {
-    connect(&Gezgin::ortak(), &Gezgin::sayfaKapandi, this, &IcerikEkran::yenile);
+}
+
+IcerikEkran::IcerikEkran(Kok &kok, QObject *parent)
+    : IcerikEkran(parent)
+{
+    kokuKur(kok);
+}
+
+void IcerikEkran::kur()
+{
+    if (!_veri)
+        _veri = &kok().veri;
+    connect(&kok().gezgin, &Gezgin::sayfaKapandi, this, &IcerikEkran::yenile);
     connect(&Dil::ortak(), &Dil::surumChanged, this, &IcerikEkran::yenile);
     connect(&Dil::ortak(), &Dil::surumChanged, this, &IcerikEkran::diziChanged);
 }
@@ -134,9 +147,9 @@ QCoro::Task<> IcerikEkran::_yukle()
         _hata = listeHatasi;
     } else {
         QSet<QString> yetiskin;
-        if (!Ayar::ortak().yetiskin)
+        if (!kok().ayar.yetiskin)
             for (const Kategori &k : sonuc->kategoriler)
-                if (Ayar::yetiskinMi(k.ad))
+                if (yetiskinAdi(k.ad))
                     yetiskin.insert(k.id);
         const Veri::Listeler listeler = *sonuc;
         QFuture<Hazir> is = ArkaPlan::calistir([listeler, yetiskin] { return hazirla(listeler, yetiskin); });
@@ -147,7 +160,7 @@ QCoro::Task<> IcerikEkran::_yukle()
         _afisListe = std::move(h.afisListe);
         _katListe = std::move(h.katListe);
         _dizin = std::move(h.dizin);
-        if (!Izleme::ortak().devamGirdileri(_tur()).empty())
+        if (!kok().izleme.devamGirdileri(_tur()).empty())
             _secili = devamId;
         if (listeler.afisler.isEmpty())
             _hata = _dizi ? QStringLiteral("Dizi bulunamadı") : QStringLiteral("Film bulunamadı");
@@ -167,12 +180,12 @@ IcerikListesi IcerikEkran::_liste() const
     if (_secili == devamId) {
         const bool dizi = _dizi;
         std::vector<IcerikGirdisi> girdiler;
-        for (const Izleme::Girdi &g : Izleme::ortak().devamGirdileri(_tur())) {
+        for (const Izleme::Girdi &g : kok().izleme.devamGirdileri(_tur())) {
             IcerikGirdisi e;
             e.afis = Afis(metin(g, "id"), metin(g, "ad"), metin(g, "resim"), metin(g, "puan"), 0, {},
                           metin(g, "uzanti"), dizi);
             const QString anahtar = dizi ? QStringLiteral("b") + metin(g, "bolum") : QStringLiteral("f") + metin(g, "id");
-            e.ilerleme = Izleme::ortak().ilerleme(anahtar);
+            e.ilerleme = kok().izleme.ilerleme(anahtar);
             e.etiket = metin(g, "etiket");
             girdiler.push_back(std::move(e));
         }
@@ -197,7 +210,7 @@ QVariantList IcerikEkran::_kategoriler() const
                              {QStringLiteral("sayi"), sayi},
                              {QStringLiteral("devam"), devam}});
     };
-    const auto devam = Izleme::ortak().devamGirdileri(_tur());
+    const auto devam = kok().izleme.devamGirdileri(_tur());
     if (!devam.empty())
         satir(devamId, dil(QStringLiteral("İzlemeye Devam Et")), int(devam.size()), true);
     satir(tumuId, dil(QStringLiteral("Tümü")), int(_afisListe.size()), false);
@@ -249,7 +262,7 @@ void IcerikEkran::_geri()
         return;
     }
     emit kapatildi();
-    Gezgin::ortak().kapat();
+    kok().gezgin.kapat();
 }
 
 void IcerikEkran::ac(int i)
@@ -258,8 +271,7 @@ void IcerikEkran::ac(int i)
     if (i < 0 || i >= l.size())
         return;
     const Afis a = l.afis(i);
-    const QString yol = _dizi ? QStringLiteral("vod/DiziDetayGorunum.qml") : QStringLiteral("vod/FilmDetayGorunum.qml");
-    Gezgin::ortak().ac(Gezgin::sayfa(yol), {{QStringLiteral("afis"), QVariant::fromValue(a)}});
+    kok().gezgin.ac(_dizi ? Gezgin::Sayfa::DiziDetay : Gezgin::Sayfa::FilmDetay, {{QStringLiteral("afis"), QVariant::fromValue(a)}});
 }
 
 void IcerikEkran::yenile()

@@ -4,6 +4,8 @@
 #include "icerik_modeli.h"
 
 #include <QHash>
+#include "kok_nesnesi.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -18,7 +20,7 @@ class Veri;
 // The film and series browser: categories with counts, the continue row and "Tümü", the poster
 // grid, search by folded name, the adult filter. One object per open browser; `dizi` is set once
 // by the view before baslat().
-class IcerikEkran : public QObject
+class IcerikEkran : public KokNesnesi
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,7 +45,10 @@ public:
     static inline const QString devamId = QStringLiteral("__devam__");
     static inline const QString tumuId = QStringLiteral("__tumu__");
 
+    // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit IcerikEkran(QObject *parent = nullptr);
+    // Made from C++ with the root.
+    explicit IcerikEkran(Kok &kok, QObject *parent = nullptr);
 
     bool dizi() const { return _dizi; }
     void setDizi(bool d);
@@ -96,12 +101,15 @@ signals:
     // The screen asked to be closed.
     void kapatildi();
 
+protected:
+    void kur() override;
+
 private:
     void _izgarayiKur();
     QVariantList _kategoriler() const;
     void _aramayiBirak();
 
-    Veri *_veri;
+    Veri *_veri = nullptr;
     bool _dizi = false;
     QList<Kategori> _katListe;
     QList<Afis> _afisListe;

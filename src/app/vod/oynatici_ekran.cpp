@@ -1,4 +1,5 @@
 #include "oynatici_ekran.h"
+#include "kok.h"
 
 #include "ayar.h"
 #include "bildirim.h"
@@ -37,15 +38,15 @@ OynaticiEkran::OynaticiEkran(QObject *parent)
 {
 }
 
+OynaticiEkran::OynaticiEkran(Kok &kok, QObject *parent)
+    : OynaticiEkran(parent)
+{
+    kokuKur(kok);
+}
+
 OynaticiEkran::~OynaticiEkran()
 {
     kapat();
-}
-
-std::function<void(OynaticiAyar &)> &OynaticiEkran::ayarDuzeltici()
-{
-    static std::function<void(OynaticiAyar &)> f;
-    return f;
 }
 
 QVariantList OynaticiEkran::parcalarQml() const
@@ -116,10 +117,7 @@ void OynaticiEkran::baslat()
     _basladi = true;
     _i = qBound(0, _baslangic, int(_parcalar.size()) - 1);
 
-    OynaticiAyar ayar = OynaticiAyar::video(Ayar::ortak().tampon);
-    if (const auto &duzelt = ayarDuzeltici())
-        duzelt(ayar);
-    _p = new Oynatici(ayar, this);
+    _p = new Oynatici(kok().oynatici(OynaticiAyar::video(kok().ayar.tampon)), this);
     _orgu = new OrguDenetimi(_p, *_saat, this);
     _sesDegeri = _p->ses();
 
@@ -164,8 +162,8 @@ void OynaticiEkran::kapat()
         delete p;
     }
     delete std::exchange(_orgu, nullptr);
-    if (Pencere::ortak().tam())
-        Pencere::ortak().tamEkran(false);
+    if (kok().pencere.tam())
+        kok().pencere.tamEkran(false);
 }
 
 void OynaticiEkran::_ac(std::optional<qint64> konum)
@@ -205,7 +203,7 @@ void OynaticiEkran::_git(int i)
     emit bolumDegisti(i);
     if (_dinleyici)
         QMetaObject::invokeMethod(_dinleyici, "oynaticiBolumu", Q_ARG(int, i));
-    _ac(Izleme::ortak().konum(_parca().anahtar));
+    _ac(kok().izleme.konum(_parca().anahtar));
 }
 
 void OynaticiEkran::_konumKaydet(bool bitti)
@@ -215,7 +213,7 @@ void OynaticiEkran::_konumKaydet(bool bitti)
     const double d = _p->sure();
     if (d <= 0)
         return;
-    Izleme::ortak().konumYaz(_parca().anahtar, bitti ? d : _p->konum(), d);
+    kok().izleme.konumYaz(_parca().anahtar, bitti ? d : _p->konum(), d);
 }
 
 void OynaticiEkran::_sonaGeldi()
@@ -225,7 +223,7 @@ void OynaticiEkran::_sonaGeldi()
     _konumKaydet(true);
     vodIzi(QStringLiteral("player-ended %1").arg(_i));
     if (_sonrakiVar()) {
-        bildir(dil(QStringLiteral("Sonraki bölüm")));
+        kok().bildirim.bildir(dil(QStringLiteral("Sonraki bölüm")));
         _git(_i + 1);
         return;
     }
@@ -320,7 +318,7 @@ void OynaticiEkran::_ses(double delta)
         return;
     const double v = qBound(0.0, _sesDegeri + delta, 100.0);
     sesAyarla(v);
-    bildir(dil(QStringLiteral("Ses: {0}"), {qRound(v)}));
+    kok().bildirim.bildir(dil(QStringLiteral("Ses: {0}"), {qRound(v)}));
 }
 
 void OynaticiEkran::sessiz()
@@ -347,7 +345,7 @@ void OynaticiEkran::_hizAyarla(double v)
     emit hizDegisti();
     if (_p)
         _p->hizAyarla(v);
-    bildir(dil(QStringLiteral("Hız: {0}"), {_hizAdi(v)}));
+    kok().bildirim.bildir(dil(QStringLiteral("Hız: {0}"), {_hizAdi(v)}));
     _cubukGoster();
 }
 
@@ -453,14 +451,14 @@ void OynaticiEkran::izSec(const QString &tur, const QString &id)
 
 void OynaticiEkran::_tamEkran()
 {
-    Pencere::ortak().degistir();
+    kok().pencere.degistir();
     _tamEkranBekle();
 }
 
 QCoro::Task<> OynaticiEkran::_tamEkranBekle()
 {
     QPointer<OynaticiEkran> ben(this);
-    auto bekle = Pencere::ortak().bekle();
+    auto bekle = kok().pencere.bekle();
     co_await std::move(bekle);
     if (ben && !_kapandi)
         emit odakIste();
@@ -470,14 +468,14 @@ void OynaticiEkran::_geri()
 {
     if (_kapandi)
         return;
-    if (Pencere::ortak().tamMi()) {
-        Pencere::ortak().tamEkran(false);
+    if (kok().pencere.tamMi()) {
+        kok().pencere.tamEkran(false);
         return;
     }
     kapat();
     vodIzi(QStringLiteral("player-closed"));
     emit kapatildi();
-    Gezgin::ortak().kapat();
+    kok().gezgin.kapat();
 }
 
 bool OynaticiEkran::kapanabilir()
@@ -488,8 +486,8 @@ bool OynaticiEkran::kapanabilir()
 
 void OynaticiEkran::oranDegistir()
 {
-    const QString oran = Ayar::ortak().sonrakiOran();
-    bildir(dil(QStringLiteral("Görüntü: {0}"), {Ayar::oranAdi(oran)}));
+    const QString oran = kok().ayar.sonrakiOran();
+    kok().bildirim.bildir(dil(QStringLiteral("Görüntü: {0}"), {Ayar::oranAdi(oran)}));
 }
 
 bool OynaticiEkran::_tus(int tus, int degistiriciler)

@@ -56,9 +56,11 @@ public:
     explicit OynaticiEkran(QObject *parent = nullptr);
     ~OynaticiEkran() override;
 
-    // Tests: a hand-moved clock, and changes to the player's creation settings (no picture).
+    // Made from C++ with the root.
+    explicit OynaticiEkran(Kok &kok, QObject *parent = nullptr);
+
+    // Tests: a hand-moved clock.
     void saatKur(Saat &saat) { _saat = &saat; }
-    static std::function<void(OynaticiAyar &)> &ayarDuzeltici();
 
     QVariantList parcalarQml() const;
     void setParcalar(const QVariantList &l);

@@ -1,7 +1,7 @@
 # The font family "Orlix": DejaVu Sans (free licence, LICENSE.txt beside it), kept in the tree under
-# shell/yazi/ so every platform builds with the same font; copied into the build under the Orlix
+# ui/yazi/ so every platform builds with the same font; copied into the build under the Orlix
 # names together with its licence and compiled into the application's resources.
-set(ORLIX_YAZI_KAYNAK ${CMAKE_CURRENT_SOURCE_DIR}/shell/yazi)
+set(ORLIX_YAZI_KAYNAK ${CMAKE_CURRENT_SOURCE_DIR}/ui/yazi)
 set(ORLIX_YAZI_HEDEF ${CMAKE_CURRENT_BINARY_DIR}/varlik/assets/font)
 foreach(dosya DejaVuSans.ttf DejaVuSans-Bold.ttf LICENSE.txt)
   if(NOT EXISTS ${ORLIX_YAZI_KAYNAK}/${dosya})

@@ -1,10 +1,7 @@
 #include "ayarlar_ac.h"
 
-#include "ayar.h"
-#include "bildirim.h"
 #include "dil.h"
-#include "gezgin.h"
-#include "sifre_sor.h"
+#include "kok.h"
 
 #include <QFuture>
 #include <QPointer>
@@ -14,21 +11,17 @@
 
 #include <qcorofuture.h>
 
-namespace {
-const QString ayarlarSayfasi = QStringLiteral("settings/AyarlarGorunum.qml");
-}
-
-QCoro::Task<> ayarlarAc(QObject *baglam, int sekme)
+QCoro::Task<> ayarlarAc(Kok &kok, QObject *baglam, int sekme)
 {
     QPointer<QObject> ben(baglam);
-    if (Ayar::ortak().sifreVarMi()) {
-        auto soru = SifreSor::sor(dil(QStringLiteral("Ayarlar şifresi")), false);
+    if (kok.ayar.sifreVarMi()) {
+        auto soru = kok.sifreKutusu.sor(dil(QStringLiteral("Ayarlar şifresi")), false);
         const std::optional<QString> giris = co_await std::move(soru);
         if (!giris)
             co_return;
-        if (!Ayar::ortak().sifreDogruMu(*giris)) {
+        if (!kok.ayar.sifreDogruMu(*giris)) {
             if (ben)
-                bildir(dil(QStringLiteral("Şifre yanlış")));
+                kok.bildirim.bildir(dil(QStringLiteral("Şifre yanlış")));
             co_return;
         }
     }
@@ -36,9 +29,9 @@ QCoro::Task<> ayarlarAc(QObject *baglam, int sekme)
         co_return;
 
     // The page is pushed above the caller; it is closed once the stack is back to this depth.
-    Gezgin &gezgin = Gezgin::ortak();
+    Gezgin &gezgin = kok.gezgin;
     const int derinlik = gezgin.derinlik();
-    gezgin.ac(Gezgin::sayfa(ayarlarSayfasi), {{QStringLiteral("sekme"), sekme}});
+    gezgin.ac(Gezgin::Sayfa::Ayarlar, {{QStringLiteral("sekme"), sekme}});
     if (gezgin.derinlik() <= derinlik)
         co_return;
     // One completion however often the depth changes meanwhile (a rebuild of the stack changes it
@@ -46,8 +39,8 @@ QCoro::Task<> ayarlarAc(QObject *baglam, int sekme)
     auto soz = std::make_shared<QPromise<void>>();
     soz->start();
     auto baglanti = std::make_shared<QMetaObject::Connection>();
-    *baglanti = QObject::connect(&gezgin, &Gezgin::derinlikChanged, &gezgin, [soz, baglanti, derinlik] {
-        if (Gezgin::ortak().derinlik() > derinlik)
+    *baglanti = QObject::connect(&gezgin, &Gezgin::derinlikChanged, &gezgin, [&gezgin, soz, baglanti, derinlik] {
+        if (gezgin.derinlik() > derinlik)
             return;
         QObject::disconnect(*baglanti);
         soz->finish();

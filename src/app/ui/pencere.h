@@ -30,8 +30,8 @@ class Pencere : public QObject
     // once this is true.
     Q_PROPERTY(bool cizildi READ cizildi NOTIFY cizildiChanged)
 public:
-    static Pencere &ortak();
     static Pencere *create(QQmlEngine *, QJSEngine *);
+    explicit Pencere(QObject *parent = nullptr);
 
     void bagla(PencereHizmeti *hizmet);
     PencereHizmeti *hizmet() const { return _hizmet; }
@@ -70,7 +70,6 @@ signals:
     void siraBosaldi();
 
 private:
-    explicit Pencere(QObject *parent = nullptr);
     void _ekle(std::function<QCoro::Task<>()> is);
     QCoro::Task<> _calistir();
     QCoro::Task<> _uygula();

@@ -1,5 +1,6 @@
 #include "pencere.h"
 
+#include "motor_hizmeti.h"
 #include "pencere_hizmeti.h"
 
 #include <QLoggingCategory>
@@ -17,16 +18,9 @@ Q_LOGGING_CATEGORY(lcPencere, "velmora.window")
 
 using namespace std::chrono_literals;
 
-Pencere &Pencere::ortak()
+Pencere *Pencere::create(QQmlEngine *motor, QJSEngine *)
 {
-    static Pencere *tek = new Pencere;
-    return *tek;
-}
-
-Pencere *Pencere::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
-    return &ortak();
+    return MotorHizmeti::tekil<Pencere>(motor);
 }
 
 Pencere::Pencere(QObject *parent)

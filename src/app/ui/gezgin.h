@@ -14,10 +14,11 @@ class QQmlEngine;
 class QJSEngine;
 class QQuickItem;
 
-// The application's one navigator, reachable from C++ screens. Screens ask for pages by the URL
-// of their QML view; the navigator makes the page's component, decides whether the top page may
-// close, and hands the root view's page stack (a StackView) what to show. Until the root view has
-// handed over its stack, requests are dropped.
+class Pencere;
+
+// The application's navigator. Screens ask for pages by name (Sayfa); the navigator makes the
+// page's component, decides whether the top page may close, and hands the root view's page stack
+// (a StackView) what to show. Until the root view has handed over its stack, requests are dropped.
 class Gezgin : public QObject
 {
     Q_OBJECT
@@ -28,13 +29,36 @@ class Gezgin : public QObject
     // The root view's stack is attached.
     Q_PROPERTY(bool hazir READ hazir NOTIFY hazirChanged)
 public:
-    static Gezgin &ortak();
-    static Gezgin *create(QQmlEngine *, QJSEngine *);
+    // The application's pages.
+    enum class Sayfa {
+        Acilis,
+        Ana,
+        Canli,
+        Icerik,
+        FilmDetay,
+        DiziDetay,
+        Oynatici,
+        Radyo,
+        Ayarlar,
+    };
+    Q_ENUM(Sayfa)
 
-    // The URL of a view in the application's module, for example sayfa("shell/AnaEkranGorunum.qml").
+    static Gezgin *create(QQmlEngine *, QJSEngine *);
+    explicit Gezgin(QObject *parent = nullptr);
+
+    // The window whose first frame decides whether a replacement fades (none: it always fades).
+    void pencereKur(const Pencere *pencere) { _pencere = pencere; }
+
+    // The URL of a page's view.
+    static QUrl adres(Sayfa sayfa);
+    // The URL of a view in the application's module, for example sayfa("ui/MesajPenceresi.qml").
     static QUrl sayfa(const QString &yol);
     // Whether the module holds that view.
     static bool varMi(const QString &yol);
+    static bool varMi(Sayfa sayfa);
+
+    void ac(Sayfa sayfa, const QVariantMap &ozellikler = {}) { ac(adres(sayfa), ozellikler); }
+    void degistir(Sayfa sayfa, const QVariantMap &ozellikler = {}) { degistir(adres(sayfa), ozellikler); }
 
     // The root view hands over its page stack once built, and null before it goes away.
     Q_INVOKABLE void bagla(QQuickItem *yigin);
@@ -78,11 +102,11 @@ private slots:
     void _derinlikOku();
 
 private:
-    explicit Gezgin(QObject *parent = nullptr);
     // The component of a view, made once per URL; null (and a warning) when it does not load.
     QQmlComponent *_bilesen(const QUrl &adres);
     QQuickItem *_ustSayfa() const;
 
+    const Pencere *_pencere = nullptr;
     QPointer<QQuickItem> _yigin;
     QHash<QUrl, QQmlComponent *> _bilesenler;
     int _derinlik = 0;

@@ -15,18 +15,19 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcUygulama)
 
-GezginDiyalog::GezginDiyalog(PencereHizmeti &pencere)
+GezginDiyalog::GezginDiyalog(PencereHizmeti &pencere, const Gezgin &gezgin)
     : _pencere(&pencere)
+    , _gezgin(gezgin)
 {
 }
 
 QCoro::Task<std::optional<QVariant>> GezginDiyalog::diyalog(QString gorunum, QVariantMap ozellikler)
 {
     QQuickView *v = _pencere ? _pencere->pencere() : nullptr;
-    if (!v || !v->rootObject() || !Gezgin::ortak().hazir())
+    if (!v || !v->rootObject() || !_gezgin.hazir())
         co_return std::nullopt;
 
-    QQmlComponent bilesen(v->engine(), Gezgin::sayfa(gorunum));
+    QQmlComponent bilesen(v->engine(), Gezgin::sayfa(QStringLiteral("ui/") + gorunum + QStringLiteral(".qml")));
     auto kapi = std::make_unique<DiyalogKapisi>();
     ozellikler.insert(QStringLiteral("kapi"), QVariant::fromValue(kapi.get()));
     // Made under the window's content before it completes, so the view knows where it stands (and

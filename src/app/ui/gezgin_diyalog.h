@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class Gezgin;
 class PencereHizmeti;
 
 // The navigator's dialog surface for the services below the screens: a dialog view is laid over
@@ -11,10 +12,11 @@ class PencereHizmeti;
 class GezginDiyalog final : public DiyalogYuzeyi
 {
 public:
-    explicit GezginDiyalog(PencereHizmeti &pencere);
+    GezginDiyalog(PencereHizmeti &pencere, const Gezgin &gezgin);
 
     QCoro::Task<std::optional<QVariant>> diyalog(QString gorunum, QVariantMap ozellikler) override;
 
 private:
     QPointer<PencereHizmeti> _pencere;
+    const Gezgin &_gezgin;
 };

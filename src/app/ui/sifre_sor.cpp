@@ -1,5 +1,6 @@
 #include "sifre_sor.h"
 
+#include "motor_hizmeti.h"
 #include "dil.h"
 #include "iz.h"
 
@@ -76,9 +77,9 @@ void SifreSor::_bitir(std::optional<QString> sonuc)
     emit bitti();
 }
 
-QCoro::Task<std::optional<QString>> SifreSor::sor(QString baslik, bool yeni)
+QCoro::Task<std::optional<QString>> SifreKutusu::sor(QString baslik, bool yeni)
 {
-    SifreKutusu &kutu = SifreKutusu::ortak();
+    SifreKutusu &kutu = *this;
     if (kutu._soru)
         kutu._soru->vazgec();
     QPointer<SifreSor> soru = new SifreSor(std::move(baslik), yeni, &kutu);
@@ -102,16 +103,9 @@ QCoro::Task<std::optional<QString>> SifreSor::sor(QString baslik, bool yeni)
     co_return sonuc;
 }
 
-SifreKutusu &SifreKutusu::ortak()
+SifreKutusu *SifreKutusu::create(QQmlEngine *motor, QJSEngine *)
 {
-    static SifreKutusu *tek = new SifreKutusu;
-    return *tek;
-}
-
-SifreKutusu *SifreKutusu::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
-    return &ortak();
+    return MotorHizmeti::tekil<SifreKutusu>(motor);
 }
 
 SifreKutusu::SifreKutusu(QObject *parent)

@@ -1,5 +1,8 @@
 #include "ag_resim.h"
 
+#include <QCoreApplication>
+
+#include "motor_hizmeti.h"
 #include "kullanici_ajani.h"
 
 #include <QBuffer>
@@ -93,20 +96,33 @@ private:
 class Saglayici : public QQuickAsyncImageProvider
 {
 public:
+    explicit Saglayici(AgResim &resimler)
+        : _resimler(&resimler)
+    {
+    }
+
     QQuickImageResponse *requestImageResponse(const QString &kimlik, const QSize &istenen) override
     {
         auto *yanit = new Yanit;
         const QUrl url(QUrl::fromPercentEncoding(kimlik.toUtf8()));
         // Downloads and caches live on the UI thread.
-        QMetaObject::invokeMethod(&AgResim::ortak(), [b = yanit->baglanti(), url, istenen] {
-            [](std::shared_ptr<Yanit::Baglanti> b, QUrl url, QSize istenen) -> QCoro::Task<> {
-                auto getirme = AgResim::ortak().getir(url, istenen);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [resimler = _resimler, b = yanit->baglanti(), url, istenen] {
+            if (!resimler) {
+                Yanit::bitir(b, QImage());
+                return;
+            }
+            [](AgResim &r, std::shared_ptr<Yanit::Baglanti> b, QUrl url, QSize istenen) -> QCoro::Task<> {
+                auto getirme = r.getir(url, istenen);
                 const QImage resim = co_await std::move(getirme);
                 Yanit::bitir(b, resim);
-            }(b, url, istenen);
+            }(*resimler, b, url, istenen);
         }, Qt::QueuedConnection);
         return yanit;
     }
+
+private:
+    // Read from the engine's loader threads; the object itself is used on the UI thread only.
+    QPointer<AgResim> _resimler;
 };
 
 void diskiBudaGerekirse(const QString &klasor)
@@ -126,16 +142,9 @@ void diskiBudaGerekirse(const QString &klasor)
 
 } // namespace
 
-AgResim &AgResim::ortak()
+AgResim *AgResim::create(QQmlEngine *motor, QJSEngine *)
 {
-    static AgResim *tek = new AgResim;
-    return *tek;
-}
-
-AgResim *AgResim::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
-    return &ortak();
+    return MotorHizmeti::tekil<AgResim>(motor);
 }
 
 AgResim::AgResim(QObject *parent)
@@ -150,7 +159,7 @@ AgResim::AgResim(QObject *parent)
 
 void AgResim::kur(QQmlEngine *motor)
 {
-    motor->addImageProvider(QStringLiteral("ag"), new Saglayici);
+    motor->addImageProvider(QStringLiteral("ag"), new Saglayici(*this));
 }
 
 QString AgResim::adres(const QString &url) const

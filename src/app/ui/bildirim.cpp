@@ -1,17 +1,11 @@
 #include "bildirim.h"
 
+#include "motor_hizmeti.h"
 #include <QQmlEngine>
 
-Bildirim &Bildirim::ortak()
+Bildirim *Bildirim::create(QQmlEngine *motor, QJSEngine *)
 {
-    static Bildirim *tek = new Bildirim;
-    return *tek;
-}
-
-Bildirim *Bildirim::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
-    return &ortak();
+    return MotorHizmeti::tekil<Bildirim>(motor);
 }
 
 Bildirim::Bildirim(QObject *parent)
@@ -50,9 +44,4 @@ void Bildirim::_kapat()
         return;
     _gorunur = false;
     emit degisti();
-}
-
-void bildir(const QString &metin)
-{
-    Bildirim::ortak().bildir(metin);
 }

@@ -15,12 +15,12 @@ class QJSEngine;
 // One password prompt: a title, one field (check mode) or two (new mode, to choose a password),
 // and an error line. The fields keep digits only, at most 8; anything else typed is dropped.
 // It ends once, with the first field's text (Tamam) or with nothing (Vazgeç, Escape, a click
-// outside). Made by sor(); the root view shows the prompt that SifreKutusu holds.
+// outside). Made by SifreKutusu::sor(); the root view shows the prompt that SifreKutusu holds.
 class SifreSor : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("asked through SifreSor::sor")
+    QML_UNCREATABLE("asked through SifreKutusu::sor")
     Q_PROPERTY(QString baslik READ baslik CONSTANT)
     Q_PROPERTY(bool yeni READ yeni CONSTANT)
     Q_PROPERTY(QString alan1 READ alan1 WRITE setAlan1 NOTIFY degisti)
@@ -32,10 +32,6 @@ public:
     static constexpr int enFazlaHane = 8;
 
     SifreSor(QString baslik, bool yeni, QObject *parent = nullptr);
-
-    // Shows a prompt and completes with its answer: the entry, or nothing when cancelled. A
-    // prompt still open when another is asked for is cancelled.
-    static QCoro::Task<std::optional<QString>> sor(QString baslik, bool yeni);
 
     QString baslik() const { return _baslik; }
     bool yeni() const { return _yeni; }
@@ -78,10 +74,14 @@ class SifreKutusu : public QObject
     QML_SINGLETON
     Q_PROPERTY(SifreSor *soru READ soru NOTIFY soruChanged)
 public:
-    static SifreKutusu &ortak();
     static SifreKutusu *create(QQmlEngine *, QJSEngine *);
+    explicit SifreKutusu(QObject *parent = nullptr);
 
     SifreSor *soru() const { return _soru; }
+
+    // Shows a prompt and completes with its answer: the entry, or nothing when cancelled. A
+    // prompt still open when another is asked for is cancelled.
+    QCoro::Task<std::optional<QString>> sor(QString baslik, bool yeni);
 
 signals:
     // A prompt was opened or ended.
@@ -89,6 +89,5 @@ signals:
 
 private:
     friend class SifreSor;
-    explicit SifreKutusu(QObject *parent = nullptr);
     QPointer<SifreSor> _soru;
 };

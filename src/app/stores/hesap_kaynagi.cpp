@@ -20,12 +20,6 @@ const QString anahtarlikServisi = QStringLiteral("VelmoraPlayer");
 
 } // namespace
 
-HesapKaynagi &HesapKaynagi::ortak()
-{
-    static HesapKaynagi tek;
-    return tek;
-}
-
 std::optional<KaynakHesap> HesapKaynagi::argumanlardan(const QStringList &argumanlar)
 {
     QString sunucu, kullanici, sifre;
@@ -69,9 +63,9 @@ QString HesapKaynagi::adresDuzelt(const QString &adres)
     return a;
 }
 
-std::optional<KaynakHesap> HesapKaynagi::kayitliBilgi()
+std::optional<KaynakHesap> HesapKaynagi::kayitliBilgi() const
 {
-    const std::optional<QString> kayit = Depo::ortak().oku(kaynakAnahtari);
+    const std::optional<QString> kayit = _depo.oku(kaynakAnahtari);
     if (!kayit)
         return std::nullopt;
     const QJsonObject o = QJsonDocument::fromJson(kayit->toUtf8()).object();
@@ -82,7 +76,7 @@ std::optional<KaynakHesap> HesapKaynagi::kayitliBilgi()
     return KaynakHesap{sunucu, kullanici, {}};
 }
 
-QCoro::Task<std::optional<KaynakHesap>> HesapKaynagi::kayitli()
+QCoro::Task<std::optional<KaynakHesap>> HesapKaynagi::kayitli() const
 {
     std::optional<KaynakHesap> hesap = kayitliBilgi();
     if (!hesap)
@@ -121,8 +115,8 @@ QCoro::Task<bool> HesapKaynagi::kaydet(KaynakHesap hesap)
     is->deleteLater();
     // Server and user name are stored in any case, so the form can offer them next time.
     const QJsonObject o{{QStringLiteral("domain"), hesap.sunucu}, {QStringLiteral("username"), hesap.kullanici}};
-    Depo::ortak().yaz(kaynakAnahtari, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
-    auto bosalma = Depo::ortak().bosalt();
+    _depo.yaz(kaynakAnahtari, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    auto bosalma = _depo.bosalt();
     co_await std::move(bosalma);
     co_return tamam;
 }

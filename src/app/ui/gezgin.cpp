@@ -1,5 +1,6 @@
 #include "gezgin.h"
 
+#include "motor_hizmeti.h"
 #include "ekran.h"
 #include "pencere.h"
 
@@ -11,21 +12,39 @@
 
 Q_LOGGING_CATEGORY(lcGezgin, "velmora.gezgin")
 
-Gezgin &Gezgin::ortak()
+Gezgin *Gezgin::create(QQmlEngine *motor, QJSEngine *)
 {
-    static Gezgin *tek = new Gezgin;
-    return *tek;
-}
-
-Gezgin *Gezgin::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
-    return &ortak();
+    return MotorHizmeti::tekil<Gezgin>(motor);
 }
 
 Gezgin::Gezgin(QObject *parent)
     : QObject(parent)
 {
+}
+
+QUrl Gezgin::adres(Sayfa sayfa)
+{
+    switch (sayfa) {
+    case Sayfa::Acilis:
+        return Gezgin::sayfa(QStringLiteral("shell/AcilisGorunum.qml"));
+    case Sayfa::Ana:
+        return Gezgin::sayfa(QStringLiteral("shell/AnaEkranGorunum.qml"));
+    case Sayfa::Canli:
+        return Gezgin::sayfa(QStringLiteral("live/CanliEkranGorunum.qml"));
+    case Sayfa::Icerik:
+        return Gezgin::sayfa(QStringLiteral("vod/IcerikEkranGorunum.qml"));
+    case Sayfa::FilmDetay:
+        return Gezgin::sayfa(QStringLiteral("vod/FilmDetayGorunum.qml"));
+    case Sayfa::DiziDetay:
+        return Gezgin::sayfa(QStringLiteral("vod/DiziDetayGorunum.qml"));
+    case Sayfa::Oynatici:
+        return Gezgin::sayfa(QStringLiteral("vod/OynaticiEkranGorunum.qml"));
+    case Sayfa::Radyo:
+        return Gezgin::sayfa(QStringLiteral("radio/RadyoEkranGorunum.qml"));
+    case Sayfa::Ayarlar:
+        return Gezgin::sayfa(QStringLiteral("settings/AyarlarGorunum.qml"));
+    }
+    return {};
 }
 
 QUrl Gezgin::sayfa(const QString &yol)
@@ -36,6 +55,11 @@ QUrl Gezgin::sayfa(const QString &yol)
 bool Gezgin::varMi(const QString &yol)
 {
     return QFile::exists(QStringLiteral(":/qt/qml/Velmora/") + yol);
+}
+
+bool Gezgin::varMi(Sayfa sayfa)
+{
+    return QFile::exists(QLatin1Char(':') + adres(sayfa).path());
 }
 
 void Gezgin::bagla(QQuickItem *yigin)
@@ -103,7 +127,7 @@ void Gezgin::degistir(const QUrl &adres, const QVariantMap &ozellikler)
         return;
     // Before the window has drawn anything the new page simply takes the old one's place: a
     // cross-fade from a page nobody has seen would only hold back the first picture.
-    const PencereHizmeti *hizmet = Pencere::ortak().hizmet();
+    const PencereHizmeti *hizmet = _pencere ? _pencere->hizmet() : nullptr;
     emit yerineKoy(b, ozellikler, hizmet && !hizmet->sahneVerildi());
 }
 

@@ -16,8 +16,8 @@ class Odak : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
-    static Odak &ortak();
     static Odak *create(QQmlEngine *, QJSEngine *);
+    explicit Odak(QObject *parent = nullptr);
 
     // Moves the focus from `kaynak` to the nearest visible, enabled, tab-focusable item in the
     // direction of the arrow key `tus` (Qt::Key_Left/Right/Up/Down). False when there is none.
@@ -33,5 +33,4 @@ public:
     Q_INVOKABLE static void geriVer(QQuickItem *oge);
 
 private:
-    explicit Odak(QObject *parent = nullptr);
 };

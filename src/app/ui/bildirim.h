@@ -24,8 +24,8 @@ class Bildirim : public QObject
 public:
     static constexpr int sure = 1800;
 
-    static Bildirim &ortak();
     static Bildirim *create(QQmlEngine *, QJSEngine *);
+    explicit Bildirim(QObject *parent = nullptr);
 
     Q_INVOKABLE void bildir(const QString &metin);
 
@@ -40,7 +40,6 @@ signals:
     void evSahibiChanged();
 
 private:
-    explicit Bildirim(QObject *parent = nullptr);
     void _kapat();
 
     QString _metin;
@@ -49,6 +48,3 @@ private:
     int _sayac = 0;
     QTimer _zaman;
 };
-
-// Shows a notice (shorthand for C++ screens). The text is shown as given: translate it first.
-void bildir(const QString &metin);

@@ -9,18 +9,17 @@
 
 Q_LOGGING_CATEGORY(lcHesap, "velmora.account")
 
-QCoro::Task<bool> Hesap::denetle(KaynakHesap hesap)
+QCoro::Task<bool> Hesap::denetle(KaynakHesap hesap, Depo &depo, Izleme &izleme, Duzen &duzen, Ayar &ayar)
 {
     static const QString hesapAnahtari = QStringLiteral("hesap");
-    Depo &depo = Depo::ortak();
     const QString yeni = hesap.anahtar();
     const std::optional<QString> eski = depo.oku(hesapAnahtari);
     if (eski && *eski != yeni) {
         qCInfo(lcHesap) << "the account changed: forgetting the previous account's layout and progress";
-        Izleme::ortak().sifirla();
-        Duzen::ortak().sifirla();
-        Ayar::ortak().sonRadyo.clear();
-        Ayar::ortak().kaydet();
+        izleme.sifirla();
+        duzen.sifirla();
+        ayar.sonRadyo.clear();
+        ayar.kaydet();
     }
     if (eski && *eski == yeni)
         co_return true;

@@ -22,11 +22,11 @@ class AgResim : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
-    static AgResim &ortak();
     static AgResim *create(QQmlEngine *, QJSEngine *);
+    explicit AgResim(QObject *parent = nullptr);
 
-    // Registers the image provider "ag" on the engine.
-    static void kur(QQmlEngine *motor);
+    // Registers the image provider "ag" on the engine, answered by this object.
+    void kur(QQmlEngine *motor);
 
     // The image source for a view: "image://ag/…" for an http(s) address, empty otherwise.
     Q_INVOKABLE QString adres(const QString &url) const;
@@ -42,7 +42,6 @@ public:
     QCoro::Task<QImage> getir(QUrl url, QSize istenen);
 
 private:
-    explicit AgResim(QObject *parent = nullptr);
     QString _dosya(const QUrl &url) const;
     // Worker-thread parts: the disk copy decoded; a download stored and decoded.
     static QImage _diskten(const QString &dosya, QSize istenen);

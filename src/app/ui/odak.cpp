@@ -1,5 +1,6 @@
 #include "odak.h"
 
+#include "motor_hizmeti.h"
 #include <QPropertyAnimation>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -7,16 +8,9 @@
 
 #include <limits>
 
-Odak &Odak::ortak()
+Odak *Odak::create(QQmlEngine *motor, QJSEngine *)
 {
-    static Odak *tek = new Odak;
-    return *tek;
-}
-
-Odak *Odak::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&ortak(), QQmlEngine::CppOwnership);
-    return &ortak();
+    return MotorHizmeti::tekil<Odak>(motor);
 }
 
 Odak::Odak(QObject *parent)

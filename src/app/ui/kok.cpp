@@ -1,0 +1,67 @@
+#include "kok.h"
+
+#include "motor_hizmeti.h"
+#include "oynatici.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+Kok::Kok(const QString &depoYolu, QObject *parent)
+    : QObject(parent)
+{
+    depo.ac(depoYolu);
+    // The catalogue's adult filter follows the settings, read at every use.
+    veri.yetiskinKuraliKur([this] { return ayar.yetiskin; });
+    gezgin.pencereKur(&pencere);
+}
+
+Kok::~Kok()
+{
+    // Writes still on their way reach the file before the store closes.
+    depo.bekle();
+}
+
+QCoro::Task<> Kok::yukle()
+{
+    // The device identity and the three stores; none of them can fail. The settings come last:
+    // they set the interface language.
+    auto hazirlik = kimlik.hazirla();
+    duzen.yukle(depo);
+    izleme.yukle(depo);
+    ayar.yukle(depo);
+    co_await std::move(hazirlik);
+}
+
+void Kok::motoraBagla(QQmlEngine *motor)
+{
+    MotorHizmeti::koy(motor, this);
+    for (QObject *h : std::initializer_list<QObject *>{&ayar, &duzen, &izleme, &veri, &gezgin, &pencere, &bildirim,
+                                                        &odak, &resimler, &sifreKutusu})
+        MotorHizmeti::koy(motor, h);
+    resimler.kur(motor);
+}
+
+OynaticiAyar Kok::oynatici(OynaticiAyar ayar) const
+{
+    if (oynaticiAyari)
+        oynaticiAyari(ayar);
+    return ayar;
+}
+
+void Kok::sesCikisiKur(const QString &ao)
+{
+    oynaticiAyari = [ao](OynaticiAyar &a) {
+        if (a.ao.isEmpty())
+            a.ao = ao;
+    };
+}
+
+Kok *Kok::motordan(const QQmlEngine *motor)
+{
+    return MotorHizmeti::al<Kok>(motor);
+}
+
+Kok *Kok::nesneden(const QObject *nesne)
+{
+    return motordan(qmlEngine(nesne));
+}
