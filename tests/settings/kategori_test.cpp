@@ -34,7 +34,7 @@ protected:
     }
     QVariantMap satir(int i) const { return tab.satirlar().value(i).toMap(); }
 
-    KategoriAyarlari tab(testKoku());
+    KategoriAyarlari tab{testKoku()};
 };
 
 TEST_F(KategoriTest, ListHoldsSpecialAndHiddenCategoriesAndFavouritesStayShown)

@@ -122,7 +122,7 @@ TEST_F(AyarlarTest, OpeningAsksForThePasswordOnlyWhenOneIsSet)
         cevaplar = {d.cevap};
 
         QObject cagiran;
-        auto ac = ayarlarAc(&cagiran, 0);
+        auto ac = ayarlarAc(testKoku(), &cagiran, 0);
         EXPECT_EQ(sorulanlar, d.sorulur ? QStringList{S("Ayarlar şifresi")} : QStringList());
         ASSERT_EQ(acilanlar.size(), d.acilir ? 1u : 0u);
         if (d.acilir) {
@@ -146,7 +146,7 @@ TEST_F(AyarlarTest, OpeningCarriesTheTabAndSkipsAGoneCaller)
 {
     {
         QObject cagiran;
-        auto ac = ayarlarAc(&cagiran, 1);
+        auto ac = ayarlarAc(testKoku(), &cagiran, 1);
         ASSERT_EQ(acilanlar.size(), 1u);
         EXPECT_EQ(acilanlar[0].ozellikler.value(S("sekme")), 1);
         sayfaKapat();
@@ -155,7 +155,7 @@ TEST_F(AyarlarTest, OpeningCarriesTheTabAndSkipsAGoneCaller)
     // The caller is gone by the time the right password comes: nothing opens, nothing is said.
     testKoku().ayar.sifreKoy(S("2468"));
     auto *cagiran = new QObject;
-    auto ac = ayarlarAc(cagiran, 0);
+    auto ac = ayarlarAc(testKoku(), cagiran, 0);
     SifreSor *soru = testKoku().sifreKutusu.soru();
     ASSERT_TRUE(soru);
     delete cagiran;
@@ -245,7 +245,7 @@ TEST_F(AyarlarTest, PasswordIsSetChangedAndRemovedWithTheCurrentOne)
     EXPECT_EQ(sonBildirim(), S("Ayarlar şifresi kaldırıldı"));
     sorulanlar.clear();
     QObject cagiran;
-    auto ac = ayarlarAc(&cagiran);
+    auto ac = ayarlarAc(testKoku(), &cagiran);
     EXPECT_TRUE(sorulanlar.isEmpty());
     EXPECT_EQ(acilanlar.size(), 1u);
     sayfaKapat();
