@@ -2,6 +2,7 @@
 
 #include "depo.h"
 #include "dil.h"
+#include "json_yardim.h"
 
 #include <QCryptographicHash>
 #include <QQmlEngine>
@@ -176,7 +177,7 @@ void Ayar::kaydet()
     j["sonRadyo"] = sonRadyo.toStdString();
     j["radyoSes"] = radyoSes; // a double: 80 is written as 80.0
     j["arayuzDili"] = arayuzDili.toStdString();
-    _depo->yaz(anahtar, QString::fromStdString(j.dump(-1, ' ', false, Json::error_handler_t::replace)));
+    _depo->yaz(anahtar, JsonYardim::yazi(j));
 }
 
 void Ayar::sifreKoy(const QString &sifre)
