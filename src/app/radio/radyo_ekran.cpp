@@ -65,7 +65,7 @@ RadyoEkran::RadyoEkran(const Veri &veri, Ayar &ayar, Saat &saat, QObject *parent
 
 RadyoEkran::~RadyoEkran()
 {
-    _yenidenZamanlayici.iptal();
+    _yenidenZamanlayici.durdur();
     // The player's events stop with it; queued ones addressed to this screen are dropped by Qt.
     _oynatici->disconnect(this);
     _oynatici.reset();
@@ -245,7 +245,7 @@ void RadyoEkran::istTikla(int i)
 
 void RadyoEkran::_cal(const Kanal &istasyon, bool yeniden)
 {
-    _yenidenZamanlayici.iptal();
+    _yenidenZamanlayici.durdur();
     _kullaniciDurdurdu = false;
     if (!yeniden)
         _plan.sifirla();
@@ -277,7 +277,7 @@ void RadyoEkran::_duraklat()
         _kullaniciDurdurdu = true;
         _caliyor = false;
         ++_calmaNo;
-        _yenidenZamanlayici.iptal();
+        _yenidenZamanlayici.durdur();
         _oynatici->durdur();
         emit calmaDegisti();
         return;
@@ -371,13 +371,13 @@ void RadyoEkran::_caliyorDegisti(bool)
 
 void RadyoEkran::_koptu()
 {
-    if (!_calan || _kullaniciDurdurdu || _yenidenZamanlayici.bekliyor())
+    if (!_calan || _kullaniciDurdurdu || _yenidenZamanlayici.calisiyor())
         return;
     const QString sid = _calan->sid();
 
     if (_saat.simdi() - _sonAcilis < yeniAcilis && !_oynatici->bitti()) {
         // Too soon to tell: look again in 3 seconds.
-        _yenidenZamanlayici.kur(yeniAcilis, [this, sid] {
+        _yenidenZamanlayici.baslat(yeniAcilis, [this, sid] {
             if (!_oynatici->oynuyor() && !_kullaniciDurdurdu && _calan && _calan->sid() == sid)
                 _koptu();
         });
@@ -391,7 +391,7 @@ void RadyoEkran::_koptu()
         emit calmaDegisti();
     }
     const Kanal istasyon = *_calan;
-    _yenidenZamanlayici.kur(bekleme, [this, istasyon] {
+    _yenidenZamanlayici.baslat(bekleme, [this, istasyon] {
         if (!_kullaniciDurdurdu && _calan && _calan->sid() == istasyon.sid() && !_oynatici->oynuyor())
             _cal(istasyon, true);
     });

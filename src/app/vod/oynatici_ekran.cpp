@@ -121,6 +121,8 @@ void OynaticiEkran::baslat()
         duzelt(ayar);
     _p = new Oynatici(ayar, this);
     _orgu = new OrguDenetimi(_p, *_saat, this);
+    _gizleZamanlayici.emplace(*_saat);
+    _kayitZamanlayici.emplace(*_saat);
     _sesDegeri = _p->ses();
 
     connect(_p, &Oynatici::bittiDegisti, this, [this](bool bitti) {
@@ -142,7 +144,7 @@ void OynaticiEkran::baslat()
     emit oynaticiDegisti();
     emit parcaDegisti();
 
-    _kayitDongusu();
+    _kayitZamanlayici->baslat(kayitAraligi, [this] { _konumKaydet(); }, true);
     _ac(_konum);
 }
 
@@ -154,7 +156,10 @@ void OynaticiEkran::kapat()
     if (_p)
         _konumKaydet();
     ++_acNesli;
-    ++_gizleNesli;
+    if (_gizleZamanlayici)
+        _gizleZamanlayici->durdur();
+    if (_kayitZamanlayici)
+        _kayitZamanlayici->durdur();
     if (_orgu)
         _orgu->birak();
     if (_p) {
@@ -237,19 +242,6 @@ void OynaticiEkran::_sonaGeldi()
     }
 }
 
-QCoro::Task<> OynaticiEkran::_kayitDongusu()
-{
-    QPointer<OynaticiEkran> ben(this);
-    Saat *saat = _saat;
-    for (;;) {
-        auto bekleme = saat->bekle(kayitAraligi);
-        co_await std::move(bekleme);
-        if (!ben || _kapandi)
-            co_return;
-        _konumKaydet();
-    }
-}
-
 QCoro::Task<> OynaticiEkran::_hataBekle()
 {
     QPointer<OynaticiEkran> ben(this);
@@ -274,18 +266,13 @@ void OynaticiEkran::_cubukGoster()
 
 void OynaticiEkran::_gizleKur()
 {
-    if (_kapandi)
+    if (_kapandi || !_gizleZamanlayici)
         return;
-    _gizleBekle(++_gizleNesli);
+    _gizleZamanlayici->baslat(gizlemeSuresi, [this] { _gizle(); });
 }
 
-QCoro::Task<> OynaticiEkran::_gizleBekle(int nesil)
+void OynaticiEkran::_gizle()
 {
-    QPointer<OynaticiEkran> ben(this);
-    auto bekleme = _saat->bekle(gizlemeSuresi);
-    co_await std::move(bekleme);
-    if (!ben || _gizleNesli != nesil || _kapandi)
-        co_return;
     if (_p && _p->oynuyor() && !_surukleniyor && !_sonaErdi && _cubukGorunur) {
         _cubukGorunur = false;
         emit cubukDegisti();
