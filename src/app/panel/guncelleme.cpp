@@ -4,7 +4,7 @@
 #include "json_yardim.h"
 #include "panel.h"
 #include "saat.h"
-#include "saat_zamanlayici.h"
+#include "sureli_istek.h"
 #include "tls_hazirligi.h"
 
 #include <QCryptographicHash>
@@ -46,12 +46,6 @@ constexpr char indirmeAjani[] = "VelmoraMasaustu/" VELMORA_VERSION;
 constexpr std::chrono::milliseconds denetimSiniri = 15s;
 constexpr std::chrono::milliseconds durmaSiniri = 60s;
 
-QNetworkAccessManager &ag()
-{
-    static auto *yonetici = new QNetworkAccessManager;
-    return *yonetici;
-}
-
 QString agHatasiAdi(QNetworkReply::NetworkError hata)
 {
     const char *ad = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(hata);
@@ -90,26 +84,12 @@ QCoro::Task<GetCevabi> getir(Saat &saat, QUrl adres, QByteArray ajan, std::chron
     istek.setRawHeader("User-Agent", ajan);
     auto tls = tlsHazirla(adres);
     co_await std::move(tls);
-    // The reply finishes inside abort(), so it is deleted later, never inside its own signal.
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().get(istek),
-                                                                     [](QNetworkReply *r) { r->deleteLater(); });
-    auto doldu = std::make_shared<bool>(false);
-    SaatZamanlayici sinir(saat);
-    sinir.baslat(limit, [r = QPointer<QNetworkReply>(cevap.get()), doldu] {
-        if (r && !r->isFinished()) {
-            *doldu = true;
-            r->abort();
-        }
-    });
-    if (!cevap->isFinished()) {
-        auto bekleyen = qCoro(cevap.get());
-        QCoro::Task<bool> bitis = bekleyen.waitForFinished();
-        co_await bitis;
-    }
-    sinir.durdur();
+    auto istekTamam = sureliIstek(agYoneticisi().get(istek), saat, limit);
+    const SureliCevap sonuc = co_await std::move(istekTamam);
+    QNetworkReply *cevap = sonuc.cevap.get();
 
     GetCevabi c;
-    c.doldu = *doldu;
+    c.doldu = sonuc.doldu;
     c.durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     c.hata = cevap->error();
     if (!c.doldu && c.durum == 200 && c.hata == QNetworkReply::NoError)

@@ -3,18 +3,14 @@
 #include "cihaz_kimligi.h"
 #include "json_yardim.h"
 #include "saat.h"
+#include "sureli_istek.h"
 #include "tls_hazirligi.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
-
-#include <qcoronetworkreply.h>
 
 #include <nlohmann/json.hpp>
-
-#include <memory>
 
 Q_LOGGING_CATEGORY(lcPanel, "velmora.panel", QtInfoMsg)
 
@@ -29,26 +25,11 @@ using JsonYardim::metin;
 using JsonYardim::uye;
 using namespace std::chrono_literals;
 
-QNetworkAccessManager &ag()
-{
-    static auto *yonetici = new QNetworkAccessManager;
-    return *yonetici;
-}
-
 QByteArray formKodla(const QString &deger)
 {
     QByteArray b = deger.toUtf8().toPercentEncoding(" ");
     b.replace(' ', '+');
     return b;
-}
-
-// Ends the request once the limit has passed on the clock seam. The reply may be gone by then.
-QCoro::Task<> sinirla(Saat &saat, QPointer<QNetworkReply> cevap, std::chrono::milliseconds limit)
-{
-    QCoro::Task<> bekleme = saat.bekle(limit);
-    co_await bekleme;
-    if (cevap && !cevap->isFinished())
-        cevap->abort();
 }
 
 // Seconds since the epoch: a number (a fraction dropped) or a text holding an integer; 0 otherwise.
@@ -125,15 +106,9 @@ QCoro::Task<PanelYaniti> Panel::gonder(QString taban, QString yol, Alanlar alanl
 
     auto tls = tlsHazirla(istek.url());
     co_await std::move(tls);
-    // The reply finishes inside abort(), so it is deleted later, never inside its own signal.
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().post(istek, govde),
-                                                                     [](QNetworkReply *r) { r->deleteLater(); });
-    sinirla(saat(), QPointer<QNetworkReply>(cevap.get()), limit);
-    if (!cevap->isFinished()) {
-        auto bekleyen = qCoro(cevap.get());
-        QCoro::Task<bool> bitis = bekleyen.waitForFinished();
-        co_await bitis;
-    }
+    auto istekTamam = sureliIstek(agYoneticisi().post(istek, govde), saat(), limit);
+    const SureliCevap sonuc = co_await std::move(istekTamam);
+    QNetworkReply *cevap = sonuc.cevap.get();
 
     PanelYaniti y;
     y.durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -2,7 +2,6 @@
 
 #include <QCache>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QQuickImageProvider>
 #include <QtQml/qqmlregistration.h>
@@ -48,7 +47,6 @@ private:
     static QImage _diskten(const QString &dosya, QSize istenen);
     static QImage _sakla(const QString &dosya, const QByteArray &veri, QSize istenen);
 
-    QNetworkAccessManager _ag;
     QString _klasor;
     QCache<QString, QImage> _bellek; // cost in KiB
 };
