@@ -5,6 +5,7 @@
 #include "oynatici.h"
 #include "radyo_izi.h"
 #include "saat.h"
+#include "satir_kaydirma.h"
 #include "veri.h"
 
 #include <QLoggingCategory>
@@ -336,12 +337,7 @@ void RadyoEkran::sesBirak()
 
 double RadyoEkran::kaydirma(int indeks, double ust, double gorunen, double icerik)
 {
-    const double tepe = indeks * satirYuksekligi;
-    if (tepe < ust)
-        return tepe;
-    if (tepe + satirYuksekligi > ust + gorunen)
-        return qBound(0.0, tepe + satirYuksekligi - gorunen, qMax(0.0, icerik - gorunen));
-    return ust;
+    return SatirKaydirma::satiriGoster(indeks, satirYuksekligi, ust, gorunen, icerik);
 }
 
 void RadyoEkran::_caliyorDegisti(bool)
