@@ -2,6 +2,7 @@
 // whole list by folded name and resets the grid's model, and the grid then reads its first page
 // of cells. The target is one frame (16 ms) per keystroke. Also: building the search index (once
 // per load, on a worker) and choosing a category.
+#include "arama_dizini.h"
 #include "icerik_listesi.h"
 #include "icerik_modeli.h"
 

@@ -2,6 +2,7 @@
 
 #include "dil.h"
 #include "icerik_hatasi.h"
+#include "json_yardim.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -90,10 +91,7 @@ static QByteArray sigmayanSayilariMetinYap(std::string_view govde)
 
 Eleman ayristir(simdjson::dom::parser &ayristirici, const QByteArray &govde)
 {
-    std::string_view metin(govde.constData(), size_t(govde.size()));
-    // Some panels begin their answers with a UTF-8 byte order mark.
-    if (metin.starts_with("\xEF\xBB\xBF"))
-        metin.remove_prefix(3);
+    std::string_view metin = JsonYardim::bomsuz(std::string_view(govde.constData(), size_t(govde.size())));
     // A body read with the parser's padding behind it is parsed in place.
     // (data_ptr() is only offered non-const; it neither detaches nor changes anything.)
     const bool payVar =
@@ -709,9 +707,7 @@ Q_LOGGING_CATEGORY(lcDilim, "velmora.content.slices", QtInfoMsg)
 template <typename F>
 bool dilimDilimOku(const QByteArray &govde, qsizetype dilimBayt, F &&dilim)
 {
-    std::string_view s(govde.constData(), size_t(govde.size()));
-    if (s.starts_with("\xEF\xBB\xBF"))
-        s.remove_prefix(3);
+    const std::string_view s = JsonYardim::bomsuz(std::string_view(govde.constData(), size_t(govde.size())));
     size_t i = 0;
     while (i < s.size() && bosluk(s[i]))
         ++i;

@@ -1,6 +1,5 @@
 #include "veri.h"
 
-#include "motor_hizmeti.h"
 #include "arka_plan.h"
 #include "yetiskin_adi.h"
 #include "bellek.h"
@@ -101,11 +100,6 @@ QList<Kanal> gorunurler(const QList<Kanal> &liste, const QSet<QByteArray> &yasak
 }
 
 } // namespace
-
-Veri *Veri::create(QQmlEngine *motor, QJSEngine *)
-{
-    return MotorHizmeti::tekil<Veri>(motor);
-}
 
 Veri::Veri(QObject *parent)
     : QObject(parent)

@@ -27,8 +27,6 @@ class QJSEngine;
 class Veri : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool yuklu READ yuklu NOTIFY degisti)
     Q_PROPERTY(QList<Kategori> kategoriler READ kategoriler NOTIFY degisti)
     Q_PROPERTY(QList<Kanal> kanallar READ kanallar NOTIFY degisti)
@@ -45,7 +43,6 @@ public:
         QList<Afis> afisler;
     };
 
-    static Veri *create(QQmlEngine *, QJSEngine *);
     explicit Veri(QObject *parent = nullptr);
 
     // Loads the account: five requests at once; on success every list is replaced, on failure

@@ -4,6 +4,8 @@
 #include "arka_plan.h"
 #include "json_cevir.h"
 #include "kullanici_ajani.h"
+#include "saat.h"
+#include "sureli_istek.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>
@@ -14,7 +16,6 @@
 #include <QPromise>
 #include <QThread>
 #include <QThreadStorage>
-#include <QTimer>
 
 #include <qcorofuture.h>
 #include <qcoronetworkreply.h>
@@ -45,15 +46,13 @@ bool uygulamaIsParcacigi()
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-// One manager for the UI thread, where requests are started, and one for each other thread that
+// The UI thread's shared manager where requests are started, and one for each other thread that
 // starts requests (the catalogue asked for at start on a thread of its own, the list reader),
 // deleted when it ends.
 QNetworkAccessManager &ag()
 {
-    if (uygulamaIsParcacigi()) {
-        static auto *yonetici = new QNetworkAccessManager;
-        return *yonetici;
-    }
+    if (uygulamaIsParcacigi())
+        return agYoneticisi();
     static QThreadStorage<QNetworkAccessManager *> isParcacigininki;
     if (!isParcacigininki.hasLocalData())
         isParcacigininki.setLocalData(new QNetworkAccessManager);
@@ -116,29 +115,15 @@ QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametrel
     istek.setRawHeader("User-Agent", kullaniciAjani);
     qCDebug(lcIcerik).noquote() << "GET" << adresiGizle(QString::fromUtf8(adres.toEncoded()));
 
-    // The reply finishes inside abort(), so it (and the timer it owns) is deleted later, never
-    // inside its own signal.
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().get(istek),
-                                                                     [](QNetworkReply *r) { r->deleteLater(); });
-    auto *sinir = new QTimer(cevap.get());
-    sinir->setSingleShot(true);
-    QObject::connect(sinir, &QTimer::timeout, cevap.get(), [r = cevap.get()] {
-        r->setProperty("velmoraDoldu", true);
-        r->abort();
-    });
-    sinir->start(d->sure(limitMs));
+    QNetworkReply *baslayan = ag().get(istek);
     const auto govde = std::make_shared<GovdeToplayici>();
-    const auto oku = [govde, r = cevap.get()] { govde->oku(*r); };
-    QObject::connect(cevap.get(), &QIODevice::readyRead, cevap.get(), oku);
-    if (!cevap->isFinished()) {
-        auto bekleyen = qCoro(cevap.get());
-        QCoro::Task<bool> bitis = bekleyen.waitForFinished();
-        co_await bitis;
-    }
-    sinir->stop();
-    const bool doldu = cevap->property("velmoraDoldu").toBool();
+    const auto oku = [govde, r = baslayan] { govde->oku(*r); };
+    QObject::connect(baslayan, &QIODevice::readyRead, baslayan, oku);
+    auto istekTamam = sureliIstek(baslayan, Saat::gercek(), std::chrono::milliseconds(d->sure(limitMs)));
+    const SureliCevap sonuc = co_await std::move(istekTamam);
+    QNetworkReply *cevap = sonuc.cevap.get();
 
-    if (doldu)
+    if (sonuc.doldu)
         co_return IcerikHatasi(IcerikHatasi::Tur::ZamanAsimi, QStringLiteral("Sunucu zamanında yanıt vermedi"));
     const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (durum != 0 && durum != 200)

@@ -14,8 +14,9 @@ public:
 
     // Monotonic time since an arbitrary start.
     virtual std::chrono::milliseconds simdi() const = 0;
-    // Completes on the UI thread once `sure` has passed. A waiting coroutine must check, after the
-    // wait, that whatever it works on still exists.
+    // Completes once `sure` has passed: on the UI thread, or for the real clock on the waiting
+    // thread (which needs an event loop). A waiting coroutine must check, after the wait, that
+    // whatever it works on still exists.
     virtual QCoro::Task<> bekle(std::chrono::milliseconds sure) = 0;
 
     static Saat &gercek();

@@ -6,10 +6,11 @@
 #include <functional>
 #include <memory>
 
-// A one-shot or periodic timer on a Saat, for timers that decide behaviour (watchdogs, idle
-// fades, typed-number timeouts): tests move the clock by hand instead of waiting. Starting again
-// or stopping supersedes the running wait; the action never runs after stop() or destruction.
-// UI thread only.
+// The timer of every part whose timers decide behaviour (watchdogs, idle fades, typed-number
+// timeouts, reconnect delays, request time limits): one-shot or periodic, on a Saat, so tests move
+// the clock by hand instead of waiting. Starting again or stopping supersedes the running wait; the
+// action never runs after stop() or destruction. Used on one thread: the one its clock's waits
+// complete on.
 class SaatZamanlayici
 {
 public:

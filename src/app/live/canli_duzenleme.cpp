@@ -10,6 +10,7 @@
 #include "bildirim.h"
 #include "dil.h"
 #include "duzen.h"
+#include "satir_kaydirma.h"
 
 #include <QPointer>
 #include <QSet>
@@ -98,8 +99,8 @@ void CanliEkran::kanalSuruklemeBitti()
 
 void CanliEkran::_kenarAdimi(qreal adim)
 {
-    const qreal enFazla = std::max(qreal(0), kanalListe().size() * satirYuksekligi - _kanalGorunumYuksekligi);
-    const qreal yeni = std::clamp(kanalKaydirma + adim, qreal(0), enFazla);
+    const qreal yeni =
+        SatirKaydirma::sinirla(kanalKaydirma + adim, _kanalGorunumYuksekligi, kanalListe().size() * satirYuksekligi);
     if (yeni == kanalKaydirma)
         return;
     kanalKaydirma = yeni;

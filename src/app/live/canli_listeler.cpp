@@ -6,6 +6,7 @@
 
 #include "dil.h"
 #include "duzen.h"
+#include "satir_kaydirma.h"
 #include "veri.h"
 
 #include <algorithm>
@@ -110,12 +111,7 @@ bool CanliEkran::_konumla(const QString &sid, const std::optional<QString> &terc
 
 qreal CanliEkran::kaydirmaHedefi(int indeks, qreal konum, qreal yukseklik, qreal icerik)
 {
-    const qreal ust = indeks * satirYuksekligi;
-    if (ust < konum)
-        return ust;
-    if (ust + satirYuksekligi > konum + yukseklik)
-        return std::clamp(ust + satirYuksekligi - yukseklik, qreal(0), std::max(qreal(0), icerik - yukseklik));
-    return konum;
+    return SatirKaydirma::satiriGoster(indeks, satirYuksekligi, konum, yukseklik, icerik);
 }
 
 void CanliEkran::_listeUyandir()

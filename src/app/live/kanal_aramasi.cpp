@@ -3,23 +3,7 @@
 #include "arka_plan.h"
 #include "kucuk.h"
 
-#include <QStringMatcher>
-
 #include <algorithm>
-
-AdMetni AdMetni::yap(const QList<Kanal> &liste, QString (*cevir)(const QString &))
-{
-    AdMetni a;
-    a.baslar.reserve(size_t(liste.size()) + 1);
-    for (const Kanal &kanal : liste) {
-        a.baslar.push_back(a.metin.size());
-        a.metin.append(cevir(kanal.ad()));
-        a.metin.append(QChar(0));
-    }
-    a.baslar.push_back(a.metin.size());
-    a.metin.squeeze();
-    return a;
-}
 
 namespace {
 
@@ -29,22 +13,34 @@ bool ayniListe(const QList<Kanal> &a, const QList<Kanal> &b)
     return a.constData() == b.constData() && a.size() == b.size();
 }
 
+AramaDizini katla(const QList<Kanal> &liste)
+{
+    return AramaDizini(liste, &Arama::_kucuk);
+}
+
+AramaDizini kucult(const QList<Kanal> &liste)
+{
+    return AramaDizini(liste, [](const QString &ad) { return ad.toLower(); });
+}
+
 } // namespace
 
 void KanalAramasi::onceden(const QList<Kanal> &liste)
 {
-    if ((ayniListe(_liste, liste) && !_adlar.baslar.empty()) || (ayniListe(_hazirlanan, liste) && _hazirlama.isValid()))
+    if ((ayniListe(_liste, liste) && _adlar) || (ayniListe(_hazirlanan, liste) && _hazirlama.isValid()))
         return;
     _hazirlanan = liste;
-    _hazirlama = ArkaPlan::calistir(&AdMetni::yap, liste, &Arama::_kucuk);
+    _hazirlama = ArkaPlan::calistir(&katla, liste);
 }
 
 void KanalAramasi::_katla(const QList<Kanal> &liste)
 {
-    if (ayniListe(_liste, liste) && !_adlar.baslar.empty())
+    if (ayniListe(_liste, liste) && _adlar)
         return;
-    _adlar = ayniListe(_hazirlanan, liste) && _hazirlama.isValid() ? _hazirlama.takeResult()
-                                                                    : AdMetni::yap(liste, &Arama::_kucuk);
+    if (ayniListe(_hazirlanan, liste) && _hazirlama.isValid())
+        _adlar.emplace(_hazirlama.takeResult());
+    else
+        _adlar.emplace(liste, &Arama::_kucuk);
     _hazirlanan.clear();
     _hazirlama = {};
     _liste = liste;
@@ -55,31 +51,16 @@ KanalDilimi KanalAramasi::suz(const KanalDilimi &dilim, const QString &sorgu)
 {
     if (sorgu.isEmpty())
         return dilim;
-    const QString aranan = Arama::_kucuk(sorgu);
     const QList<Kanal> &kaynak = dilim.kaynak();
     const qsizetype n = dilim.size();
     // Written through a pointer and cut to length at the end: no growth check per match.
     QList<qint32> bulunan(n);
     qint32 *yaz = bulunan.data();
-    // A text holding the separator itself is compared name by name.
-    if (aranan.contains(QChar(0))) {
-        for (qsizetype i = 0; i < n; ++i)
-            if (Arama::_kucuk(dilim[i].ad()).contains(aranan))
-                *yaz++ = qint32(dilim.kaynakYeri(i));
-        bulunan.resize(yaz - bulunan.constData());
-        return KanalDilimi(kaynak, std::move(bulunan));
-    }
     _katla(kaynak);
 
-    // Through the whole text once. A single letter is found with vector compares, a longer text
-    // with one matcher made per keystroke.
-    const QStringView metin(_adlar.metin);
-    const QStringMatcher eslesen(aranan);
-    const auto ara = [&](qsizetype nereden) {
-        return aranan.size() == 1 ? metin.indexOf(aranan.front(), nereden) : eslesen.indexIn(metin, nereden);
-    };
+    // Through the whole list's names once.
     const bool sirayla = dilim.hepsi();
-    _adlar.eslesenAdlar(ara, [&](qsizetype ad) {
+    _adlar->eslesenler(sorgu, [&](qsizetype ad) {
         if (sirayla)
             *yaz++ = qint32(ad);
         else
@@ -114,32 +95,22 @@ QList<Kanal> KanalAramasi::pencereSonuclari(const QList<Kanal> &liste, const QSt
     return sonuc;
 }
 
-namespace {
-QString kucukHarf(const QString &metin)
-{
-    return metin.toLower();
-}
-} // namespace
-
 PencereAramasi::PencereAramasi(QList<Kanal> liste)
     : _liste(std::move(liste))
-    , _hazirlama(ArkaPlan::calistir(&AdMetni::yap, _liste, &kucukHarf))
+    , _hazirlama(ArkaPlan::calistir(&kucult, _liste))
 {
 }
 
 QList<Kanal> PencereAramasi::bul(const QString &sorgu, qsizetype enFazla)
 {
-    const QString aranan = sorgu.toLower();
-    if (aranan.isEmpty() || aranan.contains(QChar(0)))
+    if (sorgu.isEmpty())
         return KanalAramasi::pencereSonuclari(_liste, sorgu, enFazla);
     if (!_adlar)
-        _adlar = _hazirlama.takeResult();
+        _adlar.emplace(_hazirlama.takeResult());
     QList<Kanal> sonuc;
     if (enFazla <= 0)
         return sonuc;
-    const QStringView metin(_adlar->metin);
-    const QStringMatcher eslesen(aranan);
-    _adlar->eslesenAdlar([&](qsizetype nereden) { return eslesen.indexIn(metin, nereden); }, [&](qsizetype ad) {
+    _adlar->eslesenler(sorgu, [&](qsizetype ad) {
         sonuc.append(_liste.at(ad));
         return sonuc.size() < enFazla;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arama_dizini.h"
 #include "kanal_dilimi.h"
 #include "kayitlar.h"
 
@@ -7,47 +8,15 @@
 #include <QList>
 #include <QString>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
-
-// The names of a channel list, each changed by `cevir` (folded, or lower-cased), one after the
-// other in one text, each ended by a NUL (which typed text never holds): a keystroke scans one
-// block of memory instead of a hundred thousand small ones.
-struct AdMetni
-{
-    QString metin;
-    // Where each name starts in `metin`; one more entry: the end.
-    std::vector<qsizetype> baslar;
-
-    static AdMetni yap(const QList<Kanal> &liste, QString (*cevir)(const QString &));
-
-    // Calls `f(ad)` once for each name holding a match, in order, while `f` gives true; `ara(yer)`
-    // gives the next match in `metin` from `yer` on, or -1. After a match the search goes on from
-    // the next name.
-    template <typename Ara, typename F>
-    void eslesenAdlar(Ara &&ara, F &&f) const
-    {
-        const qsizetype *bas = baslar.data();
-        const qsizetype adSayisi = qsizetype(baslar.size()) - 1;
-        qsizetype ad = 0;
-        for (qsizetype yer = ara(qsizetype(0)); yer >= 0;) {
-            // The name holding `yer`: the starts only grow, so walk on, in jumps when far ahead.
-            if (bas[ad + 1] <= yer)
-                ad = qsizetype(std::upper_bound(bas + ad + 1, bas + adSayisi + 1, yer) - bas) - 1;
-            if (!f(ad) || ++ad >= adSayisi)
-                break;
-            yer = ara(bas[ad]);
-        }
-    }
-};
 
 // Finding channels by name, the two ways the live TV screen does it.
 //
 // In place, over "Tümü": a channel stays when its folded name (Arama::_kucuk) contains the folded
 // search text. The folded names are kept for the channel list the searched slice points into, so
 // a keystroke only compares, and a new slice of the same list (the layout changed) folds nothing
-// again; they are made again when a slice of another list (another snapshot) is searched (AdMetni).
+// again; they are made again when a slice of another list (another snapshot) is searched.
 //
 // In the search window: plain lower-casing, no folding and no trimming, the first `enFazla`
 // matches in the given order.
@@ -71,12 +40,12 @@ private:
     // the same address always means the same channels.
     QList<Kanal> _liste;
     // The folded names.
-    AdMetni _adlar;
+    std::optional<AramaDizini> _adlar;
     // Per channel of the list: found by the search under way (for slices in an order of their own).
     std::vector<char> _bulundu;
     // The folding under way on a worker, and its list.
     QList<Kanal> _hazirlanan;
-    QFuture<AdMetni> _hazirlama;
+    QFuture<AramaDizini> _hazirlama;
 };
 
 // The search window's matching (pencereSonuclari) over one list whose names are lower-cased on a
@@ -90,6 +59,6 @@ public:
 
 private:
     QList<Kanal> _liste;
-    QFuture<AdMetni> _hazirlama;
-    std::optional<AdMetni> _adlar;
+    QFuture<AramaDizini> _hazirlama;
+    std::optional<AramaDizini> _adlar;
 };

@@ -1,9 +1,10 @@
 #include "guncelleme.h"
 
 #include "dil.h"
+#include "json_yardim.h"
 #include "panel.h"
 #include "saat.h"
-#include "saat_zamanlayici.h"
+#include "sureli_istek.h"
 #include "tls_hazirligi.h"
 
 #include <QCryptographicHash>
@@ -32,6 +33,8 @@ Q_LOGGING_CATEGORY(lcGuncelleme, "velmora.update", QtInfoMsg)
 namespace {
 
 using Json = nlohmann::ordered_json;
+using JsonYardim::metin;
+using JsonYardim::uye;
 using namespace std::chrono_literals;
 
 const QString kuruluSurum = QStringLiteral(VELMORA_VERSION);
@@ -43,49 +46,23 @@ constexpr char indirmeAjani[] = "VelmoraMasaustu/" VELMORA_VERSION;
 constexpr std::chrono::milliseconds denetimSiniri = 15s;
 constexpr std::chrono::milliseconds durmaSiniri = 60s;
 
-QNetworkAccessManager &ag()
-{
-    static auto *yonetici = new QNetworkAccessManager;
-    return *yonetici;
-}
-
 QString agHatasiAdi(QNetworkReply::NetworkError hata)
 {
     const char *ad = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(hata);
     return ad ? QString::fromLatin1(ad) : QString::number(int(hata));
 }
 
-const Json *uye(const Json &nesne, const char *ad)
-{
-    const auto it = nesne.find(ad);
-    return it == nesne.end() ? nullptr : &*it;
-}
-
-// Text or number as text; anything else (and absence) is empty.
-QString metin(const Json *j)
-{
-    if (!j)
-        return {};
-    if (j->is_string())
-        return QString::fromStdString(j->get<std::string>());
-    if (j->is_number())
-        return QString::fromStdString(j->dump());
-    return {};
-}
-
 // A whole number, or a text holding one; anything else (a fraction, a negative size) is 0.
-qint64 boyut(const Json *j)
+qint64 boyut(const Json &j)
 {
     qint64 n = 0;
-    if (!j)
-        return 0;
-    if (j->is_number_unsigned())
-        n = qint64(std::min<std::uint64_t>(j->get<std::uint64_t>(), std::uint64_t(INT64_MAX)));
-    else if (j->is_number_integer())
-        n = j->get<qint64>();
-    else if (j->is_string()) {
+    if (j.is_number_unsigned())
+        n = qint64(std::min<std::uint64_t>(j.get<std::uint64_t>(), std::uint64_t(INT64_MAX)));
+    else if (j.is_number_integer())
+        n = j.get<qint64>();
+    else if (j.is_string()) {
         bool tamam = false;
-        n = QString::fromStdString(j->get<std::string>()).trimmed().toLongLong(&tamam);
+        n = QString::fromStdString(j.get<std::string>()).trimmed().toLongLong(&tamam);
         if (!tamam)
             n = 0;
     }
@@ -107,26 +84,12 @@ QCoro::Task<GetCevabi> getir(Saat &saat, QUrl adres, QByteArray ajan, std::chron
     istek.setRawHeader("User-Agent", ajan);
     auto tls = tlsHazirla(adres);
     co_await std::move(tls);
-    // The reply finishes inside abort(), so it is deleted later, never inside its own signal.
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().get(istek),
-                                                                     [](QNetworkReply *r) { r->deleteLater(); });
-    auto doldu = std::make_shared<bool>(false);
-    SaatZamanlayici sinir(saat);
-    sinir.baslat(limit, [r = QPointer<QNetworkReply>(cevap.get()), doldu] {
-        if (r && !r->isFinished()) {
-            *doldu = true;
-            r->abort();
-        }
-    });
-    if (!cevap->isFinished()) {
-        auto bekleyen = qCoro(cevap.get());
-        QCoro::Task<bool> bitis = bekleyen.waitForFinished();
-        co_await bitis;
-    }
-    sinir.durdur();
+    auto istekTamam = sureliIstek(agYoneticisi().get(istek), saat, limit);
+    const SureliCevap sonuc = co_await std::move(istekTamam);
+    QNetworkReply *cevap = sonuc.cevap.get();
 
     GetCevabi c;
-    c.doldu = *doldu;
+    c.doldu = sonuc.doldu;
     c.durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     c.hata = cevap->error();
     if (!c.doldu && c.durum == 200 && c.hata == QNetworkReply::NoError)
@@ -240,37 +203,25 @@ QCoro::Task<Sonuc<std::optional<YeniSurum>>> Guncelleme::denetle()
             sonHata = agHatasiAdi(c.hata);
             continue;
         }
-        QByteArray govde = c.govde;
-        if (govde.startsWith("\xEF\xBB\xBF"))
-            govde.remove(0, 3);
-        Json kok;
-        try {
-            kok = Json::parse(govde.constBegin(), govde.constEnd());
-        } catch (const Json::exception &) {
-            sonHata = QStringLiteral("yanıt");
-            continue;
-        }
+        const Json kok = JsonYardim::ayristir(c.govde);
         if (!kok.is_object()) {
             sonHata = QStringLiteral("yanıt");
             continue;
         }
-        const Json *durum = uye(kok, "durum");
-        if (!durum || !durum->is_string() || durum->get<std::string>() != "ok")
+        if (metin(kok, "durum") != QLatin1String("ok"))
             co_return std::optional<YeniSurum>();
-        const QString surum = metin(uye(kok, "surum"));
+        const QString surum = metin(kok, "surum");
         if (surum.isEmpty() || karsilastir(surum) <= 0)
             co_return std::optional<YeniSurum>();
 
         YeniSurum y;
         y.surumMetni = surum;
-        const Json *url = uye(kok, "url");
-        y.url = url && url->is_string() ? QString::fromStdString(url->get<std::string>()) : QString();
+        y.url = metin(kok, "url");
         // A path on the panel is fetched from the base that answered.
         if (!y.url.startsWith(QLatin1String("http")))
             y.url = taban + (y.url.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + y.url;
         y.dosyaBoyutu = boyut(uye(kok, "boyut"));
-        const Json *ozet = uye(kok, "sha256");
-        y.sha256 = ozet && ozet->is_string() ? QString::fromStdString(ozet->get<std::string>()) : QString();
+        y.sha256 = metin(kok, "sha256");
         qCInfo(lcGuncelleme).noquote() << "newer version offered:" << y.surumMetni;
         co_return std::optional<YeniSurum>(std::move(y));
     }

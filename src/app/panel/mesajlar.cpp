@@ -3,6 +3,7 @@
 #include "dil.h"
 #include "diyalog_yuzeyi.h"
 #include "iz.h"
+#include "json_yardim.h"
 #include "panel.h"
 #include "saat.h"
 
@@ -15,45 +16,30 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+using JsonYardim::metin;
+using JsonYardim::uye;
 using namespace std::chrono_literals;
 
 const QString mesajYolu = QStringLiteral("/api/v1/mesajlar");
 
-QString metin(const Json *j)
-{
-    if (!j || j->is_null())
-        return {};
-    if (j->is_string())
-        return QString::fromStdString(j->get<std::string>());
-    return QString::fromStdString(j->dump(-1, ' ', false, Json::error_handler_t::replace));
-}
-
-const Json *uye(const Json &nesne, const char *ad)
-{
-    const auto it = nesne.find(ad);
-    return it == nesne.end() ? nullptr : &*it;
-}
-
 // A message id: an integer number, or a text holding one.
-std::optional<qint64> kimlik(const Json *j)
+std::optional<qint64> kimlik(const Json &j)
 {
-    if (!j)
-        return std::nullopt;
-    if (j->is_number_unsigned()) {
-        const auto u = j->get<std::uint64_t>();
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
         return u <= std::uint64_t(INT64_MAX) ? std::optional<qint64>(qint64(u)) : std::nullopt;
     }
-    if (j->is_number_integer())
-        return j->get<qint64>();
-    if (j->is_number_float()) {
-        const double d = j->get<double>();
+    if (j.is_number_integer())
+        return j.get<qint64>();
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
         if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15)
             return qint64(d);
         return std::nullopt;
     }
-    if (j->is_string()) {
+    if (j.is_string()) {
         bool tamam = false;
-        const qint64 n = QString::fromStdString(j->get<std::string>()).trimmed().toLongLong(&tamam);
+        const qint64 n = QString::fromStdString(j.get<std::string>()).trimmed().toLongLong(&tamam);
         return tamam ? std::optional<qint64>(n) : std::nullopt;
     }
     return std::nullopt;
@@ -143,28 +129,22 @@ QCoro::Task<> Mesajlar::_yokla()
             continue;
         if (y.durum != 200)
             break;
-        QByteArray govde = y.govde;
-        if (govde.startsWith("\xEF\xBB\xBF"))
-            govde.remove(0, 3);
-        Json kok;
-        try {
-            kok = Json::parse(govde.constBegin(), govde.constEnd());
-        } catch (const Json::exception &) {
+        const Json kok = JsonYardim::ayristir(y.govde);
+        if (kok.is_discarded())
             continue;
-        }
-        if (!kok.is_object() || metin(uye(kok, "durum")) != QLatin1String("ok"))
+        if (metin(kok, "durum") != QLatin1String("ok"))
             break;
-        const Json *mesajlar = uye(kok, "mesajlar");
-        if (!mesajlar || !mesajlar->is_array())
+        const Json &mesajlar = uye(kok, "mesajlar");
+        if (!mesajlar.is_array())
             continue;
         liste.emplace();
-        for (const Json &e : *mesajlar) {
+        for (const Json &e : mesajlar) {
             if (!e.is_object())
                 continue;
             const std::optional<qint64> id = kimlik(uye(e, "id"));
             if (!id)
                 continue;
-            liste->append({*id, metin(uye(e, "baslik")), metin(uye(e, "metin"))});
+            liste->append({*id, metin(e, "baslik"), metin(e, "metin")});
         }
         break;
     }

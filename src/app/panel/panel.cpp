@@ -1,19 +1,16 @@
 #include "panel.h"
 
 #include "cihaz_kimligi.h"
+#include "json_yardim.h"
 #include "saat.h"
+#include "sureli_istek.h"
 #include "tls_hazirligi.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
-
-#include <qcoronetworkreply.h>
 
 #include <nlohmann/json.hpp>
-
-#include <memory>
 
 Q_LOGGING_CATEGORY(lcPanel, "velmora.panel", QtInfoMsg)
 
@@ -24,37 +21,15 @@ Q_LOGGING_CATEGORY(lcPanel, "velmora.panel", QtInfoMsg)
 namespace {
 
 using Json = nlohmann::ordered_json;
+using JsonYardim::metin;
+using JsonYardim::uye;
 using namespace std::chrono_literals;
-
-QNetworkAccessManager &ag()
-{
-    static auto *yonetici = new QNetworkAccessManager;
-    return *yonetici;
-}
 
 QByteArray formKodla(const QString &deger)
 {
     QByteArray b = deger.toUtf8().toPercentEncoding(" ");
     b.replace(' ', '+');
     return b;
-}
-
-// Ends the request once the limit has passed on the clock seam. The reply may be gone by then.
-QCoro::Task<> sinirla(Saat &saat, QPointer<QNetworkReply> cevap, std::chrono::milliseconds limit)
-{
-    QCoro::Task<> bekleme = saat.bekle(limit);
-    co_await bekleme;
-    if (cevap && !cevap->isFinished())
-        cevap->abort();
-}
-
-QString metin(const Json &j)
-{
-    if (j.is_string())
-        return QString::fromStdString(j.get<std::string>());
-    if (j.is_null())
-        return {};
-    return QString::fromStdString(j.dump());
 }
 
 // Seconds since the epoch: a number (a fraction dropped) or a text holding an integer; 0 otherwise.
@@ -76,12 +51,6 @@ QDateTime zaman(const Json &j)
     if (s < -62135596800LL || s > 253402300799LL)
         s = 0;
     return QDateTime::fromSecsSinceEpoch(s);
-}
-
-const Json *uye(const Json &nesne, const char *ad)
-{
-    const auto it = nesne.find(ad);
-    return it == nesne.end() ? nullptr : &*it;
 }
 
 } // namespace
@@ -133,15 +102,9 @@ QCoro::Task<PanelYaniti> Panel::gonder(QString taban, QString yol, Alanlar alanl
 
     auto tls = tlsHazirla(istek.url());
     co_await std::move(tls);
-    // The reply finishes inside abort(), so it is deleted later, never inside its own signal.
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag().post(istek, govde),
-                                                                     [](QNetworkReply *r) { r->deleteLater(); });
-    sinirla(saat(), QPointer<QNetworkReply>(cevap.get()), limit);
-    if (!cevap->isFinished()) {
-        auto bekleyen = qCoro(cevap.get());
-        QCoro::Task<bool> bitis = bekleyen.waitForFinished();
-        co_await bitis;
-    }
+    auto istekTamam = sureliIstek(agYoneticisi().post(istek, govde), saat(), limit);
+    const SureliCevap sonuc = co_await std::move(istekTamam);
+    QNetworkReply *cevap = sonuc.cevap.get();
 
     PanelYaniti y;
     y.durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -155,24 +118,16 @@ QCoro::Task<PanelYaniti> Panel::gonder(QString taban, QString yol, Alanlar alanl
     co_return y;
 }
 
-std::optional<Panel::Akislar> Panel::epgOku(const QByteArray &govdeHam)
+std::optional<Panel::Akislar> Panel::epgOku(const QByteArray &govde)
 {
-    QByteArray govde = govdeHam;
-    if (govde.startsWith("\xEF\xBB\xBF"))
-        govde.remove(0, 3);
-    Json kok;
-    try {
-        kok = Json::parse(govde.constBegin(), govde.constEnd());
-    } catch (const Json::exception &) {
+    const Json kok = JsonYardim::ayristir(govde);
+    if (kok.is_discarded())
         return std::nullopt;
-    }
     Akislar sonuc;
-    if (!kok.is_object())
+    const Json &programlar = uye(kok, "programlar");
+    if (!programlar.is_object())
         return sonuc;
-    const Json *programlar = uye(kok, "programlar");
-    if (!programlar || !programlar->is_object())
-        return sonuc;
-    for (const auto &[sid, dizi] : programlar->items()) {
+    for (const auto &[sid, dizi] : programlar.items()) {
         if (!dizi.is_array())
             continue;
         QList<Program> liste;
@@ -180,13 +135,10 @@ std::optional<Panel::Akislar> Panel::epgOku(const QByteArray &govdeHam)
             if (!e.is_object())
                 continue;
             Program p;
-            if (const Json *t = uye(e, "t"))
-                p.ad = metin(*t);
-            if (const Json *a = uye(e, "a"))
-                p.aciklama = metin(*a);
-            const Json *b = uye(e, "b"), *s = uye(e, "s");
-            p.bas = zaman(b ? *b : Json());
-            p.bit = zaman(s ? *s : Json());
+            p.ad = metin(e, "t");
+            p.aciklama = metin(e, "a");
+            p.bas = zaman(uye(e, "b"));
+            p.bit = zaman(uye(e, "s"));
             liste.append(std::move(p));
         }
         sonuc.insert(QString::fromStdString(sid), std::move(liste));
@@ -204,7 +156,7 @@ QCoro::Task<Panel::Akislar> Panel::epg(QList<Kanal> kanallar, QDateTime bas, QDa
         dizi.push_back(Json{{"sid", k.sid().toStdString()}, {"epg_id", k.epgId().toStdString()}, {"ad", k.ad().toStdString()}});
     }
     Alanlar alanlar = form();
-    alanlar.append({QStringLiteral("kanallar"), QString::fromStdString(dizi.dump(-1, ' ', false, Json::error_handler_t::replace))});
+    alanlar.append({QStringLiteral("kanallar"), JsonYardim::yazi(dizi)});
     alanlar.append({QStringLiteral("bas"), QString::number(bas.toSecsSinceEpoch())});
     alanlar.append({QStringLiteral("son"), QString::number(son.toSecsSinceEpoch())});
 

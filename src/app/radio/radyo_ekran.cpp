@@ -6,6 +6,7 @@
 #include "oynatici.h"
 #include "radyo_izi.h"
 #include "saat.h"
+#include "satir_kaydirma.h"
 #include "veri.h"
 
 #include <QLoggingCategory>
@@ -73,7 +74,7 @@ void RadyoEkran::kur()
 
 RadyoEkran::~RadyoEkran()
 {
-    _yenidenZamanlayici.iptal();
+    _yenidenZamanlayici.durdur();
     // The player's events stop with it; queued ones addressed to this screen are dropped by Qt.
     if (_oynatici)
         _oynatici->disconnect(this);
@@ -254,7 +255,7 @@ void RadyoEkran::istTikla(int i)
 
 void RadyoEkran::_cal(const Kanal &istasyon, bool yeniden)
 {
-    _yenidenZamanlayici.iptal();
+    _yenidenZamanlayici.durdur();
     _kullaniciDurdurdu = false;
     if (!yeniden)
         _plan.sifirla();
@@ -286,7 +287,7 @@ void RadyoEkran::_duraklat()
         _kullaniciDurdurdu = true;
         _caliyor = false;
         ++_calmaNo;
-        _yenidenZamanlayici.iptal();
+        _yenidenZamanlayici.durdur();
         _oynatici->durdur();
         emit calmaDegisti();
         return;
@@ -345,12 +346,7 @@ void RadyoEkran::sesBirak()
 
 double RadyoEkran::kaydirma(int indeks, double ust, double gorunen, double icerik)
 {
-    const double tepe = indeks * satirYuksekligi;
-    if (tepe < ust)
-        return tepe;
-    if (tepe + satirYuksekligi > ust + gorunen)
-        return qBound(0.0, tepe + satirYuksekligi - gorunen, qMax(0.0, icerik - gorunen));
-    return ust;
+    return SatirKaydirma::satiriGoster(indeks, satirYuksekligi, ust, gorunen, icerik);
 }
 
 void RadyoEkran::_caliyorDegisti(bool)
@@ -380,13 +376,13 @@ void RadyoEkran::_caliyorDegisti(bool)
 
 void RadyoEkran::_koptu()
 {
-    if (!_calan || _kullaniciDurdurdu || _yenidenZamanlayici.bekliyor())
+    if (!_calan || _kullaniciDurdurdu || _yenidenZamanlayici.calisiyor())
         return;
     const QString sid = _calan->sid();
 
     if (_saat.simdi() - _sonAcilis < yeniAcilis && !_oynatici->bitti()) {
         // Too soon to tell: look again in 3 seconds.
-        _yenidenZamanlayici.kur(yeniAcilis, [this, sid] {
+        _yenidenZamanlayici.baslat(yeniAcilis, [this, sid] {
             if (!_oynatici->oynuyor() && !_kullaniciDurdurdu && _calan && _calan->sid() == sid)
                 _koptu();
         });
@@ -400,7 +396,7 @@ void RadyoEkran::_koptu()
         emit calmaDegisti();
     }
     const Kanal istasyon = *_calan;
-    _yenidenZamanlayici.kur(bekleme, [this, istasyon] {
+    _yenidenZamanlayici.baslat(bekleme, [this, istasyon] {
         if (!_kullaniciDurdurdu && _calan && _calan->sid() == istasyon.sid() && !_oynatici->oynuyor())
             _cal(istasyon, true);
     });

@@ -4,7 +4,7 @@
 #include "ekran.h"
 #include "kayitlar.h"
 #include "radyo_listesi.h"
-#include "zamanlayici.h"
+#include "saat_zamanlayici.h"
 
 #include <QObject>
 #include <QString>
@@ -81,7 +81,7 @@ public:
     double ses() const;
     bool sessizMod() const { return _sessizMod; }
     int denemeSayisi() const { return _plan.deneme(); }
-    bool yenidenBekliyor() const { return _yenidenZamanlayici.bekliyor(); }
+    bool yenidenBekliyor() const { return _yenidenZamanlayici.calisiyor(); }
     Oynatici *oynatici() const { return _oynatici.get(); }
 
     // Key-down and key-repeat of the screen; true when the key is one of the screen's.
@@ -129,7 +129,7 @@ private:
     Saat &_saat;
     std::optional<RadyoListesi> _listeler;
     std::unique_ptr<Oynatici> _oynatici;
-    Zamanlayici _yenidenZamanlayici;
+    SaatZamanlayici _yenidenZamanlayici;
     BaglantiPlani _plan;
 
     int _katIndeks = 0;

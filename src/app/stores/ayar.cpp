@@ -4,6 +4,7 @@
 #include "yetiskin_adi.h"
 #include "depo.h"
 #include "dil.h"
+#include "json_yardim.h"
 
 #include <QCryptographicHash>
 #include <QQmlEngine>
@@ -74,7 +75,7 @@ bool metinOku(const Json &j, const char *ad, QString &hedef)
 
 } // namespace
 
-Ayar *Ayar::create(QQmlEngine *motor, QJSEngine *)
+Ayar *AyarQml::create(QQmlEngine *motor, QJSEngine *)
 {
     return MotorHizmeti::tekil<Ayar>(motor);
 }
@@ -165,7 +166,7 @@ void Ayar::kaydet()
     j["sonRadyo"] = sonRadyo.toStdString();
     j["radyoSes"] = radyoSes; // a double: 80 is written as 80.0
     j["arayuzDili"] = arayuzDili.toStdString();
-    _depo->yaz(anahtar, QString::fromStdString(j.dump(-1, ' ', false, Json::error_handler_t::replace)));
+    _depo->yaz(anahtar, JsonYardim::yazi(j));
 }
 
 void Ayar::sifreKoy(const QString &sifre)

@@ -21,8 +21,6 @@ class QJSEngine;
 class Ayar : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString bicim MEMBER bicim NOTIFY degisti)
     Q_PROPERTY(bool donanim MEMBER donanim NOTIFY degisti)
     Q_PROPERTY(QString oran MEMBER oran NOTIFY degisti)
@@ -33,7 +31,6 @@ class Ayar : public QObject
     Q_PROPERTY(QString arayuzDili MEMBER arayuzDili NOTIFY degisti)
     Q_PROPERTY(bool sifreVar READ sifreVarMi NOTIFY degisti)
 public:
-    static Ayar *create(QQmlEngine *, QJSEngine *);
 
     explicit Ayar(QObject *parent = nullptr);
 
@@ -85,4 +82,15 @@ private:
 
     QPointer<Depo> _depo;
     QString _sifre; // PHC digest, or the clear password of an older store until the next save
+};
+
+// The settings as the QML singleton `Ayar`: the engine's own (see MotorHizmeti), not a new object.
+struct AyarQml
+{
+    Q_GADGET
+    QML_FOREIGN(Ayar)
+    QML_NAMED_ELEMENT(Ayar)
+    QML_SINGLETON
+public:
+    static Ayar *create(QQmlEngine *motor, QJSEngine *);
 };

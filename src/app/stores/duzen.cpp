@@ -1,8 +1,8 @@
 #include "duzen.h"
 
-#include "motor_hizmeti.h"
 #include "depo.h"
 #include "dil.h"
+#include "json_yardim.h"
 
 #include <QQmlEngine>
 #include <QSet>
@@ -17,6 +17,7 @@
 #include <vector>
 
 using Json = nlohmann::ordered_json;
+using JsonYardim::uye;
 
 namespace {
 
@@ -37,13 +38,6 @@ bool metinler(const Json &j, QStringList &hedef)
         hedef.append(QString::fromStdString(e.get_ref<const std::string &>()));
     }
     return true;
-}
-
-const Json &uye(const Json &j, const char *ad)
-{
-    static const Json yok;
-    const auto it = j.find(ad);
-    return it == j.end() ? yok : *it;
 }
 
 Json dizi(const QStringList &l)
@@ -143,11 +137,6 @@ bool tasi(QStringList &idler, qsizetype nereden, qsizetype nereye)
 }
 
 } // namespace
-
-Duzen *Duzen::create(QQmlEngine *motor, QJSEngine *)
-{
-    return MotorHizmeti::tekil<Duzen>(motor);
-}
 
 Duzen::Duzen(QObject *parent)
     : QObject(parent)

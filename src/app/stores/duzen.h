@@ -30,8 +30,6 @@ class QJSEngine;
 class Duzen : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QStringList fav READ fav NOTIFY degisti)
     Q_PROPERTY(QStringList son READ son NOTIFY degisti)
     Q_PROPERTY(QString sonKanal READ _sonKanalOku NOTIFY degisti)
@@ -41,7 +39,6 @@ public:
     static inline const QString tumId = QStringLiteral("__tum__");
     static constexpr int sonEnFazla = 12;
 
-    static Duzen *create(QQmlEngine *, QJSEngine *);
     explicit Duzen(QObject *parent = nullptr);
 
     // Loads the layout from `depo`, which later saves go to. What is not read stays empty.

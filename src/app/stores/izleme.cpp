@@ -1,7 +1,7 @@
 #include "izleme.h"
 
-#include "motor_hizmeti.h"
 #include "depo.h"
+#include "json_yardim.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,22 +43,12 @@ qint64 saniye(double d)
     return qint64(std::trunc(std::clamp(d, -sinir, sinir)));
 }
 
-QString metin(const Json &j)
-{
-    return QString::fromStdString(j.dump(-1, ' ', false, Json::error_handler_t::replace));
-}
-
 QVariantMap haritaya(const Json &g)
 {
-    return QJsonDocument::fromJson(metin(g).toUtf8()).object().toVariantMap();
+    return QJsonDocument::fromJson(JsonYardim::yazi(g).toUtf8()).object().toVariantMap();
 }
 
 } // namespace
-
-Izleme *Izleme::create(QQmlEngine *motor, QJSEngine *)
-{
-    return MotorHizmeti::tekil<Izleme>(motor);
-}
 
 Izleme::Izleme(QObject *parent)
     : QObject(parent)
@@ -124,7 +114,7 @@ void Izleme::_yaz()
     Json j;
     j["konum"] = std::move(konumJ);
     j["devam"] = Json(_devam);
-    _depo->yaz(anahtar, metin(j));
+    _depo->yaz(anahtar, JsonYardim::yazi(j));
 }
 
 std::optional<qint64> Izleme::konum(const QString &anahtar) const
@@ -163,10 +153,7 @@ void Izleme::konumYaz(const QString &anahtar, double konum, double sure)
 
 void Izleme::devamEkle(const Girdi &girdi)
 {
-    const auto uye = [](const Json &g, const char *ad) {
-        const auto it = g.find(ad);
-        return it == g.end() ? Json() : *it;
-    };
+    using JsonYardim::uye;
     const Json tur = uye(girdi, "tur"), id = uye(girdi, "id");
     std::erase_if(_devam, [&](const Json &g) { return uye(g, "tur") == tur && uye(g, "id") == id; });
     _devam.insert(_devam.begin(), girdi);

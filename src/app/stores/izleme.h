@@ -27,15 +27,12 @@ class QJSEngine;
 class Izleme : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 public:
     using Girdi = nlohmann::ordered_json;
     static constexpr int konumEnFazla = 500;
     static constexpr int devamEnFazla = 40;
     static constexpr int izlendiKonumu = -1;
 
-    static Izleme *create(QQmlEngine *, QJSEngine *);
     explicit Izleme(QObject *parent = nullptr);
 
     // Loads the watch progress from `depo`, which later saves go to.

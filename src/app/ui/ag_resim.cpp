@@ -4,6 +4,8 @@
 
 #include "motor_hizmeti.h"
 #include "kullanici_ajani.h"
+#include "saat.h"
+#include "sureli_istek.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -14,6 +16,7 @@
 #include <QThreadPool>
 #include <QImageReader>
 #include <QMutex>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -21,9 +24,11 @@
 #include <QtConcurrent>
 
 #include <qcorofuture.h>
-#include <qcoronetworkreply.h>
 
 namespace {
+
+// A picture not downloaded by then is given up.
+constexpr std::chrono::milliseconds indirmeSiniri{20000};
 
 QImage coz(const QByteArray &veri, QSize istenen)
 {
@@ -152,7 +157,6 @@ AgResim::AgResim(QObject *parent)
     , _bellek(64 * 1024)
     , _klasor(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/resim"))
 {
-    _ag.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     // Keeps the folder under its limit, oldest files first, once per run and off the UI thread.
     QThreadPool::globalInstance()->start([klasor = _klasor] { diskiBudaGerekirse(klasor); });
 }
@@ -221,12 +225,10 @@ QCoro::Task<QImage> AgResim::getir(QUrl url, QSize istenen)
         QNetworkRequest istek(url);
         istek.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         istek.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(kullaniciAjani));
-        istek.setTransferTimeout(20000);
-        QNetworkReply *cevap = _ag.get(istek);
-        co_await cevap;
-        const bool tamam = cevap->error() == QNetworkReply::NoError;
-        const QByteArray veri = tamam ? cevap->readAll() : QByteArray();
-        cevap->deleteLater();
+        auto istekTamam = sureliIstek(agYoneticisi().get(istek), Saat::gercek(), indirmeSiniri);
+        const SureliCevap sonuc = co_await std::move(istekTamam);
+        const bool tamam = sonuc.cevap->error() == QNetworkReply::NoError;
+        const QByteArray veri = tamam ? sonuc.cevap->readAll() : QByteArray();
         if (veri.isEmpty())
             co_return QImage();
         QFuture<QImage> indirilen = QtConcurrent::run(&AgResim::_sakla, dosya, veri, istenen);

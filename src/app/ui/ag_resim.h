@@ -2,7 +2,6 @@
 
 #include <QCache>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QQuickImageProvider>
 #include <QtQml/qqmlregistration.h>
@@ -23,7 +22,6 @@ class AgResim : public QObject
     QML_SINGLETON
 public:
     static AgResim *create(QQmlEngine *, QJSEngine *);
-    explicit AgResim(QObject *parent = nullptr);
 
     // Registers the image provider "ag" on the engine, answered by this object.
     void kur(QQmlEngine *motor);
@@ -42,12 +40,14 @@ public:
     QCoro::Task<QImage> getir(QUrl url, QSize istenen);
 
 private:
+    // Made by the application's root only: QML takes the root's through create().
+    friend class Kok;
+    explicit AgResim(QObject *parent = nullptr);
     QString _dosya(const QUrl &url) const;
     // Worker-thread parts: the disk copy decoded; a download stored and decoded.
     static QImage _diskten(const QString &dosya, QSize istenen);
     static QImage _sakla(const QString &dosya, const QByteArray &veri, QSize istenen);
 
-    QNetworkAccessManager _ag;
     QString _klasor;
     QCache<QString, QImage> _bellek; // cost in KiB
 };

@@ -25,7 +25,6 @@ public:
     static constexpr int sure = 1800;
 
     static Bildirim *create(QQmlEngine *, QJSEngine *);
-    explicit Bildirim(QObject *parent = nullptr);
 
     Q_INVOKABLE void bildir(const QString &metin);
 
@@ -40,6 +39,9 @@ signals:
     void evSahibiChanged();
 
 private:
+    // Made by the application's root only: QML takes the root's through create().
+    friend class Kok;
+    explicit Bildirim(QObject *parent = nullptr);
     void _kapat();
 
     QString _metin;

@@ -44,7 +44,6 @@ public:
     Q_ENUM(Sayfa)
 
     static Gezgin *create(QQmlEngine *, QJSEngine *);
-    explicit Gezgin(QObject *parent = nullptr);
 
     // The window whose first frame decides whether a replacement fades (none: it always fades).
     void pencereKur(const Pencere *pencere) { _pencere = pencere; }
@@ -102,6 +101,9 @@ private slots:
     void _derinlikOku();
 
 private:
+    // Made by the application's root only: QML takes the root's through create().
+    friend class Kok;
+    explicit Gezgin(QObject *parent = nullptr);
     // The component of a view, made once per URL; null (and a warning) when it does not load.
     QQmlComponent *_bilesen(const QUrl &adres);
     QQuickItem *_ustSayfa() const;

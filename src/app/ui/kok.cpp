@@ -35,8 +35,9 @@ QCoro::Task<> Kok::yukle()
 void Kok::motoraBagla(QQmlEngine *motor)
 {
     MotorHizmeti::koy(motor, this);
-    for (QObject *h : std::initializer_list<QObject *>{&ayar, &duzen, &izleme, &veri, &gezgin, &pencere, &bildirim,
-                                                        &odak, &resimler, &sifreKutusu})
+    // The singletons the views use, and the updater the settings' update tab takes.
+    for (QObject *h : std::initializer_list<QObject *>{&ayar, &gezgin, &pencere, &bildirim, &odak, &resimler,
+                                                        &sifreKutusu, &guncelleme})
         MotorHizmeti::koy(motor, h);
     resimler.kur(motor);
 }

@@ -17,7 +17,6 @@ class Odak : public QObject
     QML_SINGLETON
 public:
     static Odak *create(QQmlEngine *, QJSEngine *);
-    explicit Odak(QObject *parent = nullptr);
 
     // Moves the focus from `kaynak` to the nearest visible, enabled, tab-focusable item in the
     // direction of the arrow key `tus` (Qt::Key_Left/Right/Up/Down). False when there is none.
@@ -33,4 +32,7 @@ public:
     Q_INVOKABLE static void geriVer(QQuickItem *oge);
 
 private:
+    // Made by the application's root only: QML takes the root's through create().
+    friend class Kok;
+    explicit Odak(QObject *parent = nullptr);
 };

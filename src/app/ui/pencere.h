@@ -31,7 +31,6 @@ class Pencere : public QObject
     Q_PROPERTY(bool cizildi READ cizildi NOTIFY cizildiChanged)
 public:
     static Pencere *create(QQmlEngine *, QJSEngine *);
-    explicit Pencere(QObject *parent = nullptr);
 
     void bagla(PencereHizmeti *hizmet);
     PencereHizmeti *hizmet() const { return _hizmet; }
@@ -70,6 +69,9 @@ signals:
     void siraBosaldi();
 
 private:
+    // Made by the application's root only: QML takes the root's through create().
+    friend class Kok;
+    explicit Pencere(QObject *parent = nullptr);
     void _ekle(std::function<QCoro::Task<>()> is);
     QCoro::Task<> _calistir();
     QCoro::Task<> _uygula();

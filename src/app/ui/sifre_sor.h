@@ -75,7 +75,6 @@ class SifreKutusu : public QObject
     Q_PROPERTY(SifreSor *soru READ soru NOTIFY soruChanged)
 public:
     static SifreKutusu *create(QQmlEngine *, QJSEngine *);
-    explicit SifreKutusu(QObject *parent = nullptr);
 
     SifreSor *soru() const { return _soru; }
 
@@ -88,6 +87,9 @@ signals:
     void soruChanged();
 
 private:
+    // Made by the application's root only: QML takes the root's through create().
+    friend class Kok;
+    explicit SifreKutusu(QObject *parent = nullptr);
     friend class SifreSor;
     QPointer<SifreSor> _soru;
 };

@@ -4,6 +4,7 @@
 #include "dil.h"
 #include "gezgin.h"
 #include "izleme.h"
+#include "json_yardim.h"
 #include "sure_yaz.h"
 #include "veri.h"
 #include "vod_izi.h"
@@ -83,21 +84,10 @@ QCoro::Task<> DiziDetay::_yukle()
 
 std::optional<Bolum> DiziDetay::_sonBolum(const DiziBilgi &bilgi) const
 {
-    const std::string id = _afis.id().toStdString();
     for (const Izleme::Girdi &g : kok().izleme.devamGirdileri(QStringLiteral("dizi"))) {
-        const auto gid = g.find("id");
-        if (gid == g.end())
+        if (JsonYardim::metin(g, "id") != _afis.id())
             continue;
-        const bool ayni = gid->is_string() ? gid->get<std::string>() == id
-                                           : gid->is_number_integer() && std::to_string(gid->get<qint64>()) == id;
-        if (!ayni)
-            continue;
-        const auto b = g.find("bolum");
-        QString bolum;
-        if (b != g.end() && b->is_string())
-            bolum = QString::fromStdString(b->get<std::string>());
-        else if (b != g.end() && b->is_number_integer())
-            bolum = QString::number(b->get<qint64>());
+        const QString bolum = JsonYardim::metin(g, "bolum");
         for (const QList<Bolum> &sezon : bilgi.sezonlar)
             for (const Bolum &e : sezon)
                 if (e.id == bolum)

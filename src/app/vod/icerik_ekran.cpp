@@ -7,6 +7,7 @@
 #include "dil.h"
 #include "gezgin.h"
 #include "izleme.h"
+#include "json_yardim.h"
 #include "veri.h"
 #include "vod_izi.h"
 
@@ -18,20 +19,7 @@ namespace {
 
 const QString listeHatasi = QStringLiteral("Liste yüklenemedi");
 
-// A member of a continue entry as text: numbers written out, anything else absent ("").
-QString metin(const Izleme::Girdi &g, const char *ad)
-{
-    const auto it = g.find(ad);
-    if (it == g.end())
-        return {};
-    if (it->is_string())
-        return QString::fromStdString(it->get<std::string>());
-    if (it->is_number_integer())
-        return QString::number(it->get<qint64>());
-    if (it->is_number())
-        return QString::number(it->get<double>(), 'g', 17);
-    return {};
-}
+using JsonYardim::metin;
 
 // What a load computes off the UI thread: the counts, the visible lists and the search index.
 struct Hazir

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arama_dizini.h"
 #include "icerik_listesi.h"
 #include "icerik_modeli.h"
 

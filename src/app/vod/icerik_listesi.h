@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 // One cell of the browser's grid: the item, its watch progress 0..1 and an optional badge.
@@ -39,20 +38,4 @@ private:
     std::vector<qint32> _sira;
     bool _hepsi = false;
     std::vector<IcerikGirdisi> _girdiler;
-};
-
-// The folded names of a list, kept in one buffer so that a search is one substring scan over it.
-// Built once per load (on a worker: it folds every name); immutable afterwards.
-class AramaDizini
-{
-public:
-    explicit AramaDizini(const QList<Afis> &afisler);
-
-    // Indices of the items whose folded name contains the folded text, in list order.
-    std::vector<qint32> ara(const QString &sorgu) const;
-    qsizetype size() const { return qsizetype(_bas.size()) - 1; }
-
-private:
-    std::string _metin;         // folded UTF-8 names, each followed by a NUL
-    std::vector<quint32> _bas;  // start of each name; one extra entry for the end
 };

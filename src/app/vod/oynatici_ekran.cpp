@@ -119,6 +119,8 @@ void OynaticiEkran::baslat()
 
     _p = new Oynatici(kok().oynatici(OynaticiAyar::video(kok().ayar.tampon)), this);
     _orgu = new OrguDenetimi(_p, *_saat, this);
+    _gizleZamanlayici.emplace(*_saat);
+    _kayitZamanlayici.emplace(*_saat);
     _sesDegeri = _p->ses();
 
     connect(_p, &Oynatici::bittiDegisti, this, [this](bool bitti) {
@@ -140,7 +142,7 @@ void OynaticiEkran::baslat()
     emit oynaticiDegisti();
     emit parcaDegisti();
 
-    _kayitDongusu();
+    _kayitZamanlayici->baslat(kayitAraligi, [this] { _konumKaydet(); }, true);
     _ac(_konum);
 }
 
@@ -152,7 +154,10 @@ void OynaticiEkran::kapat()
     if (_p)
         _konumKaydet();
     ++_acNesli;
-    ++_gizleNesli;
+    if (_gizleZamanlayici)
+        _gizleZamanlayici->durdur();
+    if (_kayitZamanlayici)
+        _kayitZamanlayici->durdur();
     if (_orgu)
         _orgu->birak();
     if (_p) {
@@ -235,19 +240,6 @@ void OynaticiEkran::_sonaGeldi()
     }
 }
 
-QCoro::Task<> OynaticiEkran::_kayitDongusu()
-{
-    QPointer<OynaticiEkran> ben(this);
-    Saat *saat = _saat;
-    for (;;) {
-        auto bekleme = saat->bekle(kayitAraligi);
-        co_await std::move(bekleme);
-        if (!ben || _kapandi)
-            co_return;
-        _konumKaydet();
-    }
-}
-
 QCoro::Task<> OynaticiEkran::_hataBekle()
 {
     QPointer<OynaticiEkran> ben(this);
@@ -272,18 +264,13 @@ void OynaticiEkran::_cubukGoster()
 
 void OynaticiEkran::_gizleKur()
 {
-    if (_kapandi)
+    if (_kapandi || !_gizleZamanlayici)
         return;
-    _gizleBekle(++_gizleNesli);
+    _gizleZamanlayici->baslat(gizlemeSuresi, [this] { _gizle(); });
 }
 
-QCoro::Task<> OynaticiEkran::_gizleBekle(int nesil)
+void OynaticiEkran::_gizle()
 {
-    QPointer<OynaticiEkran> ben(this);
-    auto bekleme = _saat->bekle(gizlemeSuresi);
-    co_await std::move(bekleme);
-    if (!ben || _gizleNesli != nesil || _kapandi)
-        co_return;
     if (_p && _p->oynuyor() && !_surukleniyor && !_sonaErdi && _cubukGorunur) {
         _cubukGorunur = false;
         emit cubukDegisti();

@@ -3,6 +3,7 @@
 #include "ekran.h"
 #include "oynatici.h"
 #include "parca.h"
+#include "saat_zamanlayici.h"
 
 #include <QObject>
 #include <QPointer>
@@ -152,8 +153,7 @@ signals:
 
 private:
     QCoro::Task<> _acilis(QString adres, std::optional<qint64> konum, int nesil);
-    QCoro::Task<> _kayitDongusu();
-    QCoro::Task<> _gizleBekle(int nesil);
+    void _gizle();
     QCoro::Task<> _hataBekle();
     QCoro::Task<> _tamEkranBekle();
     void _sonaGeldi();
@@ -164,11 +164,13 @@ private:
     QPointer<QObject> _dinleyici;
 
     Saat *_saat;
+    // Made on the clock when the page starts: hiding the bars, saving the position.
+    std::optional<SaatZamanlayici> _gizleZamanlayici;
+    std::optional<SaatZamanlayici> _kayitZamanlayici;
     Oynatici *_p = nullptr;
     OrguDenetimi *_orgu = nullptr;
     int _i = 0;
     int _acNesli = 0;
-    int _gizleNesli = 0;
     bool _cubukGorunur = true;
     bool _surukleniyor = false;
     double _surukleDeger = 0;
