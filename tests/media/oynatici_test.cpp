@@ -195,7 +195,7 @@ TEST_F(OynaticiTesti, SesVeAltyaziIzleriSecilir)
     Oynatici o(sessizAyar());
     ASSERT_TRUE(QCoro::waitFor(o.ac(film())));
     ASSERT_TRUE(bekle([&] { return o.sesIzleri().size() == 4; }, 5000));
-    const QList<Iz> ses = o.sesIzleri();
+    const QList<MedyaIzi> ses = o.sesIzleri();
     EXPECT_EQ(ses[0].id, QStringLiteral("auto"));
     EXPECT_EQ(ses[1].id, QStringLiteral("no"));
     EXPECT_EQ(ses[2].dil, QStringLiteral("tur"));

@@ -3,9 +3,9 @@
 #include "ayar.h"
 #include "canli_gunluk.h"
 #include "dil.h"
-#include "canli_iz.h"
 #include "duzen.h"
 #include "epg.h"
+#include "iz.h"
 #include "orgu_denetimi.h"
 #include "oynatici.h"
 #include "pencere.h"
@@ -128,7 +128,7 @@ void CanliEkran::kapat()
     }
     if (_basladi) {
         Pencere::ortak().tamEkran(false);
-        canliIz(QStringLiteral("live-end"));
+        Iz::yaz(QStringLiteral("live-end"));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "film_detay.h"
 
 #include "dil.h"
+#include "iz.h"
 #include "izleme.h"
 #include "sure_yaz.h"
 #include "veri.h"
-#include "vod_izi.h"
 
 #include "gezgin.h"
 
@@ -12,7 +12,7 @@ FilmDetay::FilmDetay(QObject *parent)
     : DetaySayfasi(parent)
 {
     connect(&Gezgin::ortak(), &Gezgin::sayfaKapandi, this, [this] {
-        vodIzi(QStringLiteral("film-page ") + dugmeler().constFirst().yazi);
+        Iz::yaz(QStringLiteral("film-page ") + dugmeler().constFirst().yazi);
     });
 }
 
@@ -35,7 +35,7 @@ QCoro::Task<> FilmDetay::_yukle()
     }
     _yukleniyor = false;
     emit degisti();
-    vodIzi(QStringLiteral("film-page ") + dugmeler().constFirst().yazi);
+    Iz::yaz(QStringLiteral("film-page ") + dugmeler().constFirst().yazi);
 }
 
 QList<FilmDetay::Dugme> FilmDetay::dugmeler() const

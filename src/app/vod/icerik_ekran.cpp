@@ -4,9 +4,9 @@
 #include "ayar.h"
 #include "dil.h"
 #include "gezgin.h"
+#include "iz.h"
 #include "izleme.h"
 #include "veri.h"
-#include "vod_izi.h"
 
 #include <QSet>
 
@@ -154,7 +154,7 @@ QCoro::Task<> IcerikEkran::_yukle()
     }
     _yukleniyor = false;
     _izgarayiKur();
-    vodIzi(QStringLiteral("vod-browser-loaded ") + QString::number(_model->rowCount()));
+    Iz::yaz(QStringLiteral("vod-browser-loaded ") + QString::number(_model->rowCount()));
 }
 
 IcerikListesi IcerikEkran::_liste() const
@@ -238,7 +238,7 @@ void IcerikEkran::aramaYaz(const QString &metin)
         return;
     _sorgu = s;
     _izgarayiKur();
-    vodIzi(QStringLiteral("vod-search ") + QString::number(_model->rowCount()));
+    Iz::yaz(QStringLiteral("vod-search ") + QString::number(_model->rowCount()));
 }
 
 void IcerikEkran::_geri()

@@ -4,13 +4,13 @@
 #include "bildirim.h"
 #include "dil.h"
 #include "gezgin.h"
+#include "iz.h"
 #include "izleme.h"
 #include "oynatici.h"
 #include "orgu_denetimi.h"
 #include "pencere.h"
 #include "saat.h"
 #include "sure_yaz.h"
-#include "vod_izi.h"
 
 #include <QHash>
 
@@ -191,7 +191,9 @@ QCoro::Task<> OynaticiEkran::_acilis(QString adres, std::optional<qint64> konum,
     const bool acildi = co_await std::move(acilis);
     if (!ben || _acNesli != nesil || !_orgu)
         co_return;
-    vodIzi(QStringLiteral("player-opened %1 %2").arg(_i).arg(acildi ? QStringLiteral("ok") : QStringLiteral("failed")));
+    Iz::yaz(QStringLiteral("player-opened %1 %2")
+                .arg(_i)
+                .arg(acildi ? QStringLiteral("ok") : QStringLiteral("failed")));
     _orgu->basla();
 }
 
@@ -223,7 +225,7 @@ void OynaticiEkran::_sonaGeldi()
     if (_kapandi)
         return;
     _konumKaydet(true);
-    vodIzi(QStringLiteral("player-ended %1").arg(_i));
+    Iz::yaz(QStringLiteral("player-ended %1").arg(_i));
     if (_sonrakiVar()) {
         bildir(dil(QStringLiteral("Sonraki bölüm")));
         _git(_i + 1);
@@ -410,15 +412,15 @@ QVariantList OynaticiEkran::izMenusu() const
     const auto satir = [&](const QString &yazi, const QString &tur, const QString &id = {}) {
         l.append(QVariantMap{{QStringLiteral("yazi"), yazi}, {QStringLiteral("tur"), tur}, {QStringLiteral("id"), id}});
     };
-    const auto gercek = [](const QList<Iz> &izler) {
-        QList<Iz> l;
-        for (const Iz &iz : izler)
+    const auto gercek = [](const QList<MedyaIzi> &izler) {
+        QList<MedyaIzi> l;
+        for (const MedyaIzi &iz : izler)
             if (iz.id != QLatin1String("auto") && iz.id != QLatin1String("no"))
                 l.append(iz);
         return l;
     };
     const auto isaret = [](bool secili) { return secili ? QStringLiteral("✓ ") : QStringLiteral("    "); };
-    const QList<Iz> a = gercek(_p->sesIzleri()), t = gercek(_p->altyaziIzleri());
+    const QList<MedyaIzi> a = gercek(_p->sesIzleri()), t = gercek(_p->altyaziIzleri());
     const QString ses = _p->sesIzi(), altyazi = _p->altyaziIzi();
 
     satir(dil(QStringLiteral("SES")), QStringLiteral("baslik"));
@@ -427,7 +429,7 @@ QVariantList OynaticiEkran::izMenusu() const
     if (a.size() > 1)
         satir(dil(QStringLiteral("{0}Otomatik"), {isaret(ses == QLatin1String("auto"))}), QStringLiteral("ses"),
               QStringLiteral("auto"));
-    for (const Iz &iz : a)
+    for (const MedyaIzi &iz : a)
         satir(isaret(ses == iz.id) + _iz(iz.dil, iz.baslik, iz.id), QStringLiteral("ses"), iz.id);
     satir({}, QStringLiteral("ayirici"));
     satir(dil(QStringLiteral("ALTYAZI")), QStringLiteral("baslik"));
@@ -436,7 +438,7 @@ QVariantList OynaticiEkran::izMenusu() const
               QStringLiteral("auto"));
     satir(dil(QStringLiteral("{0}Kapalı"), {isaret(altyazi == QLatin1String("no"))}), QStringLiteral("altyazi"),
           QStringLiteral("no"));
-    for (const Iz &iz : t)
+    for (const MedyaIzi &iz : t)
         satir(isaret(altyazi == iz.id) + _iz(iz.dil, iz.baslik, iz.id), QStringLiteral("altyazi"), iz.id);
     return l;
 }
@@ -475,7 +477,7 @@ void OynaticiEkran::_geri()
         return;
     }
     kapat();
-    vodIzi(QStringLiteral("player-closed"));
+    Iz::yaz(QStringLiteral("player-closed"));
     emit kapatildi();
     Gezgin::ortak().kapat();
 }
