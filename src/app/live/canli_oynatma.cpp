@@ -9,6 +9,7 @@
 #include "dil.h"
 #include "duzen.h"
 #include "iz.h"
+#include "iz_etiketi.h"
 #include "orgu_denetimi.h"
 #include "oynatici.h"
 #include "veri.h"
@@ -131,11 +132,7 @@ void CanliEkran::_sessiz()
 
 void CanliEkran::_sesDili()
 {
-    QList<MedyaIzi> izler;
-    if (_oynatici)
-        for (const MedyaIzi &iz : _oynatici->sesIzleri())
-            if (iz.id != QLatin1String("auto") && iz.id != QLatin1String("no"))
-                izler.append(iz);
+    const QList<MedyaIzi> izler = _oynatici ? IzEtiketi::gercekler(_oynatici->sesIzleri()) : QList<MedyaIzi>{};
     if (izler.size() <= 1) {
         bildir(dil(QStringLiteral("Bu kanalda tek ses dili var")));
         return;
@@ -146,8 +143,7 @@ void CanliEkran::_sesDili()
             yer = i;
     const MedyaIzi &sonraki = izler[(yer + 1) % izler.size()];
     _oynatici->sesIziSec(sonraki.id);
-    const QString ad = !sonraki.dil.isEmpty() ? sonraki.dil : !sonraki.baslik.isEmpty() ? sonraki.baslik : sonraki.id;
-    bildir(dil(QStringLiteral("Ses: {0}"), {ad}));
+    bildir(dil(QStringLiteral("Ses: {0}"), {IzEtiketi::etiket(sonraki, IzEtiketi::Bicim::DilKodu)}));
 }
 
 void CanliEkran::_goruntuOku()

@@ -5,14 +5,13 @@
 #include "dil.h"
 #include "gezgin.h"
 #include "iz.h"
+#include "iz_etiketi.h"
 #include "izleme.h"
 #include "oynatici.h"
 #include "orgu_denetimi.h"
 #include "pencere.h"
 #include "saat.h"
 #include "sure_yaz.h"
-
-#include <QHash>
 
 #include <cmath>
 
@@ -23,11 +22,6 @@ namespace {
 constexpr auto gizlemeSuresi = 3s;
 constexpr auto kayitAraligi = 10s;
 constexpr auto hataSuresi = 4s;
-
-QString iki(const QString &a, const QString &b)
-{
-    return a + QStringLiteral(" · ") + b;
-}
 
 } // namespace
 
@@ -374,36 +368,6 @@ QVariantList OynaticiEkran::hizMenusu() const
     return l;
 }
 
-QString OynaticiEkran::_iz(const QString &dilKodu, const QString &baslik, const QString &id)
-{
-    static const QHash<QString, const char *> adlar{
-        {QStringLiteral("tur"), "Türkçe"},     {QStringLiteral("tr"), "Türkçe"},
-        {QStringLiteral("eng"), "İngilizce"},  {QStringLiteral("en"), "İngilizce"},
-        {QStringLiteral("ger"), "Almanca"},    {QStringLiteral("deu"), "Almanca"},
-        {QStringLiteral("de"), "Almanca"},     {QStringLiteral("fre"), "Fransızca"},
-        {QStringLiteral("fra"), "Fransızca"},  {QStringLiteral("fr"), "Fransızca"},
-        {QStringLiteral("ara"), "Arapça"},     {QStringLiteral("ar"), "Arapça"},
-        {QStringLiteral("rus"), "Rusça"},      {QStringLiteral("ru"), "Rusça"},
-        {QStringLiteral("spa"), "İspanyolca"}, {QStringLiteral("es"), "İspanyolca"},
-        {QStringLiteral("ita"), "İtalyanca"},  {QStringLiteral("it"), "İtalyanca"},
-        {QStringLiteral("bul"), "Bulgarca"},   {QStringLiteral("bg"), "Bulgarca"},
-    };
-    const QString c = dilKodu.toLower();
-    QString n;
-    if (const auto it = adlar.constFind(c); it != adlar.cend())
-        n = dil(QString::fromUtf8(it.value()));
-    else
-        n = c.toUpper();
-    const QString t = baslik.trimmed();
-    if (n.isEmpty() && t.isEmpty())
-        return dil(QStringLiteral("İz {0}"), {id});
-    if (n.isEmpty())
-        return t;
-    if (!t.isEmpty() && t.toLower() != c)
-        return iki(n, t);
-    return n;
-}
-
 QVariantList OynaticiEkran::izMenusu() const
 {
     QVariantList l;
@@ -412,15 +376,8 @@ QVariantList OynaticiEkran::izMenusu() const
     const auto satir = [&](const QString &yazi, const QString &tur, const QString &id = {}) {
         l.append(QVariantMap{{QStringLiteral("yazi"), yazi}, {QStringLiteral("tur"), tur}, {QStringLiteral("id"), id}});
     };
-    const auto gercek = [](const QList<MedyaIzi> &izler) {
-        QList<MedyaIzi> l;
-        for (const MedyaIzi &iz : izler)
-            if (iz.id != QLatin1String("auto") && iz.id != QLatin1String("no"))
-                l.append(iz);
-        return l;
-    };
     const auto isaret = [](bool secili) { return secili ? QStringLiteral("✓ ") : QStringLiteral("    "); };
-    const QList<MedyaIzi> a = gercek(_p->sesIzleri()), t = gercek(_p->altyaziIzleri());
+    const QList<MedyaIzi> a = IzEtiketi::gercekler(_p->sesIzleri()), t = IzEtiketi::gercekler(_p->altyaziIzleri());
     const QString ses = _p->sesIzi(), altyazi = _p->altyaziIzi();
 
     satir(dil(QStringLiteral("SES")), QStringLiteral("baslik"));
@@ -430,7 +387,7 @@ QVariantList OynaticiEkran::izMenusu() const
         satir(dil(QStringLiteral("{0}Otomatik"), {isaret(ses == QLatin1String("auto"))}), QStringLiteral("ses"),
               QStringLiteral("auto"));
     for (const MedyaIzi &iz : a)
-        satir(isaret(ses == iz.id) + _iz(iz.dil, iz.baslik, iz.id), QStringLiteral("ses"), iz.id);
+        satir(isaret(ses == iz.id) + IzEtiketi::etiket(iz, IzEtiketi::Bicim::DilAdi), QStringLiteral("ses"), iz.id);
     satir({}, QStringLiteral("ayirici"));
     satir(dil(QStringLiteral("ALTYAZI")), QStringLiteral("baslik"));
     if (!t.isEmpty())
@@ -439,7 +396,8 @@ QVariantList OynaticiEkran::izMenusu() const
     satir(dil(QStringLiteral("{0}Kapalı"), {isaret(altyazi == QLatin1String("no"))}), QStringLiteral("altyazi"),
           QStringLiteral("no"));
     for (const MedyaIzi &iz : t)
-        satir(isaret(altyazi == iz.id) + _iz(iz.dil, iz.baslik, iz.id), QStringLiteral("altyazi"), iz.id);
+        satir(isaret(altyazi == iz.id) + IzEtiketi::etiket(iz, IzEtiketi::Bicim::DilAdi), QStringLiteral("altyazi"),
+              iz.id);
     return l;
 }
 
