@@ -69,9 +69,11 @@ struct OynaticiAyar
 // drained on the UI thread (its wakeup callback queues the drain) and turned into the cached
 // state below, so reading a property from QML or C++ never touches libmpv. Operations that
 // libmpv answers later (open, property reads and writes) are QCoro tasks; their failures are
-// return values, never exceptions. A task still waiting when the player is destroyed completes
-// (with a failure) from the event loop afterwards, so the awaiting code must check that its own
-// object still exists.
+// return values, never exceptions. The player answers a task while it handles libmpv's events
+// and resumes the awaiting code from the event loop afterwards: a task it has not answered when
+// it is destroyed completes with a failure, and one answered just before (an open whose item had
+// loaded) completes with that answer, both after the player is gone, so the awaiting code must
+// check that its own object still exists.
 class Oynatici : public QObject
 {
     Q_OBJECT
