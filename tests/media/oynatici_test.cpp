@@ -1,7 +1,6 @@
 #include "kullanici_ajani.h"
 #include "medya_ortak.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -195,7 +194,7 @@ TEST_F(OynaticiTesti, SesVeAltyaziIzleriSecilir)
     Oynatici o(sessizAyar());
     ASSERT_TRUE(QCoro::waitFor(o.ac(film())));
     ASSERT_TRUE(bekle([&] { return o.sesIzleri().size() == 4; }, 5000));
-    const QList<Iz> ses = o.sesIzleri();
+    const QList<MedyaIzi> ses = o.sesIzleri();
     EXPECT_EQ(ses[0].id, QStringLiteral("auto"));
     EXPECT_EQ(ses[1].id, QStringLiteral("no"));
     EXPECT_EQ(ses[2].dil, QStringLiteral("tur"));
@@ -284,17 +283,19 @@ TEST_F(OynaticiTesti, ElliKezYaratipBirakmakSizdirmaz)
             ASSERT_TRUE(QCoro::waitFor(acilis));
             delete o;
         } else {
-            // Released while libmpv is opening: an open not finished by then completes as failed
-            // afterwards (a quick machine may have finished it within the 20 ms).
+            // Released while libmpv is opening: an open the player had not seen loaded by then
+            // completes as failed afterwards (a quick machine may have loaded it within the 20 ms).
+            // The player answers an open when it handles libmpv's "loaded" event and resumes the
+            // awaiting code from the event loop later, so the task may still be unfinished at the
+            // release although its success was already decided. Whether the item had loaded shows
+            // in the playing state, which the player sets in the same step, before the answer.
+            QSignalSpy oynadi(o, &Oynatici::oynuyorDegisti);
             QTest::qWait(20);
-            // Answers already on their way settle first.
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::sendPostedEvents();
-            const bool acilmisti = acilis.isReady();
+            const bool yuklenmisti = !oynadi.isEmpty();
             delete o;
             const bool sonuc = QCoro::waitFor(acilis);
-            if (!acilmisti)
-                EXPECT_FALSE(sonuc);
+            if (!yuklenmisti)
+                EXPECT_FALSE(sonuc) << "an open released before its item loaded completed as a success";
         }
         if (i == 9) {
             QThreadPool::globalInstance()->waitForDone();

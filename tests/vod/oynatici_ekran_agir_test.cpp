@@ -275,21 +275,7 @@ TEST_F(OynaticiEkranTesti, BarsHideAfterThreeSecondsOnlyWhilePlaying)
 
 TEST_F(OynaticiEkranTesti, TrackMenuAndLabels)
 {
-    const struct
-    {
-        const char *dil, *baslik, *id, *yazi;
-    } etiketler[] = {
-        {"ENG", "English", "1", "İngilizce · English"},
-        {"eng", "eng", "2", "İngilizce"},
-        {"tr", "", "3", "Türkçe"},
-        {"und", "", "4", "UND"},
-        {"", "  Yorum  ", "5", "Yorum"},
-        {"", "", "6", "İz 6"},
-    };
-    for (const auto &t : etiketler)
-        EXPECT_EQ(OynaticiEkran::_iz(QString::fromUtf8(t.dil), QString::fromUtf8(t.baslik), QString::fromUtf8(t.id)),
-                  QString::fromUtf8(t.yazi));
-
+    // The labels' own cases are in tests/media/iz_etiketi_test.cpp.
     // The film has two audio languages and a Turkish subtitle track.
     auto e = ac({film()});
     ASSERT_TRUE(oynuyor(*e));
@@ -305,6 +291,13 @@ TEST_F(OynaticiEkranTesti, TrackMenuAndLabels)
     EXPECT_TRUE(yazilar.contains(QStringLiteral("ALTYAZI")));
     EXPECT_EQ(turler.count(QStringLiteral("altyazi")), 3) << yazilar.join(u'|').toStdString();
     EXPECT_TRUE(yazilar.contains(QStringLiteral("    Kapalı")) || yazilar.contains(QStringLiteral("✓ Kapalı")));
+    // Tracks are listed by their language's name: the film's Turkish and English audio, its
+    // Turkish subtitles.
+    const auto satirlar = [&](const QString &etiket) {
+        return yazilar.count(QStringLiteral("    ") + etiket) + yazilar.count(QStringLiteral("✓ ") + etiket);
+    };
+    EXPECT_EQ(satirlar(QStringLiteral("Türkçe")), 2) << yazilar.join(u'|').toStdString();
+    EXPECT_EQ(satirlar(QStringLiteral("İngilizce")), 1) << yazilar.join(u'|').toStdString();
     EXPECT_EQ(OynaticiEkran::_hizAdi(0.75), QStringLiteral("0.75x"));
     EXPECT_EQ(e->hizMenusu()[2].toMap().value(QStringLiteral("yazi")).toString(), QStringLiteral("✓ 1x  (normal)"));
 }

@@ -3,8 +3,8 @@
 
 #include "canli_ekran.h"
 
-#include "canli_iz.h"
 #include "duzen.h"
+#include "iz.h"
 
 void CanliEkran::_ara()
 {
@@ -37,7 +37,7 @@ void CanliEkran::_sorguDegis(const QString &metin)
     kanalIndeks = 0;
     _kanallariKur();
     emit kanalListesiBasaAlindi();
-    canliIz(QStringLiteral("live-search ") + QString::number(kanalListe().size()));
+    Iz::yaz(QStringLiteral("live-search ") + QString::number(kanalListe().size()));
 }
 
 void CanliEkran::_aramaPenceresiAc()

@@ -4,9 +4,9 @@
 #include "ayar.h"
 #include "canli_gunluk.h"
 #include "dil.h"
-#include "canli_iz.h"
 #include "duzen.h"
 #include "epg.h"
+#include "iz.h"
 #include "orgu_denetimi.h"
 #include "oynatici.h"
 #include "pencere.h"
@@ -146,7 +146,7 @@ void CanliEkran::kapat()
     }
     if (_basladi) {
         kok().pencere.tamEkran(false);
-        canliIz(QStringLiteral("live-end"));
+        Iz::yaz(QStringLiteral("live-end"));
     }
 }
 

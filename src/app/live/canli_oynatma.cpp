@@ -8,8 +8,9 @@
 #include "bildirim.h"
 #include "canli_gunluk.h"
 #include "dil.h"
-#include "canli_iz.h"
 #include "duzen.h"
+#include "iz.h"
+#include "iz_etiketi.h"
 #include "orgu_denetimi.h"
 #include "oynatici.h"
 #include "veri.h"
@@ -132,11 +133,7 @@ void CanliEkran::_sessiz()
 
 void CanliEkran::_sesDili()
 {
-    QList<Iz> izler;
-    if (_oynatici)
-        for (const Iz &iz : _oynatici->sesIzleri())
-            if (iz.id != QLatin1String("auto") && iz.id != QLatin1String("no"))
-                izler.append(iz);
+    const QList<MedyaIzi> izler = _oynatici ? IzEtiketi::gercekler(_oynatici->sesIzleri()) : QList<MedyaIzi>{};
     if (izler.size() <= 1) {
         kok().bildirim.bildir(dil(QStringLiteral("Bu kanalda tek ses dili var")));
         return;
@@ -145,10 +142,9 @@ void CanliEkran::_sesDili()
     for (int i = 0; i < izler.size(); ++i)
         if (izler[i].id == _oynatici->sesIzi())
             yer = i;
-    const Iz &sonraki = izler[(yer + 1) % izler.size()];
+    const MedyaIzi &sonraki = izler[(yer + 1) % izler.size()];
     _oynatici->sesIziSec(sonraki.id);
-    const QString ad = !sonraki.dil.isEmpty() ? sonraki.dil : !sonraki.baslik.isEmpty() ? sonraki.baslik : sonraki.id;
-    kok().bildirim.bildir(dil(QStringLiteral("Ses: {0}"), {ad}));
+    kok().bildirim.bildir(dil(QStringLiteral("Ses: {0}"), {IzEtiketi::etiket(sonraki, IzEtiketi::Bicim::DilKodu)}));
 }
 
 void CanliEkran::_goruntuOku()
@@ -204,7 +200,7 @@ void CanliEkran::_kopmaKorumasiKur()
     connect(&o, &Oynatici::hata, this, [this] { _yenidenBaglan(QStringLiteral("hata")); }, Qt::QueuedConnection);
     connect(&o, &Oynatici::oynuyorDegisti, this, [this](bool oynuyor) {
         if (oynuyor && oynayan)
-            canliIz(QStringLiteral("live-playing ") + oynayan->sid());
+            Iz::yaz(QStringLiteral("live-playing ") + oynayan->sid());
     });
     bekciZamanlayici.baslat(2s, [this] { _bekci(); }, true);
 }

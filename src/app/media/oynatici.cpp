@@ -730,14 +730,14 @@ void Oynatici::_ozellikDegisti(quint64 kimlik, const QVariant &deger)
 
 void Oynatici::_izleriKur(const QVariant &liste)
 {
-    const Iz otomatik{QStringLiteral("auto"), {}, {}};
-    const Iz yok{QStringLiteral("no"), {}, {}};
-    QList<Iz> ses{otomatik, yok};
-    QList<Iz> altyazi{otomatik, yok};
+    const MedyaIzi otomatik{QStringLiteral("auto"), {}, {}};
+    const MedyaIzi yok{QStringLiteral("no"), {}, {}};
+    QList<MedyaIzi> ses{otomatik, yok};
+    QList<MedyaIzi> altyazi{otomatik, yok};
     for (const QVariant &v : liste.toList()) {
         const QVariantMap m = v.toMap();
         const QString tur = m.value(QStringLiteral("type")).toString();
-        const Iz iz{m.value(QStringLiteral("id")).toString(), m.value(QStringLiteral("title")).toString(),
+        const MedyaIzi iz{m.value(QStringLiteral("id")).toString(), m.value(QStringLiteral("title")).toString(),
                     m.value(QStringLiteral("lang")).toString()};
         if (tur == QLatin1String("audio"))
             ses.append(iz);

@@ -21,10 +21,10 @@ struct mpv_event;
 
 // One audio or subtitle track as libmpv lists it. The lists also hold the two pseudo-tracks
 // "auto" (libmpv chooses) and "no" (none) first.
-struct Iz
+struct MedyaIzi
 {
     Q_GADGET
-    QML_VALUE_TYPE(iz)
+    QML_VALUE_TYPE(medyaIzi)
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString baslik MEMBER baslik)
     Q_PROPERTY(QString dil MEMBER dil)
@@ -32,7 +32,7 @@ public:
     QString id;
     QString baslik;
     QString dil;
-    bool operator==(const Iz &) const = default;
+    bool operator==(const MedyaIzi &) const = default;
 };
 
 // How a player is created. The defaults are the media layer's own.
@@ -69,9 +69,11 @@ struct OynaticiAyar
 // drained on the UI thread (its wakeup callback queues the drain) and turned into the cached
 // state below, so reading a property from QML or C++ never touches libmpv. Operations that
 // libmpv answers later (open, property reads and writes) are QCoro tasks; their failures are
-// return values, never exceptions. A task still waiting when the player is destroyed completes
-// (with a failure) from the event loop afterwards, so the awaiting code must check that its own
-// object still exists.
+// return values, never exceptions. The player answers a task while it handles libmpv's events
+// and resumes the awaiting code from the event loop afterwards: a task it has not answered when
+// it is destroyed completes with a failure, and one answered just before (an open whose item had
+// loaded) completes with that answer, both after the player is gone, so the awaiting code must
+// check that its own object still exists.
 class Oynatici : public QObject
 {
     Q_OBJECT
@@ -87,8 +89,8 @@ class Oynatici : public QObject
     Q_PROPERTY(bool duraklatildi READ duraklatildi NOTIFY duraklatildiDegisti)
     Q_PROPERTY(bool tamponlaniyor READ tamponlaniyor NOTIFY tamponlaniyorDegisti)
     Q_PROPERTY(bool bitti READ bitti NOTIFY bittiDegisti)
-    Q_PROPERTY(QList<Iz> sesIzleri READ sesIzleri NOTIFY izlerDegisti)
-    Q_PROPERTY(QList<Iz> altyaziIzleri READ altyaziIzleri NOTIFY izlerDegisti)
+    Q_PROPERTY(QList<MedyaIzi> sesIzleri READ sesIzleri NOTIFY izlerDegisti)
+    Q_PROPERTY(QList<MedyaIzi> altyaziIzleri READ altyaziIzleri NOTIFY izlerDegisti)
     Q_PROPERTY(QString sesIzi READ sesIzi NOTIFY sesIziDegisti)
     Q_PROPERTY(QString altyaziIzi READ altyaziIzi NOTIFY altyaziIziDegisti)
     Q_PROPERTY(QString altyaziMetni READ altyaziMetni NOTIFY altyaziMetniDegisti)
@@ -152,8 +154,8 @@ public:
     bool duraklatildi() const { return _duraklatildi; }
     bool tamponlaniyor() const { return _tamponlaniyor; }
     bool bitti() const { return _bitti; }
-    QList<Iz> sesIzleri() const { return _sesIzleri; }
-    QList<Iz> altyaziIzleri() const { return _altyaziIzleri; }
+    QList<MedyaIzi> sesIzleri() const { return _sesIzleri; }
+    QList<MedyaIzi> altyaziIzleri() const { return _altyaziIzleri; }
     QString sesIzi() const { return _sesIzi; }
     QString altyaziIzi() const { return _altyaziIzi; }
     QString altyaziMetni() const { return _altyaziMetni; }
@@ -253,8 +255,8 @@ private:
     bool _onbellekBekliyor = false;
     bool _tamponlaniyor = false;
     bool _bitti = false;
-    QList<Iz> _sesIzleri;
-    QList<Iz> _altyaziIzleri;
+    QList<MedyaIzi> _sesIzleri;
+    QList<MedyaIzi> _altyaziIzleri;
     QString _sesIzi = QStringLiteral("auto");
     QString _altyaziIzi = QStringLiteral("auto");
     QString _altyaziMetni;

@@ -3,8 +3,8 @@
 
 #include "ayar.h"
 #include "gezgin.h"
+#include "iz.h"
 #include "oynatici.h"
-#include "radyo_izi.h"
 #include "saat.h"
 #include "satir_kaydirma.h"
 #include "veri.h"
@@ -361,7 +361,7 @@ void RadyoEkran::_caliyorDegisti(bool)
     _caliyor = caliyor;
     if (caliyor) {
         _durumMesaji.clear();
-        radyoCaliyorIzi();
+        Iz::yaz(QStringLiteral("radio-playing"));
         const quint64 no = ++_calmaNo;
         saglamlikDenetle(_saat, this, [this, no] {
             if (_calmaNo == no && _oynatici->oynuyor())

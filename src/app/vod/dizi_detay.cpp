@@ -3,11 +3,11 @@
 
 #include "dil.h"
 #include "gezgin.h"
+#include "iz.h"
 #include "izleme.h"
 #include "json_yardim.h"
 #include "sure_yaz.h"
 #include "veri.h"
-#include "vod_izi.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ QCoro::Task<> DiziDetay::_yukle()
     }
     _yukleniyor = false;
     emit degisti();
-    vodIzi(QStringLiteral("series-page ") + dugmeYazi());
+    Iz::yaz(QStringLiteral("series-page ") + dugmeYazi());
 }
 
 std::optional<Bolum> DiziDetay::_sonBolum(const DiziBilgi &bilgi) const
@@ -241,5 +241,5 @@ void DiziDetay::_geriDonuldu()
     if (const std::optional<Bolum> son = _sonBolum(*_dizi))
         _seciliSezon = son->sezon;
     emit degisti();
-    vodIzi(QStringLiteral("series-page ") + dugmeYazi());
+    Iz::yaz(QStringLiteral("series-page ") + dugmeYazi());
 }

@@ -2,10 +2,10 @@
 #include "kok.h"
 
 #include "dil.h"
+#include "iz.h"
 #include "izleme.h"
 #include "sure_yaz.h"
 #include "veri.h"
-#include "vod_izi.h"
 
 #include "gezgin.h"
 
@@ -24,7 +24,7 @@ void FilmDetay::kur()
 {
     DetaySayfasi::kur();
     connect(&kok().gezgin, &Gezgin::sayfaKapandi, this, [this] {
-        vodIzi(QStringLiteral("film-page ") + dugmeler().constFirst().yazi);
+        Iz::yaz(QStringLiteral("film-page ") + dugmeler().constFirst().yazi);
     });
 }
 
@@ -47,7 +47,7 @@ QCoro::Task<> FilmDetay::_yukle()
     }
     _yukleniyor = false;
     emit degisti();
-    vodIzi(QStringLiteral("film-page ") + dugmeler().constFirst().yazi);
+    Iz::yaz(QStringLiteral("film-page ") + dugmeler().constFirst().yazi);
 }
 
 QList<FilmDetay::Dugme> FilmDetay::dugmeler() const

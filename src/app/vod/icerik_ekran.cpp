@@ -6,10 +6,10 @@
 #include "yetiskin_adi.h"
 #include "dil.h"
 #include "gezgin.h"
+#include "iz.h"
 #include "izleme.h"
 #include "json_yardim.h"
 #include "veri.h"
-#include "vod_izi.h"
 
 #include <QSet>
 
@@ -155,7 +155,7 @@ QCoro::Task<> IcerikEkran::_yukle()
     }
     _yukleniyor = false;
     _izgarayiKur();
-    vodIzi(QStringLiteral("vod-browser-loaded ") + QString::number(_model->rowCount()));
+    Iz::yaz(QStringLiteral("vod-browser-loaded ") + QString::number(_model->rowCount()));
 }
 
 IcerikListesi IcerikEkran::_liste() const
@@ -239,7 +239,7 @@ void IcerikEkran::aramaYaz(const QString &metin)
         return;
     _sorgu = s;
     _izgarayiKur();
-    vodIzi(QStringLiteral("vod-search ") + QString::number(_model->rowCount()));
+    Iz::yaz(QStringLiteral("vod-search ") + QString::number(_model->rowCount()));
 }
 
 void IcerikEkran::_geri()

@@ -5,15 +5,14 @@
 #include "bildirim.h"
 #include "dil.h"
 #include "gezgin.h"
+#include "iz.h"
+#include "iz_etiketi.h"
 #include "izleme.h"
 #include "oynatici.h"
 #include "orgu_denetimi.h"
 #include "pencere.h"
 #include "saat.h"
 #include "sure_yaz.h"
-#include "vod_izi.h"
-
-#include <QHash>
 
 #include <cmath>
 
@@ -24,11 +23,6 @@ namespace {
 constexpr auto gizlemeSuresi = 3s;
 constexpr auto kayitAraligi = 10s;
 constexpr auto hataSuresi = 4s;
-
-QString iki(const QString &a, const QString &b)
-{
-    return a + QStringLiteral(" · ") + b;
-}
 
 } // namespace
 
@@ -194,7 +188,9 @@ QCoro::Task<> OynaticiEkran::_acilis(QString adres, std::optional<qint64> konum,
     const bool acildi = co_await std::move(acilis);
     if (!ben || _acNesli != nesil || !_orgu)
         co_return;
-    vodIzi(QStringLiteral("player-opened %1 %2").arg(_i).arg(acildi ? QStringLiteral("ok") : QStringLiteral("failed")));
+    Iz::yaz(QStringLiteral("player-opened %1 %2")
+                .arg(_i)
+                .arg(acildi ? QStringLiteral("ok") : QStringLiteral("failed")));
     _orgu->basla();
 }
 
@@ -226,7 +222,7 @@ void OynaticiEkran::_sonaGeldi()
     if (_kapandi)
         return;
     _konumKaydet(true);
-    vodIzi(QStringLiteral("player-ended %1").arg(_i));
+    Iz::yaz(QStringLiteral("player-ended %1").arg(_i));
     if (_sonrakiVar()) {
         kok().bildirim.bildir(dil(QStringLiteral("Sonraki bölüm")));
         _git(_i + 1);
@@ -357,36 +353,6 @@ QVariantList OynaticiEkran::hizMenusu() const
     return l;
 }
 
-QString OynaticiEkran::_iz(const QString &dilKodu, const QString &baslik, const QString &id)
-{
-    static const QHash<QString, const char *> adlar{
-        {QStringLiteral("tur"), "Türkçe"},     {QStringLiteral("tr"), "Türkçe"},
-        {QStringLiteral("eng"), "İngilizce"},  {QStringLiteral("en"), "İngilizce"},
-        {QStringLiteral("ger"), "Almanca"},    {QStringLiteral("deu"), "Almanca"},
-        {QStringLiteral("de"), "Almanca"},     {QStringLiteral("fre"), "Fransızca"},
-        {QStringLiteral("fra"), "Fransızca"},  {QStringLiteral("fr"), "Fransızca"},
-        {QStringLiteral("ara"), "Arapça"},     {QStringLiteral("ar"), "Arapça"},
-        {QStringLiteral("rus"), "Rusça"},      {QStringLiteral("ru"), "Rusça"},
-        {QStringLiteral("spa"), "İspanyolca"}, {QStringLiteral("es"), "İspanyolca"},
-        {QStringLiteral("ita"), "İtalyanca"},  {QStringLiteral("it"), "İtalyanca"},
-        {QStringLiteral("bul"), "Bulgarca"},   {QStringLiteral("bg"), "Bulgarca"},
-    };
-    const QString c = dilKodu.toLower();
-    QString n;
-    if (const auto it = adlar.constFind(c); it != adlar.cend())
-        n = dil(QString::fromUtf8(it.value()));
-    else
-        n = c.toUpper();
-    const QString t = baslik.trimmed();
-    if (n.isEmpty() && t.isEmpty())
-        return dil(QStringLiteral("İz {0}"), {id});
-    if (n.isEmpty())
-        return t;
-    if (!t.isEmpty() && t.toLower() != c)
-        return iki(n, t);
-    return n;
-}
-
 QVariantList OynaticiEkran::izMenusu() const
 {
     QVariantList l;
@@ -395,15 +361,8 @@ QVariantList OynaticiEkran::izMenusu() const
     const auto satir = [&](const QString &yazi, const QString &tur, const QString &id = {}) {
         l.append(QVariantMap{{QStringLiteral("yazi"), yazi}, {QStringLiteral("tur"), tur}, {QStringLiteral("id"), id}});
     };
-    const auto gercek = [](const QList<Iz> &izler) {
-        QList<Iz> l;
-        for (const Iz &iz : izler)
-            if (iz.id != QLatin1String("auto") && iz.id != QLatin1String("no"))
-                l.append(iz);
-        return l;
-    };
     const auto isaret = [](bool secili) { return secili ? QStringLiteral("✓ ") : QStringLiteral("    "); };
-    const QList<Iz> a = gercek(_p->sesIzleri()), t = gercek(_p->altyaziIzleri());
+    const QList<MedyaIzi> a = IzEtiketi::gercekler(_p->sesIzleri()), t = IzEtiketi::gercekler(_p->altyaziIzleri());
     const QString ses = _p->sesIzi(), altyazi = _p->altyaziIzi();
 
     satir(dil(QStringLiteral("SES")), QStringLiteral("baslik"));
@@ -412,8 +371,8 @@ QVariantList OynaticiEkran::izMenusu() const
     if (a.size() > 1)
         satir(dil(QStringLiteral("{0}Otomatik"), {isaret(ses == QLatin1String("auto"))}), QStringLiteral("ses"),
               QStringLiteral("auto"));
-    for (const Iz &iz : a)
-        satir(isaret(ses == iz.id) + _iz(iz.dil, iz.baslik, iz.id), QStringLiteral("ses"), iz.id);
+    for (const MedyaIzi &iz : a)
+        satir(isaret(ses == iz.id) + IzEtiketi::etiket(iz, IzEtiketi::Bicim::DilAdi), QStringLiteral("ses"), iz.id);
     satir({}, QStringLiteral("ayirici"));
     satir(dil(QStringLiteral("ALTYAZI")), QStringLiteral("baslik"));
     if (!t.isEmpty())
@@ -421,8 +380,9 @@ QVariantList OynaticiEkran::izMenusu() const
               QStringLiteral("auto"));
     satir(dil(QStringLiteral("{0}Kapalı"), {isaret(altyazi == QLatin1String("no"))}), QStringLiteral("altyazi"),
           QStringLiteral("no"));
-    for (const Iz &iz : t)
-        satir(isaret(altyazi == iz.id) + _iz(iz.dil, iz.baslik, iz.id), QStringLiteral("altyazi"), iz.id);
+    for (const MedyaIzi &iz : t)
+        satir(isaret(altyazi == iz.id) + IzEtiketi::etiket(iz, IzEtiketi::Bicim::DilAdi), QStringLiteral("altyazi"),
+              iz.id);
     return l;
 }
 
@@ -460,7 +420,7 @@ void OynaticiEkran::_geri()
         return;
     }
     kapat();
-    vodIzi(QStringLiteral("player-closed"));
+    Iz::yaz(QStringLiteral("player-closed"));
     emit kapatildi();
     kok().gezgin.kapat();
 }

@@ -115,8 +115,6 @@ public:
     // "ses" or "altyazi".
     Q_INVOKABLE QVariantList izMenusu() const;
     Q_INVOKABLE void izSec(const QString &tur, const QString &id);
-    // A track's label from its language code, title and id.
-    Q_INVOKABLE static QString _iz(const QString &dil, const QString &baslik, const QString &id);
     Q_INVOKABLE void _tamEkran();
     Q_INVOKABLE void _cubukGoster();
     Q_INVOKABLE void _gizleKur();
