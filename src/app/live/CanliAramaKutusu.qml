@@ -73,7 +73,7 @@ Item {
     Text {
         id: sayac
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        text: "[" + (kutu.ekran.kanalListe.sayi === 0 ? 0 : kutu.ekran.kanalIndeks + 1) + "/" + kutu.ekran.kanalListe.sayi + "]"
+        text: "[" + (kutu.ekran.listeler.kanalListe.sayi === 0 ? 0 : kutu.ekran.listeler.kanalIndeks + 1) + "/" + kutu.ekran.listeler.kanalListe.sayi + "]"
         color: "#BDBDBD"
         font.pixelSize: 14.5 * kutu.s
         textFormat: Text.PlainText

@@ -7,7 +7,7 @@ Rectangle {
     id: kutu
     required property CanliEkran ekran
     required property real s
-    readonly property var kanal: ekran.oynayan
+    readonly property var kanal: ekran.oynatma.oynayan
 
     radius: 8 * s
     color: Qt.rgba(0, 0, 0, 0.72)
@@ -51,21 +51,21 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8 * kutu.s
                 Text {
-                    visible: kutu.ekran.duraklatildi
+                    visible: kutu.ekran.oynatma.duraklatildi
                     text: "\u275A\u275A"
                     color: "white"
                     font.pixelSize: 14 * kutu.s
                     textFormat: Text.PlainText
                 }
                 Text {
-                    visible: kutu.ekran.oynatici !== null && kutu.ekran.oynatici.ses <= 0
+                    visible: kutu.ekran.oynatma.oynatici !== null && kutu.ekran.oynatma.oynatici.ses <= 0
                     text: "\u2715\u266A"
                     color: "#FF8A80"
                     font.pixelSize: 14 * kutu.s
                     textFormat: Text.PlainText
                 }
                 Rectangle {
-                    visible: kutu.ekran.goruntuBilgisi !== ""
+                    visible: kutu.ekran.oynatma.goruntuBilgisi !== ""
                     width: okuma.implicitWidth + 10 * kutu.s
                     height: okuma.implicitHeight + 4 * kutu.s
                     radius: 4
@@ -74,7 +74,7 @@ Rectangle {
                         id: okuma
                         objectName: "goruntuBilgisi"
                         anchors.centerIn: parent
-                        text: kutu.ekran.goruntuBilgisi
+                        text: kutu.ekran.oynatma.goruntuBilgisi
                         color: "#EEEEEE"
                         font.pixelSize: 11 * kutu.s
                         textFormat: Text.PlainText

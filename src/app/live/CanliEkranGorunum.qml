@@ -37,7 +37,7 @@ Item {
         objectName: "video"
         anchors.fill: parent
         donanim: Ayar.donanim
-        oynatici: ekran.oynatici
+        oynatici: ekran.oynatma.oynatici
         oran: Ayar.oran
         CanliDokunma {
             onTek: ekran.videoTiklandi()
@@ -93,7 +93,7 @@ Item {
         objectName: "bilgiKutusu"
         ekran: ekran
         s: sayfa.s
-        readonly property bool gorunur: ekran.oynayan !== undefined && ekran.oynayan !== null
+        readonly property bool gorunur: ekran.oynatma.oynayan !== undefined && ekran.oynatma.oynayan !== null
                                         && (ekran.tamGorunum ? ekran.bilgiGorunur : !ekran.listeGizli)
         x: parent.width * (ekran.tamGorunum ? 0.02 : 0.47)
         width: parent.width * (ekran.tamGorunum ? 0.96 : 0.51)
@@ -114,7 +114,7 @@ Item {
 
     AkisPaneli {
         rehber: ekran.rehber
-        kanalAdi: ekran.oynayan ? ekran.oynayan.ad : ""
+        kanalAdi: ekran.oynatma.oynayan ? ekran.oynatma.oynayan.ad : ""
         s: sayfa.s
         anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
         visible: ekran.akisAcik

@@ -55,7 +55,7 @@ Rectangle {
             eylem: () => cubuk.ekran._kanalDegis(-1)
         }
         Dugme {
-            simge: cubuk.ekran.duraklatildi ? "\u25B6" : "\u275A\u275A"
+            simge: cubuk.ekran.oynatma.duraklatildi ? "\u25B6" : "\u275A\u275A"
             ipucu: Dil.dil("Duraklat (Space)") + Dil.bos
             eylem: () => cubuk.ekran.oynatDuraklat()
         }
@@ -75,7 +75,7 @@ Rectangle {
             eylem: () => cubuk.ekran._akisAc()
         }
         Dugme {
-            readonly property bool acik: cubuk.ekran.oynatici !== null && cubuk.ekran.oynatici.ses > 0
+            readonly property bool acik: cubuk.ekran.oynatma.oynatici !== null && cubuk.ekran.oynatma.oynatici.ses > 0
             simge: acik ? "\u266A" : "\u2715\u266A"
             ipucu: Dil.dil("Sessiz (M)") + Dil.bos
             eylem: () => cubuk.ekran._sessiz()
@@ -86,8 +86,8 @@ Rectangle {
             from: 0
             to: 100
             focusPolicy: Qt.NoFocus
-            value: cubuk.ekran.oynatici ? Math.max(0, Math.min(100, cubuk.ekran.oynatici.ses)) : 0
-            onMoved: if (cubuk.ekran.oynatici) cubuk.ekran.oynatici.sesAyarla(value)
+            value: cubuk.ekran.oynatma.oynatici ? Math.max(0, Math.min(100, cubuk.ekran.oynatma.oynatici.ses)) : 0
+            onMoved: if (cubuk.ekran.oynatma.oynatici) cubuk.ekran.oynatma.oynatici.sesAyarla(value)
             onPressedChanged: if (!pressed) cubuk.odakla()
         }
     }

@@ -69,7 +69,7 @@ Item {
             Baslik {
                 id: katBaslik
                 width: parent.width
-                sol: Dil.dil("Kategori: [{0}/{1}]", [panel.ekran.katIndeks + 1, panel.ekran.katListe.sayi]) + Dil.bos
+                sol: Dil.dil("Kategori: [{0}/{1}]", [panel.ekran.listeler.katIndeks + 1, panel.ekran.listeler.katListe.sayi]) + Dil.bos
             }
             ListView {
                 id: katListesi
@@ -77,12 +77,12 @@ Item {
                 anchors { left: parent.left; right: parent.right; top: katBaslik.bottom; bottom: parent.bottom }
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: panel.ekran.katListe
+                model: panel.ekran.listeler.katListe
                 delegate: Item {
                     id: kat
                     required property int index
                     required property string ad
-                    readonly property bool secili: index === panel.ekran.katIndeks
+                    readonly property bool secili: index === panel.ekran.listeler.katIndeks
                     width: ListView.view.width
                     height: panel.satir
                     Rectangle {
@@ -90,7 +90,7 @@ Item {
                         visible: kat.secili
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: Qt.rgba(0.48, 0.42, 1, panel.ekran.katOdakta ? 0.75 : 0.5) }
+                            GradientStop { position: 0; color: Qt.rgba(0.48, 0.42, 1, panel.ekran.listeler.katOdakta ? 0.75 : 0.5) }
                             GradientStop { position: 1; color: Qt.rgba(0.48, 0.42, 1, 0) }
                         }
                     }
@@ -136,15 +136,15 @@ Item {
             // The header, or the search box while "Tümü" is highlighted.
             Item {
                 id: kanalBaslik
-                readonly property bool tumu: panel.ekran.katId === "__tum__"
+                readonly property bool tumu: panel.ekran.listeler.katId === "__tum__"
                 width: parent.width
                 height: tumu ? aramaKutusu.height + 4 : baslikSatiri.height
                 Baslik {
                     id: baslikSatiri
                     visible: !kanalBaslik.tumu
                     width: parent.width
-                    sol: panel.ekran.katAdi
-                    sag: "[" + (panel.ekran.kanalListe.sayi === 0 ? 0 : panel.ekran.kanalIndeks + 1) + "/" + panel.ekran.kanalListe.sayi + "]"
+                    sol: panel.ekran.listeler.katAdi
+                    sag: "[" + (panel.ekran.listeler.kanalListe.sayi === 0 ? 0 : panel.ekran.listeler.kanalIndeks + 1) + "/" + panel.ekran.listeler.kanalListe.sayi + "]"
                 }
                 CanliAramaKutusu {
                     id: aramaKutusu
@@ -157,8 +157,8 @@ Item {
             Text {
                 objectName: "bosKanalYazisi"
                 anchors { left: parent.left; right: parent.right; top: kanalBaslik.bottom; topMargin: 12 }
-                visible: panel.ekran.kanalListe.sayi === 0
-                text: panel.ekran.bosMetni
+                visible: panel.ekran.listeler.kanalListe.sayi === 0
+                text: panel.ekran.listeler.bosMetni
                 color: "#9E9E9E"
                 font.pixelSize: 14 * panel.s
                 wrapMode: Text.Wrap
@@ -170,7 +170,7 @@ Item {
                 anchors { left: parent.left; right: parent.right; top: kanalBaslik.bottom; bottom: parent.bottom }
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: panel.ekran.kanalListe
+                model: panel.ekran.listeler.kanalListe
                 delegate: Item {
                     id: kanal
                     required property int index
@@ -178,8 +178,8 @@ Item {
                     required property string ad
                     required property string logo
                     required property bool favori
-                    readonly property bool secili: index === panel.ekran.kanalIndeks
-                    readonly property bool oynayan: sid === panel.ekran.oynayanSid
+                    readonly property bool secili: index === panel.ekran.listeler.kanalIndeks
+                    readonly property bool oynayan: sid === panel.ekran.oynatma.oynayanSid
                     width: ListView.view.width
                     height: panel.satir
                     // While dragged the row stays in its place, faint, and its copy over the list
@@ -192,7 +192,7 @@ Item {
                         visible: kanal.secili
                         radius: 4
                         color: Tema.vurgu
-                        opacity: panel.ekran.tasimaModu ? 1 : panel.ekran.katOdakta ? 0.45 : 0.85
+                        opacity: panel.ekran.tasimaModu ? 1 : panel.ekran.listeler.katOdakta ? 0.45 : 0.85
                         border.width: panel.ekran.tasimaModu ? 2 : 0
                         border.color: "white"
                     }
@@ -348,7 +348,7 @@ Item {
 
     // Scrolls both lists, with the least movement, so that their highlighted rows are visible.
     function gorunurYap() {
-        const listeler = [[kanalListesi, ekran.kanalIndeks], [katListesi, ekran.katIndeks]]
+        const listeler = [[kanalListesi, ekran.listeler.kanalIndeks], [katListesi, ekran.listeler.katIndeks]]
         for (const [liste, indeks] of listeler) {
             if (!liste.visible || liste.height <= 0)
                 continue

@@ -48,8 +48,8 @@ Rectangle {
             objectName: "tasimaYazisi"
             anchors.verticalCenter: parent.verticalCenter
             text: Dil.dil("↕ {0}   {1} / {2}      ↑ ↓ taşı · Enter bitir",
-                          [serit.ekran.kanalListe.ad(serit.ekran.kanalIndeks), serit.ekran.kanalIndeks + 1,
-                           serit.ekran.kanalListe.sayi]) + Dil.bos
+                          [serit.ekran.listeler.kanalListe.ad(serit.ekran.listeler.kanalIndeks), serit.ekran.listeler.kanalIndeks + 1,
+                           serit.ekran.listeler.kanalListe.sayi]) + Dil.bos
             color: "white"
             font.pixelSize: 14 * serit.s
             textFormat: Text.PlainText

@@ -15,7 +15,7 @@ void CanliEkran::_akisAc()
     }
     // Closing keeps the listing; the next opening loads it again.
     akisAcik = !akisAcik;
-    emit degisti();
+    _degisti();
     if (akisAcik)
         rehber.ac();
 }

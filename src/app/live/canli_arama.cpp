@@ -25,7 +25,7 @@ void CanliEkran::_ara()
     }
     katOdakta = false;
     aramaOdak = true;
-    emit degisti();
+    _degisti();
     emit aramaKutusuIstendi();
 }
 

@@ -58,7 +58,7 @@ void CanliEkran::_tasimaAc()
         return;
     }
     tasimaModu = true;
-    emit degisti();
+    _degisti();
 }
 
 void CanliEkran::_tasi(int yon)
@@ -77,7 +77,7 @@ void CanliEkran::_tasiBitir()
     if (!tasimaModu)
         return;
     tasimaModu = false;
-    emit degisti();
+    _degisti();
     kok().bildirim.bildir(dil(QStringLiteral("Yeni sıra kaydedildi")));
 }
 

@@ -36,6 +36,8 @@ CanliEkran::CanliEkran(Kok &kok, Saat &saat, QObject *parent)
 
 CanliEkran::CanliEkran(Saat &saat, QObject *parent)
     : Ekran(parent)
+    , listeler(this)
+    , oynatma(saat, this)
     , rehber(nullptr, saat, this)
     , _saatKaynagi(saat)
     , _kenarKaydirma(saat, [this](qreal adim) { _kenarAdimi(adim); })
@@ -43,23 +45,17 @@ CanliEkran::CanliEkran(Saat &saat, QObject *parent)
     , bilgiZamanlayici(saat)
     , tazeleZamanlayici(saat)
     , listeZamanlayici(saat)
-    , goruntuZamanlayici(saat)
-    , bekciZamanlayici(saat)
 {
-    konumZamani = sonAcilis = _saatKaynagi.simdi();
+    // "Tümü" shows the channels the search box's text finds.
+    listeler.tumSuzgeci = [this](const KanalDilimi &l) { return sorgu.isEmpty() ? l : _arama.suz(l, sorgu); };
+    connect(&oynatma, &CanliOynatma::baglantiDenemesi, this, &CanliEkran::baglantiDenemesi);
 }
 
 void CanliEkran::kur()
 {
     rehber.epgKur(kok().epg);
-    _kanalModeli.duzenKur(&kok().duzen);
-    // The visible channels are a snapshot of the catalogue under the adult setting.
-    connect(&kok().veri, &Veri::degisti, this, &CanliEkran::_katalogDegisti);
-    connect(&kok().ayar, &Ayar::degisti, this, &CanliEkran::_katalogDegisti);
-    connect(&kok().duzen, &Duzen::degisti, this, [this] {
-        _katSonuclari.clear();
-        _kanalModeli.yenile();
-    });
+    listeler.kur(kok());
+    oynatma.kur(kok());
     connect(&Dil::ortak(), &Dil::surumChanged, this, [this] {
         if (_basladi)
             _kategorileriKur();
@@ -114,10 +110,10 @@ void CanliEkran::baslat()
         emit tazelendi();
         _epgTazele();
     }, true);
-    _kopmaKorumasiKur();
+    oynatma.kopmaKorumasiKur();
     _gorunurYap();
     _listeUyandir();
-    emit degisti();
+    _degisti();
 }
 
 void CanliEkran::kapat()
@@ -127,62 +123,16 @@ void CanliEkran::kapat()
     _gosteriliyor = false;
     numaraZamanlayici.durdur();
     bilgiZamanlayici.durdur();
-    goruntuZamanlayici.durdur();
     tazeleZamanlayici.durdur();
     listeZamanlayici.durdur();
-    bekciZamanlayici.durdur();
     _kenarKaydirma.dur();
     rehber.durdu();
-    if (_oynatici)
-        _oynatici->disconnect(this);
-    if (_orguDenetimi)
-        _orguDenetimi->birak();
-    // Stops playback. The view may still hold the player for a moment: it lets go through its
-    // QPointer when the player is destroyed.
-    _orguDenetimi.reset();
-    if (_oynatici) {
-        _oynatici.reset();
-        emit oynaticiDegisti();
-    }
+    // Stops playback and releases the player.
+    oynatma.birak();
     if (_basladi) {
         kok().pencere.tamEkran(false);
         Iz::yaz(QStringLiteral("live-end"));
     }
-}
-
-Oynatici &CanliEkran::_oynaticiAl()
-{
-    if (!_oynatici) {
-        _oynatici = std::make_unique<Oynatici>(kok().oynatici(OynaticiAyar::canli(kok().ayar.tampon)));
-        _kopmaAyarlari(*_oynatici);
-        emit oynaticiDegisti();
-    }
-    return *_oynatici;
-}
-
-OrguDenetimi &CanliEkran::_orgu()
-{
-    if (!_orguDenetimi)
-        _orguDenetimi = std::make_unique<OrguDenetimi>(&_oynaticiAl(), _saatKaynagi);
-    return *_orguDenetimi;
-}
-
-void CanliEkran::_katalogDegisti()
-{
-    _gorunur.reset();
-    _kategoriler.reset();
-    _katKanallari.reset();
-    _katSonuclari.clear();
-}
-
-QString CanliEkran::bosMetni() const
-{
-    const QString id = _kat().id;
-    if (id == Duzen::tumId)
-        return dil(QStringLiteral("Bu adla kanal bulunamadı"));
-    if (id == Duzen::favId)
-        return dil(QStringLiteral("Favori kanal yok. Kanala sağ tıklayıp \"Favorilere ekle\" deyin."));
-    return dil(QStringLiteral("Bu kategoride kanal yok"));
 }
 
 void CanliEkran::setFareIcerde(bool icerde)
@@ -192,7 +142,7 @@ void CanliEkran::setFareIcerde(bool icerde)
     _fareIcerde = icerde;
     if (!icerde)
         _fareKonumu.reset();
-    emit degisti();
+    _degisti();
 }
 
 QString CanliEkran::_saat() const

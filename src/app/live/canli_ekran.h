@@ -1,8 +1,10 @@
 #pragma once
 
 #include "arama_penceresi.h"
+#include "canli_listeler.h"
 #include "canli_menu.h"
 #include "canli_modeller.h"
+#include "canli_oynatma.h"
 #include "ekran.h"
 #include "kanal_aramasi.h"
 #include "kayitlar.h"
@@ -28,15 +30,19 @@
 #include <qcorotask.h>
 
 #include "oynatici.h"
-class OrguDenetimi;
 
 // The live TV screen: the category and channel lists over the playing channel, playback with
 // reconnect protection, the keys, the full view, the information box and the control bar.
 //
-// One object for the view, its behaviour in a few parts, each in its own file:
+// One object for the view, composed of parts with their own change signals that the view binds to
+// directly, so that a change redraws only what depends on it:
+//   listeler (CanliListeler)  the two lists, their caches and highlighted rows
+//   oynatma (CanliOynatma)    the player, the playing channel, reconnecting, picture readout, sound
+//   rehber (YayinAkisi)       the guide of the playing channel
+// The screen keeps the keys and dispatches them to the parts. Its behaviour, file by file:
 //   canli_ekran.cpp     start and end of the screen, the clock, the state the view reads
-//   canli_listeler.cpp  building the two lists, locating a channel, rows, fading the lists
-//   canli_oynatma.cpp   playing, stepping, going back, reconnecting, picture readout, sound
+//   canli_listeler.cpp  the lists part; the row actions, fading the lists
+//   canli_oynatma.cpp   the playback part; playing the highlighted channel, stepping, going back
 //   canli_tuslar.cpp    the key table, number entry, full view, information box, mouse, leaving
 //   canli_akis.cpp      the guide panel and the information box's programmes (through `rehber`)
 //   canli_duzenleme.cpp moving, deleting, favourites, the context menus and the move strip
@@ -50,34 +56,21 @@ class CanliEkran : public Ekran
     Q_PROPERTY(QString ilkKanal MEMBER ilkKanal NOTIFY degisti)
     Q_PROPERTY(QString ilkKategori MEMBER ilkKategori NOTIFY degisti)
 
-    Q_PROPERTY(KategoriModeli *katListe READ katModeli CONSTANT)
-    Q_PROPERTY(KanalModeli *kanalListe READ kanalModeli CONSTANT)
-    Q_PROPERTY(int katIndeks MEMBER katIndeks NOTIFY degisti)
-    Q_PROPERTY(int kanalIndeks MEMBER kanalIndeks NOTIFY degisti)
-    Q_PROPERTY(bool katOdakta MEMBER katOdakta NOTIFY degisti)
-    Q_PROPERTY(QString katId READ katId NOTIFY degisti)
-    Q_PROPERTY(QString katAdi READ katAdi NOTIFY degisti)
-    // The grey line shown instead of rows when the channel column is empty.
-    Q_PROPERTY(QString bosMetni READ bosMetni NOTIFY degisti)
+    Q_PROPERTY(CanliListeler *listeler READ listelerNesnesi CONSTANT)
+    Q_PROPERTY(CanliOynatma *oynatma READ oynatmaNesnesi CONSTANT)
 
-    Q_PROPERTY(QVariant oynayan READ oynayanDegeri NOTIFY degisti)
-    Q_PROPERTY(QString oynayanSid READ oynayanSid NOTIFY degisti)
     Q_PROPERTY(bool tamGorunum MEMBER tamGorunum NOTIFY degisti)
     Q_PROPERTY(bool tasimaModu MEMBER tasimaModu NOTIFY degisti)
-    Q_PROPERTY(bool duraklatildi MEMBER duraklatildi NOTIFY degisti)
     Q_PROPERTY(bool bilgiGorunur MEMBER bilgiGorunur NOTIFY degisti)
     Q_PROPERTY(bool akisAcik MEMBER akisAcik NOTIFY degisti)
     Q_PROPERTY(bool listeGizli MEMBER listeGizli NOTIFY degisti)
     Q_PROPERTY(YayinAkisi *rehber READ rehberi CONSTANT)
-    Q_PROPERTY(QString goruntuBilgisi MEMBER goruntuBilgisi NOTIFY degisti)
     Q_PROPERTY(QString numaraGirdisi MEMBER numaraGirdisi NOTIFY degisti)
     Q_PROPERTY(bool fareIcerde READ fareIcerde WRITE setFareIcerde NOTIFY degisti)
     Q_PROPERTY(bool aramaOdak MEMBER aramaOdak NOTIFY degisti)
     // A page, dialog or menu is over the screen (set by the view).
     Q_PROPERTY(bool ortulu MEMBER ortulu NOTIFY degisti)
     Q_PROPERTY(QString saat READ _saat NOTIFY tazelendi)
-    Q_PROPERTY(Oynatici *oynatici READ oynatici NOTIFY oynaticiDegisti)
-    Q_PROPERTY(int denemeSayisi MEMBER denemeSayisi NOTIFY degisti)
     // Written by the view, read for the menu position of the context-menu key.
     Q_PROPERTY(qreal genislik MEMBER genislik)
     Q_PROPERTY(qreal katKaydirma MEMBER katKaydirma)
@@ -103,15 +96,20 @@ public:
     Q_INVOKABLE void kapat();
     bool gosteriliyor() const { return _gosteriliyor; }
 
-    // ---- lists (canli_listeler.cpp)
-    void _kategorileriKur();
-    void _kanallariKur();
+    // ---- lists (canli_listeler.cpp): the lists part's steps, each followed by the change signals
+    void _kategorileriKur() { listeler.kategorileriKur(); _degisti(); }
+    void _kanallariKur() { listeler.kanallariKur(); _degisti(); }
     // The highlighted category (index clamped); a "Favoriler" entry before the first build.
-    Kategori _kat() const;
-    bool _konumla(const QString &sid, const std::optional<QString> &tercih = std::nullopt);
+    Kategori _kat() const { return listeler.kat(); }
+    bool _konumla(const QString &sid, const std::optional<QString> &tercih = std::nullopt)
+    {
+        const bool bulundu = listeler.konumla(sid, tercih);
+        _degisti();
+        return bulundu;
+    }
     // Position of a category in katListe / a channel in kanalListe, or -1.
-    int _katYeri(const QString &id) const;
-    int _kanalYeri(const QString &sid) const;
+    int _katYeri(const QString &id) const { return listeler.katYeri(id); }
+    int _kanalYeri(const QString &sid) const { return listeler.kanalYeri(sid); }
     void _gorunurYap() { emit gorunurYapIstendi(); }
     // Every row of both lists is this high.
     static constexpr qreal satirYuksekligi = 46;
@@ -130,13 +128,9 @@ public:
     Q_INVOKABLE void _kanalDegis(int delta);
     Q_INVOKABLE void _geriCagir();
     // Play/pause toggle; the Space key adds its notices.
-    Q_INVOKABLE void oynatDuraklat();
-    Q_INVOKABLE void _sessiz();
-    Q_INVOKABLE void _sesDili();
-    void _goruntuOku();
-    void _kopmaKorumasiKur();
-    QCoro::Task<> _yenidenBaglan(QString neden);
-    void _bekci();
+    Q_INVOKABLE void oynatDuraklat() { oynatma.oynatDuraklat(); }
+    Q_INVOKABLE void _sessiz() { oynatma.sessiz(); }
+    Q_INVOKABLE void _sesDili() { oynatma.sesDili(); }
 
     // ---- keys, views, mouse (canli_tuslar.cpp)
     // Key-down or key-repeat of the screen's focus: true when handled.
@@ -185,37 +179,46 @@ public:
     AramaPenceresi *aramaPenceresi() const { return _aramaPenceresi; }
 
     // State the view reads.
-    KategoriModeli *katModeli() { return &_katModeli; }
-    KanalModeli *kanalModeli() { return &_kanalModeli; }
-    QString katId() const { return _kat().id; }
-    QString katAdi() const { return _kat().ad; }
-    QString bosMetni() const;
-    QVariant oynayanDegeri() const { return oynayan ? QVariant::fromValue(*oynayan) : QVariant(); }
-    QString oynayanSid() const { return oynayan ? oynayan->sid() : QString(); }
+    CanliListeler *listelerNesnesi() { return &listeler; }
+    CanliOynatma *oynatmaNesnesi() { return &oynatma; }
+    KategoriModeli *katModeli() { return listeler.katModeli(); }
+    KanalModeli *kanalModeli() { return listeler.kanalModeli(); }
+    QString katId() const { return listeler.katId(); }
+    QString katAdi() const { return listeler.katAdi(); }
+    QString bosMetni() const { return listeler.bosMetni(); }
     bool fareIcerde() const { return _fareIcerde; }
     void setFareIcerde(bool icerde);
     QString _saat() const;
-    Oynatici *oynatici() const { return _oynatici.get(); }
+    Oynatici *oynatici() const { return oynatma.oynatici(); }
     YayinAkisi *rehberi() { return &rehber; }
-    const QList<Kategori> &katListe() const { return _katModeli.liste(); }
-    const KanalDilimi &kanalListe() const { return _kanalModeli.liste(); }
+    const QList<Kategori> &katListe() const { return listeler.katListe(); }
+    const KanalDilimi &kanalListe() const { return listeler.kanalListe(); }
+
+    // ---- the parts
+    CanliListeler listeler;
+    CanliOynatma oynatma;
+    // The parts' state under the names the screen's steps use.
+    int &katIndeks = listeler.katIndeks;
+    int &kanalIndeks = listeler.kanalIndeks;
+    bool &katOdakta = listeler.katOdakta;
+    std::optional<Kanal> &oynayan = oynatma.oynayan;
+    std::optional<QString> &oynayanKat = oynatma.oynayanKat;
+    std::optional<QString> &oncekiKanal = oynatma.oncekiKanal;
+    std::optional<QString> &oncekiKat = oynatma.oncekiKat;
+    bool &duraklatildi = oynatma.duraklatildi;
+    QString &goruntuBilgisi = oynatma.goruntuBilgisi;
+    double &sonKonum = oynatma.sonKonum;
+    int &denemeSayisi = oynatma.denemeSayisi;
+    bool &baglaniyor = oynatma.baglaniyor;
 
     // ---- the screen's state
     QString ilkKanal;
     QString ilkKategori;
-    int katIndeks = 0;
-    int kanalIndeks = 0;
-    bool katOdakta = false;
     bool aramaOdak = false;
     QString sorgu;
     QString aramaMetni;
-    std::optional<Kanal> oynayan;
-    std::optional<QString> oynayanKat;
-    std::optional<QString> oncekiKanal;
-    std::optional<QString> oncekiKat;
     bool tamGorunum = false;
     bool tasimaModu = false;
-    bool duraklatildi = false;
     bool bilgiGorunur = true;
     // The programme guide of the playing channel: now/next for the information box, the panel's
     // listing by day.
@@ -224,20 +227,13 @@ public:
     QString numaraGirdisi;
     bool listeGizli = false;
     bool ortulu = false;
-    QString goruntuBilgisi;
-    double oncekiSes = 100;
-    // Reconnect protection: last position seen by the watchdog and when it last changed, when
-    // the stream was last opened, attempts since the last good stretch. Times on the clock.
-    double sonKonum = 0;
-    std::chrono::milliseconds konumZamani{0};
-    std::chrono::milliseconds sonAcilis{0};
-    int denemeSayisi = 0;
-    bool baglaniyor = false;
     qreal genislik = 0;
     qreal katKaydirma = 0;
     qreal kanalKaydirma = 0;
 
 signals:
+    // A property of the screen itself changed. Emitted after every step, after the parts have
+    // emitted their own change signals.
     void degisti();
     // The 20-second redraw (clock, progress).
     void tazelendi();
@@ -245,7 +241,6 @@ signals:
     void gorunurYapIstendi();
     // The channel list was rebuilt for another category: the view scrolls it to the top.
     void kanalListesiBasaAlindi();
-    void oynaticiDegisti();
     // One reconnect attempt: why, its number, the wait before it in seconds.
     void baglantiDenemesi(const QString &neden, int deneme, int bekleme);
     void odakIstendi();
@@ -262,27 +257,20 @@ protected:
 
 private:
     CanliEkran(Saat &saat, QObject *parent);
-    Oynatici &_oynaticiAl();
-    OrguDenetimi &_orgu();
-    // Opens a channel's stream; a new interlace watch follows when this is still the latest open.
-    QCoro::Task<bool> _ac(Kanal kanal);
-    QCoro::Task<> _goruntuTik(quint64 nesil);
-    // The libmpv options of the reconnect protection, set when the player is made.
-    static void _kopmaAyarlari(Oynatici &o);
-    // The catalogue's visible channels and categories, and the visible channels by category,
-    // kept until the catalogue or the settings change.
-    const QList<Kanal> &_gorunurKanallar();
-    const QList<Kategori> &_tvKategoriler();
-    // A category's channels in the user's order (adult ones left out of the recent list), kept
-    // until the catalogue, the settings or the layout change.
-    KanalDilimi _kategoriKanallari(const QString &katId);
-    void _katalogDegisti();
+    const QList<Kanal> &_gorunurKanallar() { return listeler.gorunurKanallar(); }
+    KanalDilimi _kategoriKanallari(const QString &katId) { return listeler.kategoriKanallari(katId); }
     void _numaraBitti();
     QCoro::Task<> _pencereyiUygula(bool acik);
     bool _genelTus(int tus, bool ctrl, const QString &metin);
     bool _listeTus(int tus);
     bool _tamTus(int tus);
-    void _degisti() { emit degisti(); }
+    // The parts' change signals for what changed, then the screen's own.
+    void _degisti()
+    {
+        listeler.yayinla();
+        oynatma.yayinla();
+        emit degisti();
+    }
     void _menuAc(int tur, const QString &baslik, const QVariantList &ogeler, QPointF konum);
     void _menuSecildi(const QString &deger);
     void _kanalMenuSecimi(const QString &deger);
@@ -297,17 +285,6 @@ private:
     bool _gosteriliyor = true;
     bool _fareIcerde = false;
     std::optional<QPointF> _fareKonumu;
-    KategoriModeli _katModeli;
-    KanalModeli _kanalModeli;
-    std::optional<QList<Kanal>> _gorunur;
-    std::optional<QList<Kategori>> _kategoriler;
-    std::optional<QHash<QByteArray, QList<Kanal>>> _katKanallari;
-    QHash<QString, KanalDilimi> _katSonuclari;
-    std::unique_ptr<Oynatici> _oynatici;
-    std::unique_ptr<OrguDenetimi> _orguDenetimi;
-    quint64 _acilisNesli = 0;
-    int _goruntuSayac = 0;
-    quint64 _goruntuNesli = 0;
 
     // Editing and search.
     CanliMenu _menu;
@@ -323,6 +300,4 @@ private:
     SaatZamanlayici bilgiZamanlayici;
     SaatZamanlayici tazeleZamanlayici;
     SaatZamanlayici listeZamanlayici;
-    SaatZamanlayici goruntuZamanlayici;
-    SaatZamanlayici bekciZamanlayici;
 };

@@ -1,9 +1,11 @@
-// The live TV screen's two lists: building them from the catalogue and the user's layout,
-// locating a channel, the row actions and fading the lists after idle time.
+// The live TV screen's two lists: the lists part (building them from the catalogue and the user's
+// layout, locating a channel) and the screen's row actions and fading of the lists after idle time.
 
+#include "canli_listeler.h"
 #include "canli_ekran.h"
 #include "kok.h"
 
+#include "ayar.h"
 #include "dil.h"
 #include "duzen.h"
 #include "satir_kaydirma.h"
@@ -34,17 +36,77 @@ int yeri(const KanalDilimi &liste, const QString &sid)
 
 } // namespace
 
-int CanliEkran::_katYeri(const QString &id) const
+CanliListeler::CanliListeler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void CanliListeler::kur(Kok &kok)
+{
+    _kok = &kok;
+    _kanalModeli.duzenKur(&kok.duzen);
+    // The visible channels are a snapshot of the catalogue under the adult setting.
+    connect(&kok.veri, &Veri::degisti, this, &CanliListeler::_katalogDegisti);
+    connect(&kok.ayar, &Ayar::degisti, this, &CanliListeler::_katalogDegisti);
+    connect(&kok.duzen, &Duzen::degisti, this, [this] {
+        _katSonuclari.clear();
+        _kanalModeli.yenile();
+    });
+}
+
+void CanliListeler::_katalogDegisti()
+{
+    _gorunur.reset();
+    _kategoriler.reset();
+    _katKanallari.reset();
+    _katSonuclari.clear();
+}
+
+QString CanliListeler::bosMetni() const
+{
+    const QString id = kat().id;
+    if (id == Duzen::tumId)
+        return dil(QStringLiteral("Bu adla kanal bulunamadı"));
+    if (id == Duzen::favId)
+        return dil(QStringLiteral("Favori kanal yok. Kanala sağ tıklayıp \"Favorilere ekle\" deyin."));
+    return dil(QStringLiteral("Bu kategoride kanal yok"));
+}
+
+void CanliListeler::yayinla()
+{
+    if (katIndeks != _yayinKatIndeks) {
+        _yayinKatIndeks = katIndeks;
+        emit katIndeksDegisti();
+    }
+    if (kanalIndeks != _yayinKanalIndeks) {
+        _yayinKanalIndeks = kanalIndeks;
+        emit kanalIndeksDegisti();
+    }
+    if (katOdakta != _yayinKatOdakta) {
+        _yayinKatOdakta = katOdakta;
+        emit katOdaktaDegisti();
+    }
+    const Kategori k = kat();
+    QString bos = bosMetni();
+    if (k.id != _yayinKatId || k.ad != _yayinKatAdi || bos != _yayinBosMetni) {
+        _yayinKatId = k.id;
+        _yayinKatAdi = k.ad;
+        _yayinBosMetni = std::move(bos);
+        emit katDegisti();
+    }
+}
+
+int CanliListeler::katYeri(const QString &id) const
 {
     return yeri(katListe(), id);
 }
 
-int CanliEkran::_kanalYeri(const QString &sid) const
+int CanliListeler::kanalYeri(const QString &sid) const
 {
     return yeri(kanalListe(), sid);
 }
 
-Kategori CanliEkran::_kat() const
+Kategori CanliListeler::kat() const
 {
     const QList<Kategori> &l = katListe();
     if (l.isEmpty())
@@ -52,48 +114,48 @@ Kategori CanliEkran::_kat() const
     return l[std::clamp(katIndeks, 0, int(l.size()) - 1)];
 }
 
-void CanliEkran::_kategorileriKur()
+void CanliListeler::kategorileriKur()
 {
     std::optional<QString> onceki;
     if (!katListe().isEmpty())
-        onceki = _kat().id;
-    QList<Kategori> l = kok().duzen.kategoriler(_tvKategoriler());
+        onceki = kat().id;
+    QList<Kategori> l = _kok->duzen.kategoriler(tvKategoriler());
     // Every category hidden: the favourites stay reachable.
     if (l.isEmpty())
         l = {Kategori{Duzen::favId, dil(QStringLiteral("Favoriler"))}};
     const int yer = onceki ? yeri(l, *onceki) : -1;
     katIndeks = yer >= 0 ? yer : std::clamp(katIndeks, 0, int(l.size()) - 1);
     _katModeli.kur(std::move(l));
-    _kanallariKur();
+    kanallariKur();
 }
 
-void CanliEkran::_kanallariKur()
+void CanliListeler::kanallariKur()
 {
-    const Kategori kat = _kat();
-    KanalDilimi l = _kategoriKanallari(kat.id);
-    if (kat.id == Duzen::tumId && !sorgu.isEmpty())
-        l = _arama.suz(l, sorgu);
+    const Kategori secili = kat();
+    KanalDilimi l = kategoriKanallari(secili.id);
+    if (secili.id == Duzen::tumId && tumSuzgeci)
+        l = tumSuzgeci(l);
     if (kanalIndeks >= l.size())
         kanalIndeks = l.isEmpty() ? 0 : int(l.size()) - 1;
     if (kanalIndeks < 0)
         kanalIndeks = 0;
     _kanalModeli.kur(std::move(l));
-    emit degisti();
+    yayinla();
 }
 
-bool CanliEkran::_konumla(const QString &sid, const std::optional<QString> &tercih)
+bool CanliListeler::konumla(const QString &sid, const std::optional<QString> &tercih)
 {
-    const std::optional<Kanal> kanal = kok().veri.kanal(sid);
+    const std::optional<Kanal> kanal = _kok->veri.kanal(sid);
     if (!kanal)
         return false;
     auto vurgula = [&](int kat) {
         katIndeks = kat;
-        _kanallariKur();
+        kanallariKur();
         const int yer = yeri(kanalListe(), sid);
         if (yer < 0)
             return false;
         kanalIndeks = yer;
-        emit degisti();
+        yayinla();
         return true;
     };
     if (tercih) {
@@ -109,6 +171,46 @@ bool CanliEkran::_konumla(const QString &sid, const std::optional<QString> &terc
     return vurgula(kat);
 }
 
+const QList<Kategori> &CanliListeler::tvKategoriler()
+{
+    if (!_kategoriler)
+        _kategoriler = _kok->veri.tvKategoriler();
+    return *_kategoriler;
+}
+
+const QList<Kanal> &CanliListeler::gorunurKanallar()
+{
+    if (!_gorunur)
+        _gorunur = _kok->veri.gorunurKanallar();
+    return *_gorunur;
+}
+
+KanalDilimi CanliListeler::kategoriKanallari(const QString &katId)
+{
+    if (const auto it = _katSonuclari.constFind(katId); it != _katSonuclari.cend())
+        return *it;
+    KanalDilimi l;
+    if (katId == Duzen::favId || katId == Duzen::sonId || katId == Duzen::tumId) {
+        l = _kok->duzen.kanalDilimi(katId, gorunurKanallar());
+    } else {
+        // An ordinary category only ever takes its own channels: the layout gets those alone
+        // instead of the whole catalogue.
+        if (!_katKanallari) {
+            _katKanallari.emplace();
+            for (const Kanal &k : gorunurKanallar())
+                (*_katKanallari)[k.kategoriIdBayt().toByteArray()].append(k);
+        }
+        l = _kok->duzen.kanalDilimi(katId, _katKanallari->value(katId.toUtf8()));
+    }
+    if (katId == Duzen::sonId) {
+        // Adult channels never show among the recent ones, whatever the setting.
+        const Veri &veri = _kok->veri;
+        l = l.suz([&veri](const Kanal &k) { return !veri.yetiskinKanal(k); });
+    }
+    _katSonuclari.insert(katId, l);
+    return l;
+}
+
 qreal CanliEkran::kaydirmaHedefi(int indeks, qreal konum, qreal yukseklik, qreal icerik)
 {
     return SatirKaydirma::satiriGoster(indeks, satirYuksekligi, konum, yukseklik, icerik);
@@ -119,7 +221,7 @@ void CanliEkran::_listeUyandir()
     listeZamanlayici.durdur();
     if (listeGizli && _gosteriliyor) {
         listeGizli = false;
-        emit degisti();
+        _degisti();
     }
     if (_gosteriliyor)
         listeZamanlayici.baslat(3s, [this] { _listeGizle(); });
@@ -134,7 +236,7 @@ void CanliEkran::_listeGizle()
         return;
     }
     listeGizli = true;
-    emit degisti();
+    _degisti();
 }
 
 void CanliEkran::katTiklandi(int indeks)
@@ -164,7 +266,7 @@ void CanliEkran::kanalTiklandi(int indeks)
         return;
     kanalIndeks = indeks;
     katOdakta = false;
-    emit degisti();
+    _degisti();
     if (oynayan && oynayan->sidBayt() == kanalListe()[indeks].sidBayt())
         _tamEkran(true);
     else
@@ -176,7 +278,7 @@ void CanliEkran::kanalCiftTiklandi(int indeks)
     if (indeks < 0 || indeks >= kanalListe().size())
         return;
     kanalIndeks = indeks;
-    emit degisti();
+    _degisti();
     if (!oynayan || oynayan->sidBayt() != kanalListe()[indeks].sidBayt())
         _oynat();
     _tamEkran(true);
@@ -188,46 +290,6 @@ void CanliEkran::kanalSagTiklandi(int indeks, QPointF konum)
         return;
     kanalIndeks = indeks;
     katOdakta = false;
-    emit degisti();
+    _degisti();
     _kanalMenu(konum);
-}
-
-const QList<Kategori> &CanliEkran::_tvKategoriler()
-{
-    if (!_kategoriler)
-        _kategoriler = kok().veri.tvKategoriler();
-    return *_kategoriler;
-}
-
-const QList<Kanal> &CanliEkran::_gorunurKanallar()
-{
-    if (!_gorunur)
-        _gorunur = kok().veri.gorunurKanallar();
-    return *_gorunur;
-}
-
-KanalDilimi CanliEkran::_kategoriKanallari(const QString &katId)
-{
-    if (const auto it = _katSonuclari.constFind(katId); it != _katSonuclari.cend())
-        return *it;
-    KanalDilimi l;
-    if (katId == Duzen::favId || katId == Duzen::sonId || katId == Duzen::tumId) {
-        l = kok().duzen.kanalDilimi(katId, _gorunurKanallar());
-    } else {
-        // An ordinary category only ever takes its own channels: the layout gets those alone
-        // instead of the whole catalogue.
-        if (!_katKanallari) {
-            _katKanallari.emplace();
-            for (const Kanal &k : _gorunurKanallar())
-                (*_katKanallari)[k.kategoriIdBayt().toByteArray()].append(k);
-        }
-        l = kok().duzen.kanalDilimi(katId, _katKanallari->value(katId.toUtf8()));
-    }
-    if (katId == Duzen::sonId) {
-        // Adult channels never show among the recent ones, whatever the setting.
-        const Veri &veri = kok().veri;
-        l = l.suz([&veri](const Kanal &k) { return !veri.yetiskinKanal(k); });
-    }
-    _katSonuclari.insert(katId, l);
-    return l;
 }

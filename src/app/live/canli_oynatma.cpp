@@ -1,6 +1,8 @@
-// The live TV screen's playback: opening a channel, stepping channels, going back, the reconnect
-// protection (stall watchdog, end and error events, back-off), the picture readout and sound.
+// The live TV screen's playback: the playback part (opening a channel, the reconnect protection:
+// stall watchdog, end and error events, back-off; the picture readout and sound) and the screen's
+// steps that choose the channel (playing the highlighted one, stepping channels, going back).
 
+#include "canli_oynatma.h"
 #include "canli_ekran.h"
 #include "kok.h"
 
@@ -30,44 +32,15 @@ void CanliEkran::_oynat()
         return;
     kanalIndeks = std::clamp(kanalIndeks, 0, int(kanalListe().size()) - 1);
     const Kanal c = kanalListe()[kanalIndeks];
-    if (oynayan && oynayan->sidBayt() != c.sidBayt()) {
-        oncekiKanal = oynayan->sid();
-        oncekiKat = oynayanKat;
-    }
-    oynayan = c;
-    oynayanKat = _kat().id;
-    duraklatildi = false;
-    emit degisti();
+    oynatma.oynayaniKoy(c, _kat().id);
+    _degisti();
     _bilgiAc();
     // Adult channels never become the last channel nor enter the recent list.
     if (!kok().veri.yetiskinKanal(c))
         kok().duzen.izlendi(c.sid());
-    goruntuBilgisi.clear();
-    _goruntuOku();
-    denemeSayisi = 0;
-    konumZamani = sonAcilis = _saatKaynagi.simdi();
-    sonKonum = 0;
-    _ac(c);
+    oynatma.ac(c);
     // The short guide afresh, and the listing too while the panel is open.
     rehber.oynuyor(c, akisAcik);
-}
-
-QCoro::Task<bool> CanliEkran::_ac(Kanal kanal)
-{
-    const quint64 nesil = ++_acilisNesli;
-    QPointer<CanliEkran> ben(this);
-    Oynatici &o = _oynaticiAl();
-    const std::optional<Xtream> &istemci = kok().veri.istemci();
-    if (!istemci)
-        co_return false;
-    QCoro::Task<bool> acilis = o.ac(istemci->yayinAdresi(kanal, kok().ayar.bicim), Oynatici::varsayilanBasliklar(),
-                                    std::nullopt, Oynatici::canliAcilis());
-    const bool tamam = co_await acilis;
-    if (!ben || !_gosteriliyor || nesil != _acilisNesli)
-        co_return false;
-    // A new watch for every open; it supersedes the previous one.
-    _orgu().basla();
-    co_return tamam;
 }
 
 void CanliEkran::_kanalDegis(int delta)
@@ -83,7 +56,7 @@ void CanliEkran::_kanalDegis(int delta)
             const int yer = oynayan ? _kanalYeri(oynayan->sid()) : -1;
             kanalIndeks = std::max(yer, 0);
             if (kanalListe().isEmpty()) {
-                emit degisti();
+                _degisti();
                 return;
             }
         }
@@ -108,34 +81,150 @@ void CanliEkran::_geriCagir()
     }
 }
 
-void CanliEkran::oynatDuraklat()
+CanliOynatma::CanliOynatma(Saat &saat, QObject *parent)
+    : QObject(parent)
+    , _saat(saat)
+    , _goruntuZamanlayici(saat)
+    , _bekciZamanlayici(saat)
+{
+    konumZamani = sonAcilis = _saat.simdi();
+}
+
+CanliOynatma::~CanliOynatma()
+{
+    birak();
+}
+
+void CanliOynatma::kur(Kok &kok)
+{
+    _kok = &kok;
+}
+
+void CanliOynatma::birak()
+{
+    if (!_acik)
+        return;
+    _acik = false;
+    _goruntuZamanlayici.durdur();
+    _bekciZamanlayici.durdur();
+    if (_oynatici)
+        _oynatici->disconnect(this);
+    if (_orguDenetimi)
+        _orguDenetimi->birak();
+    // Stops playback. The view may still hold the player for a moment: it lets go through its
+    // QPointer when the player is destroyed.
+    _orguDenetimi.reset();
+    if (_oynatici) {
+        _oynatici.reset();
+        emit oynaticiDegisti();
+    }
+}
+
+Oynatici &CanliOynatma::_oynaticiAl()
+{
+    if (!_oynatici) {
+        _oynatici = std::make_unique<Oynatici>(_kok->oynatici(OynaticiAyar::canli(_kok->ayar.tampon)));
+        _kopmaAyarlari(*_oynatici);
+        emit oynaticiDegisti();
+    }
+    return *_oynatici;
+}
+
+OrguDenetimi &CanliOynatma::_orgu()
+{
+    if (!_orguDenetimi)
+        _orguDenetimi = std::make_unique<OrguDenetimi>(&_oynaticiAl(), _saat);
+    return *_orguDenetimi;
+}
+
+void CanliOynatma::oynayaniKoy(const Kanal &kanal, const QString &katId)
+{
+    if (oynayan && oynayan->sidBayt() != kanal.sidBayt()) {
+        oncekiKanal = oynayan->sid();
+        oncekiKat = oynayanKat;
+    }
+    oynayan = kanal;
+    oynayanKat = katId;
+    duraklatildi = false;
+    _oynayanYeni = true;
+}
+
+void CanliOynatma::ac(const Kanal &kanal)
+{
+    goruntuBilgisi.clear();
+    _goruntuOku();
+    denemeSayisi = 0;
+    konumZamani = sonAcilis = _saat.simdi();
+    sonKonum = 0;
+    _ac(kanal);
+}
+
+void CanliOynatma::yayinla()
+{
+    if (_oynayanYeni) {
+        _oynayanYeni = false;
+        emit oynayanDegisti();
+    }
+    if (duraklatildi != _yayinDuraklatildi) {
+        _yayinDuraklatildi = duraklatildi;
+        emit duraklatildiDegisti();
+    }
+    if (goruntuBilgisi != _yayinGoruntuBilgisi) {
+        _yayinGoruntuBilgisi = goruntuBilgisi;
+        emit goruntuBilgisiDegisti();
+    }
+    if (denemeSayisi != _yayinDenemeSayisi) {
+        _yayinDenemeSayisi = denemeSayisi;
+        emit denemeSayisiDegisti();
+    }
+}
+
+QCoro::Task<bool> CanliOynatma::_ac(Kanal kanal)
+{
+    const quint64 nesil = ++_acilisNesli;
+    QPointer<CanliOynatma> ben(this);
+    Oynatici &o = _oynaticiAl();
+    const std::optional<Xtream> &istemci = _kok->veri.istemci();
+    if (!istemci)
+        co_return false;
+    QCoro::Task<bool> acilis = o.ac(istemci->yayinAdresi(kanal, _kok->ayar.bicim), Oynatici::varsayilanBasliklar(),
+                                    std::nullopt, Oynatici::canliAcilis());
+    const bool tamam = co_await acilis;
+    if (!ben || !_acik || nesil != _acilisNesli)
+        co_return false;
+    // A new watch for every open; it supersedes the previous one.
+    _orgu().basla();
+    co_return tamam;
+}
+
+void CanliOynatma::oynatDuraklat()
 {
     if (!oynayan || !_oynatici)
         return;
     _oynatici->oynatDuraklat();
     duraklatildi = !duraklatildi;
-    emit degisti();
+    yayinla();
 }
 
-void CanliEkran::_sessiz()
+void CanliOynatma::sessiz()
 {
     Oynatici &o = _oynaticiAl();
     if (o.ses() > 0) {
         oncekiSes = o.ses();
         o.sesAyarla(0);
-        kok().bildirim.bildir(dil(QStringLiteral("Ses kapalı")));
+        _kok->bildirim.bildir(dil(QStringLiteral("Ses kapalı")));
     } else {
         o.sesAyarla(oncekiSes > 0 ? oncekiSes : 100);
-        kok().bildirim.bildir(dil(QStringLiteral("Ses açık")));
+        _kok->bildirim.bildir(dil(QStringLiteral("Ses açık")));
     }
-    emit degisti();
+    yayinla();
 }
 
-void CanliEkran::_sesDili()
+void CanliOynatma::sesDili()
 {
     const QList<MedyaIzi> izler = _oynatici ? IzEtiketi::gercekler(_oynatici->sesIzleri()) : QList<MedyaIzi>{};
     if (izler.size() <= 1) {
-        kok().bildirim.bildir(dil(QStringLiteral("Bu kanalda tek ses dili var")));
+        _kok->bildirim.bildir(dil(QStringLiteral("Bu kanalda tek ses dili var")));
         return;
     }
     int yer = -1;
@@ -144,29 +233,29 @@ void CanliEkran::_sesDili()
             yer = i;
     const MedyaIzi &sonraki = izler[(yer + 1) % izler.size()];
     _oynatici->sesIziSec(sonraki.id);
-    kok().bildirim.bildir(dil(QStringLiteral("Ses: {0}"), {IzEtiketi::etiket(sonraki, IzEtiketi::Bicim::DilKodu)}));
+    _kok->bildirim.bildir(dil(QStringLiteral("Ses: {0}"), {IzEtiketi::etiket(sonraki, IzEtiketi::Bicim::DilKodu)}));
 }
 
-void CanliEkran::_goruntuOku()
+void CanliOynatma::_goruntuOku()
 {
-    goruntuZamanlayici.durdur();
+    _goruntuZamanlayici.durdur();
     _goruntuSayac = 0;
     const quint64 nesil = ++_goruntuNesli;
-    goruntuZamanlayici.baslat(1500ms, [this, nesil] { _goruntuTik(nesil); }, true);
+    _goruntuZamanlayici.baslat(1500ms, [this, nesil] { _goruntuTik(nesil); }, true);
 }
 
-QCoro::Task<> CanliEkran::_goruntuTik(quint64 nesil)
+QCoro::Task<> CanliOynatma::_goruntuTik(quint64 nesil)
 {
-    if (!_gosteriliyor || ++_goruntuSayac > 8) {
-        goruntuZamanlayici.durdur();
+    if (!_acik || ++_goruntuSayac > 8) {
+        _goruntuZamanlayici.durdur();
         co_return;
     }
     if (!_oynatici || _oynatici->genislik() <= 0 || _oynatici->yukseklik() <= 0)
         co_return;
     const int w = _oynatici->genislik();
     const int h = _oynatici->yukseklik();
-    QPointer<CanliEkran> ben(this);
-    auto gecerli = [&] { return ben && _gosteriliyor && _oynatici && nesil == _goruntuNesli; };
+    QPointer<CanliOynatma> ben(this);
+    auto gecerli = [&] { return ben && _acik && _oynatici && nesil == _goruntuNesli; };
     QCoro::Task<std::optional<double>> tahmin = _oynatici->sayiOku(QStringLiteral("estimated-vf-fps"));
     std::optional<double> fps = co_await tahmin;
     if (!gecerli())
@@ -183,29 +272,29 @@ QCoro::Task<> CanliEkran::_goruntuTik(quint64 nesil)
         metin += QStringLiteral(" · ") + QString::number(std::lround(*fps)) + QStringLiteral(" fps");
     if (metin != goruntuBilgisi) {
         goruntuBilgisi = metin;
-        emit degisti();
+        yayinla();
     }
     if (fpsVar)
-        goruntuZamanlayici.durdur();
+        _goruntuZamanlayici.durdur();
 }
 
-void CanliEkran::_kopmaKorumasiKur()
+void CanliOynatma::kopmaKorumasiKur()
 {
     Oynatici &o = _oynaticiAl();
     // Queued: a reopen starts after the player has finished handling the event that caused it.
     connect(&o, &Oynatici::bittiDegisti, this, [this](bool bitti) {
         if (bitti)
-            _yenidenBaglan(QStringLiteral("bitti"));
+            yenidenBaglan(QStringLiteral("bitti"));
     }, Qt::QueuedConnection);
-    connect(&o, &Oynatici::hata, this, [this] { _yenidenBaglan(QStringLiteral("hata")); }, Qt::QueuedConnection);
+    connect(&o, &Oynatici::hata, this, [this] { yenidenBaglan(QStringLiteral("hata")); }, Qt::QueuedConnection);
     connect(&o, &Oynatici::oynuyorDegisti, this, [this](bool oynuyor) {
         if (oynuyor && oynayan)
             Iz::yaz(QStringLiteral("live-playing ") + oynayan->sid());
     });
-    bekciZamanlayici.baslat(2s, [this] { _bekci(); }, true);
+    _bekciZamanlayici.baslat(2s, [this] { bekci(); }, true);
 }
 
-void CanliEkran::_kopmaAyarlari(Oynatici &o)
+void CanliOynatma::_kopmaAyarlari(Oynatici &o)
 {
     // Each on its own; a failure only means the option does not take effect.
     o.ozellikYaz(QStringLiteral("network-timeout"), QStringLiteral("10"));
@@ -216,10 +305,10 @@ void CanliEkran::_kopmaAyarlari(Oynatici &o)
                                 "seg_max_retry=3,m3u8_hold_counters=10"));
 }
 
-void CanliEkran::_bekci()
+void CanliOynatma::bekci()
 {
-    const auto t = _saatKaynagi.simdi();
-    if (!_gosteriliyor || !oynayan || duraklatildi || !_oynatici) {
+    const auto t = _saat.simdi();
+    if (!_acik || !oynayan || duraklatildi || !_oynatici) {
         konumZamani = t;
         return;
     }
@@ -228,22 +317,22 @@ void CanliEkran::_bekci()
         // No progress since the open gets longer than a stream that froze after playing.
         const int sinir = sonKonum == 0 ? 20 : 8;
         if (duration_cast<seconds>(t - konumZamani).count() >= sinir)
-            _yenidenBaglan(QStringLiteral("takıldı"));
+            yenidenBaglan(QStringLiteral("takıldı"));
     } else {
         sonKonum = p;
         konumZamani = t;
         if (denemeSayisi > 0 && duration_cast<seconds>(t - sonAcilis).count() > 30) {
             denemeSayisi = 0;
-            emit degisti();
+            yayinla();
         }
     }
 }
 
-QCoro::Task<> CanliEkran::_yenidenBaglan(QString neden)
+QCoro::Task<> CanliOynatma::yenidenBaglan(QString neden)
 {
-    if (!oynayan || duraklatildi || baglaniyor || !_gosteriliyor)
+    if (!oynayan || duraklatildi || baglaniyor || !_acik)
         co_return;
-    if (_saatKaynagi.simdi() - sonAcilis < 1500ms)
+    if (_saat.simdi() - sonAcilis < 1500ms)
         co_return;
     baglaniyor = true;
     const int n = denemeSayisi;
@@ -253,19 +342,19 @@ QCoro::Task<> CanliEkran::_yenidenBaglan(QString neden)
     qCInfo(lcCanli).noquote() << QStringLiteral("canlı: yeniden bağlanılıyor (%1, %2. deneme, %3 sn)")
                                      .arg(neden).arg(denemeSayisi).arg(bekleme);
     emit baglantiDenemesi(neden, denemeSayisi, bekleme);
-    emit degisti();
+    yayinla();
     if (denemeSayisi >= 2)
-        kok().bildirim.bildir(dil(QStringLiteral("Bağlantı yenileniyor…")));
+        _kok->bildirim.bildir(dil(QStringLiteral("Bağlantı yenileniyor…")));
 
-    QPointer<CanliEkran> ben(this);
+    QPointer<CanliOynatma> ben(this);
     if (bekleme > 0) {
-        QCoro::Task<> bekle = _saatKaynagi.bekle(seconds(bekleme));
+        QCoro::Task<> bekle = _saat.bekle(seconds(bekleme));
         co_await bekle;
         if (!ben)
             co_return;
     }
-    if (_gosteriliyor && oynayan && oynayan->sidBayt() == ch.sidBayt() && !duraklatildi) {
-        konumZamani = sonAcilis = _saatKaynagi.simdi();
+    if (_acik && oynayan && oynayan->sidBayt() == ch.sidBayt() && !duraklatildi) {
+        konumZamani = sonAcilis = _saat.simdi();
         sonKonum = 0;
         // A failed open shows nothing: the watchdog or the error event starts the next attempt.
         QCoro::Task<bool> acilis = _ac(ch);

@@ -40,7 +40,7 @@ bool CanliEkran::_tus(int tus, int degistiriciler, const QString &metin)
                 _sorguDegis(QString());
             aramaOdak = false;
             emit odakIstendi();
-            emit degisti();
+            _degisti();
             return true;
         }
         if (tus == Qt::Key_Down || enter(tus)) {
@@ -49,7 +49,7 @@ bool CanliEkran::_tus(int tus, int degistiriciler, const QString &metin)
             if (enter(tus) && !kanalListe().isEmpty())
                 _oynat();
             katOdakta = false;
-            emit degisti();
+            _degisti();
             return true;
         }
         return false;
@@ -76,7 +76,7 @@ bool CanliEkran::_tus(int tus, int degistiriciler, const QString &metin)
         case Qt::Key_G:
         case Qt::Key_F2:
             akisAcik = false;
-            emit degisti();
+            _degisti();
             return true;
         case Qt::Key_Left:
             _akisGunDegis(-1);
@@ -168,7 +168,7 @@ bool CanliEkran::_genelTus(int tus, bool ctrl, const QString &metin)
         numaraGirdisi += metin;
         kok().bildirim.bildir(dil(QStringLiteral("Kanal: {0}"), {numaraGirdisi}));
         numaraZamanlayici.baslat(900ms, [this] { _numaraBitti(); });
-        emit degisti();
+        _degisti();
         return true;
     }
     return false;
@@ -199,11 +199,11 @@ bool CanliEkran::_listeTus(int tus)
     switch (tus) {
     case Qt::Key_Left:
         katOdakta = true;
-        emit degisti();
+        _degisti();
         return true;
     case Qt::Key_Right:
         katOdakta = false;
-        emit degisti();
+        _degisti();
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down: {
@@ -217,7 +217,7 @@ bool CanliEkran::_listeTus(int tus)
             const int n = int(kanalListe().size());
             kanalIndeks = ((kanalIndeks + adim) % n + n) % n;
         }
-        emit degisti();
+        _degisti();
         _gorunurYap();
         return true;
     }
@@ -225,7 +225,7 @@ bool CanliEkran::_listeTus(int tus)
     case Qt::Key_Enter:
         if (katOdakta) {
             katOdakta = false;
-            emit degisti();
+            _degisti();
         } else if (!kanalListe().isEmpty()) {
             if (oynayan && oynayan->sidBayt() == kanalListe()[kanalIndeks].sidBayt())
                 _tamEkran(true);
@@ -235,7 +235,7 @@ bool CanliEkran::_listeTus(int tus)
         return true;
     case Qt::Key_O: {
         const QString oran = kok().ayar.sonrakiOran();
-        emit degisti();
+        _degisti();
         kok().bildirim.bildir(dil(QStringLiteral("Görüntü: {0}"), {Ayar::oranAdi(oran)}));
         return true;
     }
@@ -269,7 +269,7 @@ void CanliEkran::_numaraBitti()
     if (!tamam)
         n = 0;
     numaraGirdisi.clear();
-    emit degisti();
+    _degisti();
     // The number is the position in the channel column as shown.
     if (n >= 1 && n <= kanalListe().size()) {
         kanalIndeks = n - 1;
@@ -281,7 +281,7 @@ void CanliEkran::_numaraBitti()
 void CanliEkran::_tamEkran(bool acik)
 {
     tamGorunum = acik;
-    emit degisti();
+    _degisti();
     if (acik)
         _bilgiAc();
     else
@@ -303,11 +303,11 @@ void CanliEkran::_bilgiAc()
 {
     bilgiZamanlayici.durdur();
     bilgiGorunur = true;
-    emit degisti();
+    _degisti();
     bilgiZamanlayici.baslat(5s, [this] {
         if (_gosteriliyor && tamGorunum) {
             bilgiGorunur = false;
-            emit degisti();
+            _degisti();
         }
     });
 }
@@ -347,7 +347,7 @@ bool CanliEkran::kapanabilir()
     // One step back instead.
     if (akisAcik) {
         akisAcik = false;
-        emit degisti();
+        _degisti();
     } else if (tasimaModu) {
         _tasiBitir();
     } else {
