@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcorotask.h>
