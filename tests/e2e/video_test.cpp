@@ -74,6 +74,7 @@ Rectangle {
     VideoGorunumu {
         id: video
         anchors.fill: parent
+        donanim: Ayar.donanim
     }
 }
 )";

@@ -296,7 +296,7 @@ TEST_F(AyarlarTest, AdultSwitchAsksOnlyWhenSwitchingOn)
 // A tab closed while its prompt is open drops the answer: nothing stored, nothing said.
 TEST_F(AyarlarTest, AnswerAfterTheTabClosedIsDropped)
 {
-    auto *tab = new EbeveynAyarlari;
+    auto *tab = new EbeveynAyarlari(testKoku());
     tab->sifreBelirle();
     SifreSor *soru = testKoku().sifreKutusu.soru();
     ASSERT_TRUE(soru);
