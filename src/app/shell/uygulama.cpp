@@ -69,11 +69,8 @@ QCoro::Task<> main(Kok &kok, PencereHizmeti &pencere, bool katalogOnceIstendi)
     // the frames come first.
     QObject::connect(&pencere, &PencereHizmeti::ilkKare, &pencere, [] { ArkaPlan::ertelenenleriDusur(); });
     // libmpv itself is loaded on a worker once the home screen is fully drawn (AnaEkran), or by
-    // the first player that needs it earlier. The dynamic loader lets one library load at a time
-    // in the whole process and the machine may have no core to spare: begun here, its loading
-    // made the window wait for the store's SQLite driver, the QML modules and the image plugins
-    // (1.84 s to the home screen instead of 1.39 s with it linked); begun at the first frame it
-    // slowed the catalogue load as much as it saved (1.49 s).
+    // the first player that needs it earlier: the dynamic loader lets one library load at a time in
+    // the whole process, and loaded here it would hold the window's own libraries back.
     if (Iz::acik())
         QObject::connect(&pencere, &PencereHizmeti::ilkKare, &pencere, [] {
             Iz::yaz(QStringLiteral("first-frame"));
@@ -108,12 +105,10 @@ QCoro::Task<> main(Kok &kok, PencereHizmeti &pencere, bool katalogOnceIstendi)
 
     // Shown once home has taken the splash's place when the catalogue was asked for before the
     // window, so that home is the first frame; after evBeklemesiMs at the latest (the answers are
-    // slow, or the attempt failed), and otherwise at the next turn of the event loop. Shown at once,
-    // the window sometimes drew the splash in the few milliseconds the account check and the
-    // catalogue's hand-over take (from one start in nine to one in two in our runs), and home then
-    // came after the 200 ms cross-fade: 340-450 ms to home instead of 150-180 ms (20 000 channels).
-    // Both ways end here, the second finding the window shown. Called only while `pencere`, their
-    // context, exists.
+    // slow, or the attempt failed), and otherwise at the next turn of the event loop: a window shown
+    // at once could draw the splash in the moment the account check and the catalogue's hand-over
+    // take, and home would then come after the cross-fade. Both ways end here, the second finding
+    // the window shown. Called only while `pencere`, their context, exists.
     const auto goster = [&pencere] {
         const QQuickView *v = pencere.pencere();
         if (!v || v->isVisible())
