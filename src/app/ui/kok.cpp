@@ -15,11 +15,9 @@ Kok::Kok(const QString &depoYolu, QObject *parent)
     gezgin.pencereKur(&pencere);
 }
 
-Kok::~Kok()
-{
-    // Writes still on their way reach the file before the store closes.
-    depo.bekle();
-}
+// The store is the first member, so it closes last, after every service that writes to it; its
+// own destructor waits for the writes still on their way.
+Kok::~Kok() = default;
 
 QCoro::Task<> Kok::yukle()
 {
