@@ -147,7 +147,7 @@ TEST_F(IzlemeTest, LoadSkipsBadEntriesAndKeepsTheRest)
     const Durum durumlar[] = {
         {R"({"konum":{"f1":[300,1000]},"devam":[{"tur":"film","id":"1"}]})", 300, false, 1},
         // Longer entries give their first two numbers; shorter or non-integer ones are skipped.
-        {R"({"konum":{"f1":[300,1000,7,8],"f2":[5,9]},"devam":[{"tur":"film","id":"1"}]})", 300, true, 1},
+        {R"({"konum":{"f1":[300,1000,7,8],"f2":[60,900]},"devam":[{"tur":"film","id":"1"}]})", 300, true, 1},
         {R"({"konum":{"f1":[300,1000],"f2":[9]},"devam":[{"tur":"film","id":"1"}]})", 300, false, 1},
         {R"({"konum":{"f2":[1.5,9],"f1":[300,1000]},"devam":[{"tur":"film","id":"1"}]})", 300, false, 1},
         {R"({"konum":{"f1":[300,"x"],"f2":"9","f3":null},"devam":[]})", std::nullopt, false, 0},
