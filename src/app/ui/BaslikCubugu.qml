@@ -44,8 +44,6 @@ Rectangle {
     // The drag area takes what the buttons leave.
     Item {
         id: tutamak
-        // Found by name by the Windows host, which tells Windows that this part is the caption.
-        objectName: "baslikTutamagi"
         anchors { left: parent.left; right: dugmeler.left; top: parent.top; bottom: parent.bottom }
 
         Row {
