@@ -13,15 +13,57 @@ QNetworkAccessManager &agYoneticisi()
     return *yonetici;
 }
 
-QCoro::Task<SureliCevap> sureliIstek(QNetworkReply *cevap, Saat &saat, std::chrono::milliseconds limit)
+namespace {
+
+// What the reply's handlers found; shared with them.
+struct Gozlem
+{
+    bool doldu = false;
+    bool asildi = false;
+    qint64 okunan = 0;  // taken out of the reply by the reader
+    qint64 alinan = 0;  // okunan plus what waited in the reply at the last piece
+};
+
+} // namespace
+
+QCoro::Task<SureliCevap> sureliIstek(QNetworkReply *cevap, Saat &saat, std::chrono::milliseconds limit,
+                                     qint64 boyutSiniri, GovdeOkuyucu oku)
 {
     SureliCevap sonuc;
     sonuc.cevap.reset(cevap);
-    auto doldu = std::make_shared<bool>(false);
+    auto g = std::make_shared<Gozlem>();
+
+    // Checked before anything of the body is taken: the announced length when the headers come,
+    // then the running total at every piece (pieces are small: the network layer reads the
+    // connection a few tens of kilobytes at a time).
+    QObject::connect(cevap, &QNetworkReply::metaDataChanged, cevap, [cevap, g, boyutSiniri] {
+        bool sayi = false;
+        const qint64 duyurulan = cevap->header(QNetworkRequest::ContentLengthHeader).toLongLong(&sayi);
+        if (sayi && duyurulan > boyutSiniri && !g->asildi && !cevap->isFinished()) {
+            g->asildi = true;
+            cevap->abort();
+        }
+    });
+    QObject::connect(cevap, &QIODevice::readyRead, cevap, [cevap, g, boyutSiniri, oku = std::move(oku)] {
+        if (g->asildi)
+            return;
+        const qint64 bekleyen = cevap->bytesAvailable();
+        g->alinan = g->okunan + bekleyen;
+        if (g->alinan > boyutSiniri) {
+            g->asildi = true;
+            cevap->abort();
+            return;
+        }
+        if (oku) {
+            oku(*cevap);
+            g->okunan += bekleyen - cevap->bytesAvailable();
+        }
+    });
+
     SaatZamanlayici sinir(saat);
-    sinir.baslat(limit, [r = QPointer<QNetworkReply>(cevap), doldu] {
+    sinir.baslat(limit, [r = QPointer<QNetworkReply>(cevap), g] {
         if (r && !r->isFinished()) {
-            *doldu = true;
+            g->doldu = true;
             r->abort();
         }
     });
@@ -31,6 +73,8 @@ QCoro::Task<SureliCevap> sureliIstek(QNetworkReply *cevap, Saat &saat, std::chro
         co_await bitis;
     }
     sinir.durdur();
-    sonuc.doldu = *doldu;
+    sonuc.doldu = g->doldu;
+    sonuc.asildi = g->asildi;
+    sonuc.alinan = g->asildi ? g->alinan : g->okunan + cevap->bytesAvailable();
     co_return std::move(sonuc);
 }
