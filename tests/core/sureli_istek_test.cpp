@@ -141,8 +141,8 @@ private:
 TEST(SureliIstek, SizeLimitEndsTheRequestAsSoonAsTheAnswerIsKnownTooBig)
 {
     constexpr qint64 sinir = 256 * 1024;
-    // The network layer hands a body over in pieces of some tens of kilobytes: the piece that
-    // crosses the limit is the most that arrives beyond it.
+    // What may arrive beyond the limit before it is seen crossed: what the reply lets the
+    // network layer hand over ahead (the limit and 1 MB).
     constexpr qint64 parcaPayi = 1024 * 1024;
     const Govde durumlar[] = {
         {"exactly the limit, announced", sinir, sinir, false},

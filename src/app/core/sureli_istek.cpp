@@ -5,6 +5,8 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 
+#include <algorithm>
+
 #include <qcoronetworkreply.h>
 
 QNetworkAccessManager &agYoneticisi()
@@ -32,6 +34,16 @@ QCoro::Task<SureliCevap> sureliIstek(QNetworkReply *cevap, Saat &saat, std::chro
     SureliCevap sonuc;
     sonuc.cevap.reset(cevap);
     auto g = std::make_shared<Gozlem>();
+
+    // No more may be on its way to the reply than the reader (or the end of the request) takes:
+    // the network layer then reads the connection only as the body is taken, and a fast server
+    // cannot fill the memory with pieces queued for the reply before their size is checked. The
+    // buffer holds the whole limit and a margin, since the network layer may stop a piece short
+    // of the buffer's end: a body over the limit always shows as such.
+    constexpr qint64 pay = 1024 * 1024;
+    constexpr qint64 okuyucuTamponu = 8 * 1024 * 1024;
+    const qint64 tampon = boyutSiniri + pay;
+    cevap->setReadBufferSize(oku ? std::min(tampon, okuyucuTamponu) : tampon);
 
     // Checked before anything of the body is taken: the announced length when the headers come,
     // then the running total at every piece (pieces are small: the network layer reads the

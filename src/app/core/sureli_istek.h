@@ -35,7 +35,7 @@ struct SureliCevap
     // request was aborted then; its body is not to be used.
     bool asildi = false;
     // Bytes of the body that reached the reply (read by the reader or waiting in the reply). When
-    // the size limit stopped it, the limit plus at most the one piece that crossed it.
+    // the size limit stopped it, more than the limit by at most 1 MB.
     qint64 alinan = 0;
 };
 
