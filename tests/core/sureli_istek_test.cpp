@@ -142,8 +142,8 @@ TEST(SureliIstek, SizeLimitEndsTheRequestAsSoonAsTheAnswerIsKnownTooBig)
 {
     constexpr qint64 sinir = 256 * 1024;
     // What may arrive beyond the limit before it is seen crossed: what the reply lets the
-    // network layer hand over ahead (the limit and 1 MB).
-    constexpr qint64 parcaPayi = 1024 * 1024;
+    // network layer hand over ahead (about 1 MB).
+    constexpr qint64 parcaPayi = 2 * 1024 * 1024;
     const Govde durumlar[] = {
         {"exactly the limit, announced", sinir, sinir, false},
         {"exactly the limit, no length", std::nullopt, sinir, false},

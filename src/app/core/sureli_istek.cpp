@@ -5,8 +5,6 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 
-#include <algorithm>
-
 #include <qcoronetworkreply.h>
 
 QNetworkAccessManager &agYoneticisi()
@@ -37,13 +35,12 @@ QCoro::Task<SureliCevap> sureliIstek(QNetworkReply *cevap, Saat &saat, std::chro
 
     // No more may be on its way to the reply than the reader (or the end of the request) takes:
     // the network layer then reads the connection only as the body is taken, and a fast server
-    // cannot fill the memory with pieces queued for the reply before their size is checked. The
-    // buffer holds the whole limit and a margin, since the network layer may stop a piece short
-    // of the buffer's end: a body over the limit always shows as such.
+    // cannot fill the memory with pieces queued for the reply before their size is checked. Left
+    // in the reply, the body needs the whole limit and a margin (the network layer may stop a
+    // piece short of the buffer's end, and a body over the limit must show as such); a reader
+    // empties the reply at every piece, and 1 MB ahead keeps a fast connection busy.
     constexpr qint64 pay = 1024 * 1024;
-    constexpr qint64 okuyucuTamponu = 8 * 1024 * 1024;
-    const qint64 tampon = boyutSiniri + pay;
-    cevap->setReadBufferSize(oku ? std::min(tampon, okuyucuTamponu) : tampon);
+    cevap->setReadBufferSize(oku ? pay : boyutSiniri + pay);
 
     // Checked before anything of the body is taken: the announced length when the headers come,
     // then the running total at every piece (pieces are small: the network layer reads the

@@ -35,7 +35,8 @@ struct SureliCevap
     // request was aborted then; its body is not to be used.
     bool asildi = false;
     // Bytes of the body that reached the reply (read by the reader or waiting in the reply). When
-    // the size limit stopped it, more than the limit by at most 1 MB.
+    // the size limit stopped it, more than the limit by no more than the reply's read buffer lets
+    // ahead (about 1 MB).
     qint64 alinan = 0;
 };
 
