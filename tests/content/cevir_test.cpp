@@ -315,6 +315,55 @@ TEST(Cevir, RehberGirdileri)
     }
 }
 
+TEST(Cevir, RehberMetniYalnizcaGecerliBase64IseCozulur)
+{
+    // Guide titles and descriptions are Base64 on most servers and plain text on some: decoded only
+    // when padded standard Base64 that gives UTF-8 text without control characters (tab and line
+    // feed allowed); anything else is shown as it came.
+    const struct
+    {
+        const char *ne, *girdi, *beklenen;
+    } durumlar[] = {
+        {"padded, two '='", "R8O8bmRlbQ==", "Gündem"},
+        {"padded, one '='", "SGFiZXI=", "Haber"},
+        {"no padding needed", "U2luZW1h", "Sinema"},
+        {"tab and line feed kept", "U2F0xLFyIDEKU2F0xLFyCTI=", "Satır 1\nSatır\t2"},
+        {"plain word (length not a multiple of 4)", "Sinema", "Sinema"},
+        {"plain words", "Haber 24", "Haber 24"},
+        {"plain text outside Latin-1", "Gündem", "Gündem"},
+        {"Base64 without its padding", "SGFiZXI", "SGFiZXI"},
+        {"decodes to invalid UTF-8", "/w==", "/w=="},
+        {"plain word decoding to invalid UTF-8", "Spor", "Spor"},
+        {"decodes to a control character", "YQFi", "YQFi"},
+        {"plain word decoding to a control character", "Film", "Film"},
+        {"decodes to a carriage return", "YQ0KYg==", "YQ0KYg=="},
+        {"decodes to a C1 control character", "woV4", "woV4"},
+        {"'=' inside", "SG=sbG8=", "SG=sbG8="},
+        {"three '='", "S===", "S==="},
+        {"only padding", "====", "===="},
+        {"white space inside", "SGFi ZXI=", "SGFi ZXI="},
+        {"URL-safe alphabet", "-_8=", "-_8="},
+        {"empty", "", ""},
+    };
+    QByteArray liste = R"({"epg_listings": [)";
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        EXPECT_EQ(Cevir::coz(QString::fromUtf8(d.girdi)), QString::fromUtf8(d.beklenen));
+        if (&d != durumlar)
+            liste += ',';
+        liste += R"({"title":")" + QByteArray(d.girdi) + R"(","description":")" + QByteArray(d.girdi) + R"("})";
+    }
+    // The same through a guide answer, for titles and descriptions alike.
+    Belge b(liste + "]}");
+    const QList<Program> l = Cevir::epg(b.kok, QDateTime::currentDateTime());
+    ASSERT_EQ(l.size(), qsizetype(std::size(durumlar)));
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        SCOPED_TRACE(durumlar[i].ne);
+        EXPECT_EQ(l[i].ad, QString::fromUtf8(durumlar[i].beklenen));
+        EXPECT_EQ(l[i].aciklama, QString::fromUtf8(durumlar[i].beklenen));
+    }
+}
+
 TEST(Cevir, HesapBilgisi)
 {
     Belge b(ornek(QStringLiteral("auth.tellytv-hellraiser.json")));

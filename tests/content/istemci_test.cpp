@@ -1,5 +1,7 @@
 // The content-server client over real HTTP against the demo server: every request, its time
 // limit, the error texts and every planned fault of the server.
+#include "boyut_siniri.h"
+#include "demo_panel.h"
 #include "demo_sunucu.h"
 #include "indir.h"
 #include "json_cevir.h"
@@ -228,6 +230,45 @@ TEST_F(IstemciTest, HataMetinleri)
     EXPECT_TRUE(h.metin().startsWith(QStringLiteral("Sunucuya bağlanılamadı"))) << h.what();
     EXPECT_FALSE(h.metin().contains(QStringLiteral("gizli"))) << h.what();
     EXPECT_FALSE(h.metin().contains(QStringLiteral("127.0.0.1"))) << h.what();
+}
+
+TEST_F(IstemciTest, BoyutSiniriniAsanYanitHemenBirakilir)
+{
+    // Every request against an answer that never ends: given up at the size limit (8 MB here; the
+    // build's own is far bigger), with the size error where errors are passed on and an empty
+    // result elsewhere; the connection is let go, so no more than the limit and the loopback
+    // connection's buffers ever left the server.
+    constexpr qint64 mb = 1024 * 1024;
+    XtreamSecenek secenek;
+    secenek.boyutSiniri = 8 * mb;
+    const Xtream x(sunucu->adres(), sunucu->kullanici(), sunucu->sifre(), secenek);
+    for (const Islem &i : islemler()) {
+        SCOPED_TRACE(i.ad);
+        const int onceki = DemoPanel::sonsuzCevap(*sunucu).cevaplar;
+        ariza(QString::fromLatin1(i.eylem), QStringLiteral("endless"));
+        const Sonuc_ s = calistir(i, x);
+        denetle(QStringLiteral("clear=1"));
+        if (i.hataVerir) {
+            ASSERT_TRUE(s.hata.has_value());
+            EXPECT_EQ(s.hata->tur(), IcerikHatasi::Tur::Bozuk);
+            EXPECT_EQ(s.hata->metin(), QStringLiteral("Sunucunun yanıtı çok büyük (en çok 8 MB)"));
+        } else {
+            EXPECT_EQ(s.boyut, 0);
+        }
+        const DemoPanel::SonsuzCevap c = DemoPanel::sonsuzCevapBitince(*sunucu);
+        EXPECT_EQ(c.cevaplar, onceki + 1);
+        EXPECT_FALSE(c.acik);
+        EXPECT_LT(c.gonderilen, 8 * mb + 32 * mb);
+    }
+
+    // The build's own limit against an answer that announces more: given up on its header alone.
+    ariza(QStringLiteral("get_live_streams"), QStringLiteral("endless"), int(BoyutSiniri::icerik / mb) + 1);
+    const auto s = QCoro::waitFor(istemci().canliKanallar());
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.hata().metin(), QStringLiteral("Sunucunun yanıtı çok büyük (en çok %1 MB)").arg(BoyutSiniri::icerik / mb));
+    const DemoPanel::SonsuzCevap c = DemoPanel::sonsuzCevapBitince(*sunucu);
+    EXPECT_EQ(c.gonderilen, 0);
+    EXPECT_FALSE(c.acik);
 }
 
 TEST_F(IstemciTest, ArizalarBelgelenenSonucaVarir)

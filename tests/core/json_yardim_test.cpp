@@ -1,5 +1,6 @@
 // The one reading of small JSON documents (panel answers, stored settings and lists): a member
-// read as text, a member looked up, the byte order mark, parsing and writing.
+// read as text, a member looked up, the byte order mark, parsing (hostile shapes included: deep
+// nesting, tens of thousands of members, repeated names) and writing.
 #include "json_yardim.h"
 
 #include <nlohmann/json.hpp>
@@ -97,6 +98,83 @@ TEST(JsonYardim, YaziIsCompactKeepsOrderAndReplacesBadUtf8)
     j["k"] = std::string("a\xFF" "b");
     EXPECT_EQ(JsonYardim::yazi(j), QStringLiteral(u"{\"z\":80.0,\"a\":[1,\"iki\"],\"k\":\"a\uFFFDb\"}"));
     EXPECT_EQ(JsonYardim::yazi(Json()), QStringLiteral("null"));
+}
+
+std::string ic(int derinlik, std::string_view ac, std::string_view ortasi, std::string_view kapa)
+{
+    std::string s;
+    s.reserve(size_t(derinlik) * (ac.size() + kapa.size()) + ortasi.size());
+    for (int i = 0; i < derinlik; ++i)
+        s += ac;
+    s += ortasi;
+    for (int i = 0; i < derinlik; ++i)
+        s += kapa;
+    return s;
+}
+
+QByteArrayView gorunum(const std::string &s)
+{
+    return QByteArrayView(s.data(), qsizetype(s.size()));
+}
+
+TEST(JsonYardim, DeeperThanTheLimitIsNotReadWithoutRecursion)
+{
+    ASSERT_EQ(JsonYardim::derinlikSiniri, 64);
+    const struct
+    {
+        const char *ne;
+        std::string govde;
+        bool okunur;
+    } durumlar[] = {
+        {"lists 64 deep", ic(64, "[", "1", "]"), true},
+        {"lists 65 deep", ic(65, "[", "1", "]"), false},
+        {"objects and lists 64 deep", ic(32, "{\"a\":[", "null", "]}"), true},
+        {"objects and lists 66 deep", ic(33, "{\"a\":[", "null", "]}"), false},
+        {"a message text 10 000 deep (20 kB)",
+         R"({"durum":"ok","mesajlar":[{"id":1,"metin":)" + ic(10000, "[", "", "]") + "}]}", false},
+        {"100 000 deep (200 kB)", ic(100000, "[", "", "]"), false},
+        {"100 000 deep objects", ic(100000, "{\"a\":", "1", "}"), false},
+        {"100 000 unclosed", ic(100000, "[", "", ""), false},
+        // Brackets inside texts are text.
+        {"brackets in a text", "{\"t\":\"" + ic(100000, "[{", "", "}]") + "\"}", true},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        const Json j = JsonYardim::ayristir(gorunum(d.govde));
+        EXPECT_EQ(!j.is_discarded(), d.okunur);
+        if (d.okunur)
+            EXPECT_EQ(j, Json::parse(d.govde));
+    }
+}
+
+TEST(JsonYardim, ManyMembersKeepTheirOrderAndARepeatedNameKeepsItsLastValue)
+{
+    // 40 000 members (the size that took seconds on the UI thread), the answer's own first.
+    std::string cok = R"({"durum":"ok","mesajlar":[{"id":7,"metin":"ilk","metin":"son"}])";
+    for (int i = 0; i < 40000; ++i)
+        cok += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    cok += R"(,"durum":"hâlâ ok"})";
+    const Json j = JsonYardim::ayristir(gorunum(cok));
+    ASSERT_TRUE(j.is_object());
+    ASSERT_EQ(j.size(), 40002u);
+    EXPECT_EQ(j.begin().key(), "durum");
+    EXPECT_EQ(JsonYardim::metin(j, "durum"), QStringLiteral("hâlâ ok"));
+    EXPECT_EQ(std::next(j.begin(), 2).key(), "k0");
+    EXPECT_EQ(j.back(), Json(39999));
+    EXPECT_EQ(JsonYardim::metin(JsonYardim::uye(j, "mesajlar").at(0), "metin"), QStringLiteral("son"));
+    EXPECT_EQ(j, Json::parse(cok));
+
+    // Read as nlohmann's own parser reads them, small objects and big ones alike.
+    std::string tekrarli = "{";
+    for (int i = 0; i < 100; ++i)
+        tekrarli += "\"a" + std::to_string(i % 30) + "\":" + std::to_string(i) + ",";
+    tekrarli += R"("z":{"y":1,"y":[2],"x":3,"y":{}}})";
+    for (const std::string &belge : {tekrarli, std::string(R"({"a":1,"b":2,"a":3})"),
+                                     std::string(R"([{"q":[],"q":{"r":1,"r":2}},{"":0,"":1}])"), std::string("{}")}) {
+        SCOPED_TRACE(belge.substr(0, 60));
+        EXPECT_EQ(JsonYardim::ayristir(gorunum(belge)), Json::parse(belge));
+        EXPECT_EQ(JsonYardim::yazi(JsonYardim::ayristir(gorunum(belge))), JsonYardim::yazi(Json::parse(belge)));
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The message service against the demo panel over loopback: polls, duplicate and unreadable ids,
-// presence signals while a message is open, the order of the panel bases, read receipts and the
-// exit notice. Time is moved by hand; the dialog surface stands in for the window and is closed
+// presence signals while a message is open, the order of the panel bases, read receipts, the exit
+// notice, and hostile answers (nested too deep, endless, too long, tens of thousands of members). Time is moved by hand; the dialog surface stands in for the window and is closed
 // by the test as a user would.
 #include "test_koku.h"
+#include "boyut_siniri.h"
 #include "cihaz_kimligi.h"
 #include "demo_panel_testi.h"
 #include "diyalog_kapisi.h"
@@ -292,6 +293,98 @@ INSTANTIATE_TEST_SUITE_P(
                       IlkTaban{"nesneDegil", nullptr, 0, "[1,2]", false},
                       IlkTaban{"bosListe", nullptr, 0, "{\"durum\":\"ok\",\"mesajlar\":[]}", false}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
+
+QByteArray ic(int derinlik, const QByteArray &ortasi)
+{
+    return QByteArray(derinlik, '[') + ortasi + QByteArray(derinlik, ']');
+}
+
+// A hostile answer to the first poll: no message is shown and nothing breaks; the next poll,
+// answered as usual, shows its message.
+struct DusmanYanit
+{
+    const char *ad;
+    QByteArray govde;        // the answer, or empty for the fault below
+    const char *ariza;       // fault kind, or nullptr
+    int deger;
+    bool sonsuz;             // the server's endless answer: the client must have let it go
+};
+
+class DusmanYanitTest : public MesajlarTest, public ::testing::WithParamInterface<DusmanYanit>
+{
+};
+
+TEST_P(DusmanYanitTest, MesajAtlanirSonrakiYoklamaNormaldir)
+{
+    const DusmanYanit &d = GetParam();
+    if (!d.govde.isEmpty())
+        DemoPanel::yanitKur(*sunucu, QStringLiteral("mesajlar"), d.govde);
+    if (d.ariza)
+        DemoPanel::ariza(*sunucu, QStringLiteral("mesajlar"), QString::fromLatin1(d.ariza), d.deger);
+    QSignalSpy bitti(&mesajlar, &Mesajlar::yoklamaBitti);
+    // The clock stays at the first poll: only the answer itself can end it, never the time limit.
+    baslat();
+    ASSERT_TRUE(yoklamaBitsin(bitti));
+    EXPECT_TRUE(yuzey.gosterilen.isEmpty());
+    EXPECT_FALSE(mesajlar.yoklaniyor());
+    if (d.sonsuz) {
+        const DemoPanel::SonsuzCevap c = DemoPanel::sonsuzCevapBitince(*sunucu);
+        EXPECT_EQ(c.cevaplar, 1);
+        EXPECT_FALSE(c.acik) << "the client let the endless answer go";
+        // What reached the client: the panel's limit and the piece that crossed it, plus what the
+        // loopback connection's buffers held.
+        EXPECT_LT(c.gonderilen, BoyutSiniri::panel + 32 * 1024 * 1024);
+    }
+
+    DemoPanel::sifirla(*sunucu);
+    DemoPanel::yanitKur(*sunucu, QStringLiteral("mesajlar"), mesajYaniti(R"({"id":4,"baslik":"Sonra","metin":"normal"})"));
+    saat.ilerlet(52s);
+    ASSERT_TRUE(yuzey.bekle(1));
+    EXPECT_EQ(gosterilenMetin(0), QStringLiteral("normal"));
+    QSignalSpy okundu(&mesajlar, &Mesajlar::okunduBitti);
+    yuzey.kapat(true);
+    ASSERT_TRUE(okundu.wait(20000));
+}
+
+// A valid answer one byte over the panel's size limit: a message whose text fills it.
+QByteArray sinirUstu()
+{
+    const QByteArray bas = R"({"durum":"ok","mesajlar":[{"id":1,"baslik":"Uzun","metin":")", son = R"("}]})";
+    return bas + QByteArray(BoyutSiniri::panel + 1 - bas.size() - son.size(), 'a') + son;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, DusmanYanitTest,
+    ::testing::Values(
+        DusmanYanit{"metinOnBinDerin", mesajYaniti(R"({"id":1,"baslik":"Derin","metin":)" + ic(10000, "") + "}"), nullptr, 0, false},
+        DusmanYanit{"yanitYuzBinDerin", ic(100000, mesajYaniti(R"({"id":1,"baslik":"Derin","metin":"x"})")), nullptr, 0, false},
+        DusmanYanit{"birBaytFazla", sinirUstu(), nullptr, 0, false},
+        DusmanYanit{"bitmeyenYanit", {}, "endless", 0, true},
+        DusmanYanit{"ikiMbDuyurulur", {}, "endless", 2, true}),
+    [](const auto &bilgi) { return std::string(bilgi.param.ad); });
+
+TEST_F(MesajlarTest, KirkBinUyeliYanitOkunur)
+{
+    // 40 000 members around the message list and inside the message: it is shown, with the last
+    // of its repeated texts.
+    QByteArray govde = R"({"durum":"ok","mesajlar":[{"id":21,"baslik":"Kalabalık","metin":"ilk")";
+    for (int i = 0; i < 20000; ++i)
+        govde += ",\"m" + QByteArray::number(i) + "\":" + QByteArray::number(i);
+    govde += R"(,"metin":"son"}])";
+    for (int i = 0; i < 20000; ++i)
+        govde += ",\"k" + QByteArray::number(i) + "\":\"" + QByteArray::number(i) + "\"";
+    govde += "}";
+    ASSERT_LT(govde.size(), BoyutSiniri::panel);
+    DemoPanel::yanitKur(*sunucu, QStringLiteral("mesajlar"), govde);
+    QSignalSpy okundu(&mesajlar, &Mesajlar::okunduBitti);
+    baslat();
+    ASSERT_TRUE(yuzey.bekle(1));
+    EXPECT_EQ(gosterilenBaslik(0), QStringLiteral("Kalabalık"));
+    EXPECT_EQ(gosterilenMetin(0), QStringLiteral("son"));
+    yuzey.kapat(true);
+    ASSERT_TRUE(okundu.wait(20000));
+    EXPECT_EQ(okunanlar(), (QList<int>{21}));
+}
 
 TEST_F(MesajlarTest, UlasilamayanIlkTabanAtlanir)
 {

@@ -154,13 +154,24 @@ TEST_P(EpgTabanSirasiTest, TabanlarSirayla)
         EXPECT_EQ(a.value(QStringLiteral("3")).at(0).ad, QStringLiteral("Panelden"));
 }
 
+// A guide answer nested far deeper than any answer is read: not JSON to the client.
+const char *derinEpg()
+{
+    static const QByteArray govde = R"({"programlar":{"3":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}}";
+    return govde.constData();
+}
+
 INSTANTIATE_TEST_SUITE_P(Durumlar, EpgTabanSirasiTest,
                          ::testing::Values(EpgTabani{"ilkiYanitlar", nullptr, 0, nullptr, false, true},
                                            EpgTabani{"500Atlanir", "status", 500, nullptr, true, true},
                                            EpgTabani{"404Atlanir", "status", 404, nullptr, true, true},
                                            EpgTabani{"bozukJsonAtlanir", "invalid-json", 0, nullptr, true, true},
                                            EpgTabani{"bosNesneAramayiBitirir", nullptr, 0, "{}", false, false},
-                                           EpgTabani{"programlarListeAramayiBitirir", nullptr, 0, R"({"programlar":[]})", false, false}),
+                                           EpgTabani{"programlarListeAramayiBitirir", nullptr, 0, R"({"programlar":[]})", false, false},
+                                           // Over the panel's size limit: as a network failure.
+                                           EpgTabani{"bitmeyenYanitAtlanir", "endless", 0, nullptr, true, true},
+                                           EpgTabani{"ikiMbDuyuruluncaAtlanir", "endless", 2, nullptr, true, true},
+                                           EpgTabani{"derinYanitAtlanir", nullptr, 0, derinEpg(), true, false}),
                          [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST_F(PanelEpgTest, YanitSiniriAsilincaSonrakiTabanaGecilir)

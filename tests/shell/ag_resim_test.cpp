@@ -1,6 +1,11 @@
 #include "test_koku.h"
 #include "ag_resim.h"
+#include "boyut_siniri.h"
+#include "demo_panel.h"
 #include "demo_sunucu.h"
+
+#include <QDir>
+#include <QStandardPaths>
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -40,6 +45,45 @@ TEST(AgResim, DecodesAtWidthCachesInMemoryAndOnDisk)
     // Nothing listens there any more and the caches are empty: no picture.
     r.temizle();
     EXPECT_TRUE(QCoro::waitFor(r.getir(url, QSize(300, 0))).isNull());
+}
+
+// A picture that never ends, and one that announces more than the limit: no picture, nothing
+// kept on disk or in memory, and the connection let go, with no more sent than the limit, the
+// piece that crossed it and what the loopback connection's buffers held.
+TEST(AgResim, PictureOverTheSizeLimitIsGivenUpAndNothingKept)
+{
+    AgResim &r = testKoku().resimler;
+    r.temizle();
+    DemoSunucu sunucu;
+    ASSERT_TRUE(sunucu.calisiyor());
+    const QDir klasor(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + S("/resim"));
+    constexpr qint64 mb = 1024 * 1024;
+    const struct
+    {
+        const char *ne;
+        QString yol;
+        bool govdeGelir;
+    } durumlar[] = {
+        {"endless", S("_demo/endless/logo.png"), true},
+        {"announces one MB more than the limit", S("_demo/endless/afis.png?length=%1").arg(BoyutSiniri::resim / mb + 1), false},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        const QImage resim = QCoro::waitFor(r.getir(QUrl(sunucu.adres() + d.yol), QSize(300, 0)));
+        EXPECT_TRUE(resim.isNull());
+        EXPECT_EQ(r.bellekteki(), 0);
+        EXPECT_TRUE(klasor.entryList(QDir::Files).isEmpty()) << klasor.path().toStdString();
+        const DemoPanel::SonsuzCevap c = DemoPanel::sonsuzCevapBitince(sunucu);
+        EXPECT_FALSE(c.acik);
+        if (d.govdeGelir) {
+            EXPECT_GT(c.gonderilen, BoyutSiniri::resim);
+            EXPECT_LT(c.gonderilen, BoyutSiniri::resim + 32 * mb);
+        } else {
+            EXPECT_EQ(c.gonderilen, 0);
+        }
+    }
+    // A proper picture from the same server still loads.
+    EXPECT_FALSE(QCoro::waitFor(r.getir(QUrl(sunucu.adres() + S("images/logo/1.png")), QSize(100, 0))).isNull());
 }
 
 // The poster card: fallback poster, badges and the progress bar.

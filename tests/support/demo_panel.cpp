@@ -1,6 +1,8 @@
 #include "demo_panel.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -72,6 +74,20 @@ void ariza(const DemoSunucu &sunucu, const QString &eylem, const QString &tur, i
 QByteArray getir(const DemoSunucu &sunucu, const QString &yol)
 {
     return calistir(sunucu.adres() + yol);
+}
+
+SonsuzCevap sonsuzCevap(const DemoSunucu &sunucu)
+{
+    const QJsonObject o = QJsonDocument::fromJson(getir(sunucu, QStringLiteral("_demo/endless-stats"))).object();
+    return {o.value(QStringLiteral("answers")).toInt(), qint64(o.value(QStringLiteral("sent")).toDouble()),
+            o.value(QStringLiteral("open")).toBool()};
+}
+
+SonsuzCevap sonsuzCevapBitince(const DemoSunucu &sunucu)
+{
+    SonsuzCevap c = sonsuzCevap(sunucu);
+    QTest::qWaitFor([&] { return !(c = sonsuzCevap(sunucu)).acik; }, 20000);
+    return c;
 }
 
 } // namespace DemoPanel

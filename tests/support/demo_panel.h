@@ -25,4 +25,17 @@ void ariza(const DemoSunucu &sunucu, const QString &eylem, const QString &tur, i
 // A GET to a content-side control or counter route ("_demo/requests?action=…").
 QByteArray getir(const DemoSunucu &sunucu, const QString &yol);
 
+// The server's last endless answer (fault kind "endless", /_demo/endless/…): how many there were,
+// the body bytes it handed to the connection (what the client received plus what the
+// connection's buffers held) and whether the client still holds the connection.
+struct SonsuzCevap
+{
+    int cevaplar = 0;
+    qint64 gonderilen = 0;
+    bool acik = false;
+};
+SonsuzCevap sonsuzCevap(const DemoSunucu &sunucu);
+// The same once the client has let the last endless answer go (at most 20 s later).
+SonsuzCevap sonsuzCevapBitince(const DemoSunucu &sunucu);
+
 } // namespace DemoPanel

@@ -20,6 +20,7 @@ struct Ariza {
         ListeDegil,   // "not-list"
         UzunlukYok,   // "no-length": a download without Content-Length
         Durma,        // "stall": a download stops halfway on an open connection
+        Sonsuz,       // "endless": a 200 answer that never ends; with `deger` MB announced, only its header
     };
 
     QByteArray eylem; // an action, "account" for the bare request, "*" for all

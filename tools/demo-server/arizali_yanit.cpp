@@ -34,6 +34,7 @@ Etki Etki::topla(const QList<Ariza> &arizalar)
         case Ariza::Gecikme: etki.gecikme = a.deger; break;
         case Ariza::Kesik: etki.kesik = true; break;
         case Ariza::GecersizJson: etki.gecersizJson = true; break;
+        case Ariza::Sonsuz: etki.sonsuz = a.deger; break;
         default: etki.bozma = a.tur; break;
         }
     }
@@ -41,8 +42,12 @@ Etki Etki::topla(const QList<Ariza> &arizalar)
 }
 
 void gonder(QObject *baglam, QHttpServerResponder &&yanitci, const Etki &etki, const std::function<QByteArray()> &govde,
-            const QByteArray &uyari)
+            const QByteArray &uyari, const SonsuzYanit::Govde &sonsuz)
 {
+    if (etki.sonsuz && etki.durum == 200) {
+        SonsuzYanit::baslat(yanitci.socket(), sonsuz, *etki.sonsuz);
+        return;
+    }
     QByteArray metin;
     Durum kod = Durum::Ok;
     if (etki.durum != 200) {

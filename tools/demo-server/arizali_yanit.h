@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arizalar.h"
+#include "sonsuz_yanit.h"
 
 #include <QByteArray>
 #include <QHttpServerResponder>
@@ -27,17 +28,20 @@ struct Etki
     int gecikme = 0; // ms
     bool kesik = false;
     bool gecersizJson = false;
+    // endless: the MB its header announces (0: none, the body never ends).
+    std::optional<int> sonsuz;
     // The last fault that damages the content itself (invalid-utf8, wrong-types …): the caller's.
     std::optional<Ariza::Tur> bozma;
 
     static Etki topla(const QList<Ariza> &arizalar);
 };
 
-// Answers under `etki`: another status gives its HTML page instead of the body; otherwise the
-// body from `govde` with `uyari` (a PHP warning line) printed ahead of it for invalid-json, cut in
-// the middle for truncate. A delay answers later on `baglam`'s thread without holding up other
-// requests, and not at all when the client has left meanwhile.
+// Answers under `etki`: another status gives its HTML page instead of the body; endless gives
+// `sonsuz` without end (sonsuz_yanit.h; no delay); otherwise the body from `govde` with `uyari` (a
+// PHP warning line) printed ahead of it for invalid-json, cut in the middle for truncate. A delay
+// answers later on `baglam`'s thread without holding up other requests, and not at all when the
+// client has left meanwhile.
 void gonder(QObject *baglam, QHttpServerResponder &&yanitci, const Etki &etki, const std::function<QByteArray()> &govde,
-            const QByteArray &uyari);
+            const QByteArray &uyari, const SonsuzYanit::Govde &sonsuz);
 
 } // namespace yanit

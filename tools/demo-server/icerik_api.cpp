@@ -58,7 +58,9 @@ void IcerikApi::_istek(const QHttpServerRequest &istek, QHttpServerResponder &&y
     const Yanitlar::Bozma bozma = etki.bozma ? bozmaTuru(*etki.bozma) : Yanitlar::Bozma::Yok;
     // invalid-json: a PHP warning printed ahead of the JSON, as broken servers do.
     yanit::gonder(_sunucu, std::move(yanitci), etki, [&] { return _govde(eylem, alanlar, bozma); },
-                  "<br />\n<b>Warning</b>:  Undefined index: stream_id in /home/xtreamcodes/player_api.php on line 42<br />\n");
+                  "<br />\n<b>Warning</b>:  Undefined index: stream_id in /home/xtreamcodes/player_api.php on line 42<br />\n",
+                  {"application/json", "[",
+                   R"({"num":1,"name":"Sonsuz liste","stream_type":"live","stream_id":"1","category_id":"1"},)"});
 }
 
 QByteArray IcerikApi::_liste(const QByteArray &eylem, QByteArray (Yanitlar::*uret)(Yanitlar::Bozma) const,

@@ -11,6 +11,7 @@
 #include "katalog.h"
 #include "panel_api.h"
 #include "sonlandirma.h"
+#include "sonsuz_yanit.h"
 #include "streams.h"
 
 #include <QCommandLineParser>
@@ -104,6 +105,7 @@ int main(int argc, char *argv[])
     panel.kaydet(sunucu);
     gorseller.kaydet(sunucu);
     akislar.kaydet(sunucu);
+    SonsuzYanit::kaydet(sunucu);
     const quint16 dinlenen = sunucu.listen(QHostAddress::LocalHost, quint16(portNo));
     if (dinlenen == 0)
         return hata(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(portNo));

@@ -113,7 +113,8 @@ void PanelApi::_istek(const QByteArray &eylem, const QHttpServerRequest &istek, 
     const QByteArray uc = eylem.mid(eylem.lastIndexOf('/') + 1);
     yanit::gonder(_sunucu, std::move(yanitci), yanit::Etki::topla(_arizalar.uygula(eylem)),
                   [&] { return _yanit(uc, alanlar); },
-                  "<br />\n<b>Warning</b>:  Undefined index: mac in /var/www/panel/api.php on line 7<br />\n");
+                  "<br />\n<b>Warning</b>:  Undefined index: mac in /var/www/panel/api.php on line 7<br />\n",
+                  {"application/json", R"({"durum":"ok","mesajlar":[)", R"({"id":1,"baslik":"Sonsuz","metin":"yanıt bitmiyor"},)"});
 }
 
 QByteArray PanelApi::_yanit(const QByteArray &uc, const QHash<QByteArray, QByteArray> &alanlar)

@@ -583,18 +583,40 @@ DiziBilgi diziBilgi(Eleman cevap, const SureMetinleri &m)
     return d;
 }
 
+// Padded standard Base64: a length that is a multiple of 4, only A-Z a-z 0-9 + /, and "=" only as
+// one or two padding characters at the end.
+static bool base64Mu(QStringView yazi)
+{
+    if (yazi.isEmpty() || yazi.size() % 4 != 0)
+        return false;
+    qsizetype son = yazi.size();
+    for (int dolgu = 0; dolgu < 2 && yazi.at(son - 1) == QLatin1Char('='); ++dolgu)
+        --son;
+    for (qsizetype i = 0; i < son; ++i) {
+        const char16_t c = yazi.at(i).unicode();
+        const bool harf = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+        if (!harf && c != u'+' && c != u'/')
+            return false;
+    }
+    return true;
+}
+
 QString coz(const QString &yazi)
 {
-    for (QChar c : yazi)
-        if (c.unicode() >= 0x80)
-            return yazi; // not Base64
-    const auto sonuc = QByteArray::fromBase64Encoding(yazi.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!sonuc)
+    // Plain titles ("Sinema", "Haber 24") are often made of Base64's letters too: only a text that
+    // is Base64 to the letter, and decodes to UTF-8 text without control characters, is taken as
+    // encoded.
+    if (!base64Mu(yazi))
         return yazi;
+    const QByteArray baytlar = QByteArray::fromBase64(yazi.toLatin1());
     QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString cozulmus = cozucu(*sonuc);
+    const QString cozulmus = cozucu(baytlar);
     if (cozucu.hasError())
         return yazi;
+    for (const QChar c : cozulmus) {
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            return yazi;
+    }
     return cozulmus;
 }
 

@@ -89,7 +89,9 @@ QList<Afis> diziler(const QByteArray &govde, qsizetype dilim = dilimBayt);
 QList<Afis> sonAfisler(const QByteArray &govde, bool dizi, qsizetype dilim = dilimBayt);
 } // namespace Dilimli
 
-// Base64 text whose bytes are UTF-8, decoded; the text itself when either step fails.
+// A guide text: decoded when it is padded standard Base64 (length a multiple of 4, A-Z a-z 0-9 + /,
+// "=" only as one or two closing characters) whose bytes are UTF-8 without control characters
+// other than tab and line feed; otherwise the text itself.
 QString coz(const QString &metin);
 // A timestamp text (seconds since the epoch) or else an ISO-8601 date-time text as local time;
 // `simdi` when neither reads.

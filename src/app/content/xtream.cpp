@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -81,6 +82,11 @@ QString agHatasiAdi(QNetworkReply::NetworkError hata)
 class GovdeToplayici
 {
 public:
+    // `sinir`: the most bytes the body may have (the request's size limit stops it before more).
+    explicit GovdeToplayici(qint64 sinir)
+        : _sinir(sinir)
+    {
+    }
     void oku(QIODevice &cevap)
     {
         const qint64 gelen = cevap.bytesAvailable();
@@ -88,9 +94,12 @@ public:
             return;
         const qsizetype once = _govde.size();
         const qsizetype gereken = once + gelen + qsizetype(simdjson::SIMDJSON_PADDING);
-        // Doubling: a big buffer grows in place (realloc), and an announced length is not trusted.
+        // Doubling: a big buffer grows in place (realloc), and an announced length is not trusted;
+        // never beyond what the size limit lets in.
+        const qsizetype enCok = qsizetype(std::min<qint64>(_sinir, std::numeric_limits<qsizetype>::max() / 2))
+                                + qsizetype(simdjson::SIMDJSON_PADDING);
         if (gereken > _govde.capacity())
-            _govde.reserve(std::max(gereken, 2 * _govde.capacity()));
+            _govde.reserve(std::max(gereken, std::min(2 * _govde.capacity(), enCok)));
         _govde.resize(once + gelen);
         const qint64 okunan = std::max<qint64>(cevap.read(_govde.data() + once, gelen), 0);
         _govde.resize(once + okunan);
@@ -103,6 +112,7 @@ public:
     }
 
 private:
+    qint64 _sinir;
     QByteArray _govde;
 };
 
@@ -115,14 +125,19 @@ QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametrel
     istek.setRawHeader("User-Agent", kullaniciAjani);
     qCDebug(lcIcerik).noquote() << "GET" << adresiGizle(QString::fromUtf8(adres.toEncoded()));
 
-    QNetworkReply *baslayan = ag().get(istek);
-    const auto govde = std::make_shared<GovdeToplayici>();
-    const auto oku = [govde, r = baslayan] { govde->oku(*r); };
-    QObject::connect(baslayan, &QIODevice::readyRead, baslayan, oku);
-    auto istekTamam = sureliIstek(baslayan, Saat::gercek(), std::chrono::milliseconds(d->sure(limitMs)));
+    const qint64 sinir = d->secenek.boyutSiniri;
+    const auto govde = std::make_shared<GovdeToplayici>(sinir);
+    auto istekTamam = sureliIstek(ag().get(istek), Saat::gercek(), std::chrono::milliseconds(d->sure(limitMs)), sinir,
+                                  [govde](QNetworkReply &r) { govde->oku(r); });
     const SureliCevap sonuc = co_await std::move(istekTamam);
     QNetworkReply *cevap = sonuc.cevap.get();
 
+    if (sonuc.asildi) {
+        qCWarning(lcIcerik) << "answer over the size limit of" << sinir << "bytes, given up at" << sonuc.alinan;
+        constexpr qint64 mb = 1024 * 1024;
+        co_return IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Sunucunun yanıtı çok büyük (en çok {0} MB)"),
+                               {QString::number((sinir + mb - 1) / mb)});
+    }
     if (sonuc.doldu)
         co_return IcerikHatasi(IcerikHatasi::Tur::ZamanAsimi, QStringLiteral("Sunucu zamanında yanıt vermedi"));
     const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -134,7 +149,7 @@ QCoro::Task<Sonuc<QByteArray>> getir(DurumPtr d, Xtream::Parametreler parametrel
         co_return IcerikHatasi(IcerikHatasi::Tur::Ag, QStringLiteral("Sunucuya bağlanılamadı ({0})"),
                                {agHatasiAdi(cevap->error())});
     }
-    oku();
+    govde->oku(*cevap);
     co_return govde->bitir();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boyut_siniri.h"
 #include "icerik_hatasi.h"
 #include "kayitlar.h"
 #include "kaynak_hesap.h"
@@ -26,6 +27,8 @@ struct XtreamSecenek
     double sureOlcegi = 1.0;
     // "Now" for the short guide; the system clock when empty.
     std::function<QDateTime()> saat;
+    // The most bytes one answer may have (tests lower it to see a list cut off early).
+    qint64 boyutSiniri = BoyutSiniri::icerik;
 };
 
 // The client of one source account's content server (player_api.php). Immutable after
@@ -34,8 +37,8 @@ struct XtreamSecenek
 // another thread with an event loop), except the whole lists of streams, films and series asked
 // for on the UI thread, which are read on a thread of their own; big answers are converted on a
 // worker. Operations that pass errors on give a Sonuc holding the records or the IcerikHatasi
-// (time-out, "HTTP <code>", unreadable answer, network failure); the others never fail and give
-// empty results instead.
+// (time-out, "HTTP <code>", unreadable answer, answer over the size limit, network failure); the
+// others never fail and give empty results instead.
 class Xtream
 {
 public:

@@ -187,6 +187,7 @@ const Ceviri tablo[] = {
     {"Sunucu adresi ve kullanıcı adı gerekli.", "Server address and user name are required.", "L'adresse du serveur et le nom d'utilisateur sont requis.", "Serveradresse und Benutzername sind erforderlich."},
     {"Sunucu zamanında yanıt vermedi", "The server did not answer in time", "Le serveur n'a pas répondu à temps", "Der Server hat nicht rechtzeitig geantwortet"},
     {"Sunucunun yanıtı okunamadı ({0})", "The server's answer could not be read ({0})", "La réponse du serveur est illisible ({0})", "Die Antwort des Servers ist nicht lesbar ({0})"},
+    {"Sunucunun yanıtı çok büyük (en çok {0} MB)", "The server's answer is too large (at most {0} MB)", "La réponse du serveur est trop volumineuse ({0} Mo au plus)", "Die Antwort des Servers ist zu groß (höchstens {0} MB)"},
     {"Sunucuya bağlanılamadı ({0})", "Could not connect to the server ({0})", "Connexion au serveur impossible ({0})", "Keine Verbindung zum Server ({0})"},
     {"Sıfırla", "Reset", "Réinitialiser", "Zurücksetzen"},
     {"Sıfırlandı", "Reset done", "Réinitialisé", "Zurückgesetzt"},

@@ -16,8 +16,13 @@ using Json = nlohmann::ordered_json;
 // `govde` without the UTF-8 byte order mark some servers put before their answers.
 std::string_view bomsuz(std::string_view govde);
 
+// The deepest nesting of lists and objects a document may have (the outermost counts as 1).
+inline constexpr int derinlikSiniri = 64;
+
 // A body parsed as JSON, without its byte order mark; a discarded value (is_discarded()) when it
-// is not UTF-8 JSON.
+// is not UTF-8 JSON or is nested deeper than derinlikSiniri. Linear in the body's size (an object
+// of many members too); of members with the same name the last value counts, at the place of the
+// first.
 Json ayristir(QByteArrayView govde);
 
 // The member `ad` of `nesne`; null when there is none, or when `nesne` is not an object.

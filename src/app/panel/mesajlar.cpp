@@ -3,53 +3,17 @@
 #include "dil.h"
 #include "diyalog_yuzeyi.h"
 #include "iz.h"
-#include "json_yardim.h"
+#include "mesaj_yaniti.h"
 #include "panel.h"
 #include "saat.h"
 
 #include <QPointer>
 
-#include <nlohmann/json.hpp>
-
-#include <cmath>
-
 namespace {
 
-using Json = nlohmann::ordered_json;
-using JsonYardim::metin;
-using JsonYardim::uye;
 using namespace std::chrono_literals;
 
 const QString mesajYolu = QStringLiteral("/api/v1/mesajlar");
-
-// A message id: an integer number, or a text holding one.
-std::optional<qint64> kimlik(const Json &j)
-{
-    if (j.is_number_unsigned()) {
-        const auto u = j.get<std::uint64_t>();
-        return u <= std::uint64_t(INT64_MAX) ? std::optional<qint64>(qint64(u)) : std::nullopt;
-    }
-    if (j.is_number_integer())
-        return j.get<qint64>();
-    if (j.is_number_float()) {
-        const double d = j.get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15)
-            return qint64(d);
-        return std::nullopt;
-    }
-    if (j.is_string()) {
-        bool tamam = false;
-        const qint64 n = QString::fromStdString(j.get<std::string>()).trimmed().toLongLong(&tamam);
-        return tamam ? std::optional<qint64>(n) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-struct Ileti
-{
-    qint64 id;
-    QString baslik, metin;
-};
 
 } // namespace
 
@@ -116,7 +80,7 @@ QCoro::Task<> Mesajlar::_yokla()
     _yoklaniyor = true;
     QPointer<Mesajlar> ben(this);
 
-    std::optional<QList<Ileti>> liste;
+    std::optional<QList<PanelMesaji>> liste;
     const QStringList tabanlar = _panel.tabanlar();
     const Panel::Alanlar form = _panel.form();
     const std::chrono::milliseconds sinir = 10s;
@@ -129,29 +93,17 @@ QCoro::Task<> Mesajlar::_yokla()
             continue;
         if (y.durum != 200)
             break;
-        const Json kok = JsonYardim::ayristir(y.govde);
-        if (kok.is_discarded())
+        MesajYaniti okunan = MesajYaniti::oku(y.govde);
+        if (okunan.sonuc == MesajYaniti::Sonuc::SonrakiTaban)
             continue;
-        if (metin(kok, "durum") != QLatin1String("ok"))
-            break;
-        const Json &mesajlar = uye(kok, "mesajlar");
-        if (!mesajlar.is_array())
-            continue;
-        liste.emplace();
-        for (const Json &e : mesajlar) {
-            if (!e.is_object())
-                continue;
-            const std::optional<qint64> id = kimlik(uye(e, "id"));
-            if (!id)
-                continue;
-            liste->append({*id, metin(e, "baslik"), metin(e, "metin")});
-        }
+        if (okunan.sonuc == MesajYaniti::Sonuc::Mesajlar)
+            liste = std::move(okunan.mesajlar);
         break;
     }
 
     if (liste) {
         _gosterilen.clear();
-        for (const Ileti &m : std::as_const(*liste)) {
+        for (const PanelMesaji &m : std::as_const(*liste)) {
             if (_gosterilen.contains(m.id))
                 continue;
             _gosterilen.insert(m.id);

@@ -1,5 +1,6 @@
 #include "panel.h"
 
+#include "boyut_siniri.h"
 #include "cihaz_kimligi.h"
 #include "json_yardim.h"
 #include "saat.h"
@@ -102,11 +103,17 @@ QCoro::Task<PanelYaniti> Panel::gonder(QString taban, QString yol, Alanlar alanl
 
     auto tls = tlsHazirla(istek.url());
     co_await std::move(tls);
-    auto istekTamam = sureliIstek(agYoneticisi().post(istek, govde), saat(), limit);
+    auto istekTamam = sureliIstek(agYoneticisi().post(istek, govde), saat(), limit, BoyutSiniri::panel);
     const SureliCevap sonuc = co_await std::move(istekTamam);
     QNetworkReply *cevap = sonuc.cevap.get();
 
     PanelYaniti y;
+    if (sonuc.asildi) {
+        // Nothing of an answer past the size limit is kept, whatever its status.
+        qCInfo(lcPanel) << "panel answer" << yol << "over the size limit of" << BoyutSiniri::panel << "bytes: given up at"
+                        << sonuc.alinan;
+        co_return y;
+    }
     y.durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // An HTTP status is an answer even when it is an error; no status, or a 200 whose body broke
     // off (or ran past the limit), is a failure of the network.

@@ -22,7 +22,7 @@ class Saat;
 Q_DECLARE_LOGGING_CATEGORY(lcPanel)
 
 // The answer of one panel request. `ag` is false when nothing usable came back (network failure,
-// time limit, refused connection); then `durum` is 0.
+// time limit, refused connection, an answer over the panel's size limit); then `durum` is 0.
 struct PanelYaniti
 {
     bool ag = false;
@@ -57,7 +57,8 @@ public:
     Alanlar form() const;
 
     // POSTs `alanlar` form-encoded to `taban` + `yol` with the panel user agent; abandoned after
-    // `limit` (measured on the clock seam). Never fails.
+    // `limit` (measured on the clock seam), or as soon as the answer is known to be longer than
+    // BoyutSiniri::panel. Never fails.
     QCoro::Task<PanelYaniti> gonder(QString taban, QString yol, Alanlar alanlar, std::chrono::milliseconds limit) const;
 
     // The panel's guide for the first 60 channels over [bas, son], as sid → programmes. The bases

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "adres_gizle.h"
+#include "boyut_siniri.h"
 #include "motor_hizmeti.h"
 #include "kullanici_ajani.h"
 #include "saat.h"
@@ -15,6 +17,7 @@
 #include <QSaveFile>
 #include <QThreadPool>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -24,6 +27,8 @@
 #include <QtConcurrent>
 
 #include <qcorofuture.h>
+
+Q_LOGGING_CATEGORY(lcResim, "velmora.images", QtInfoMsg)
 
 namespace {
 
@@ -187,7 +192,10 @@ void AgResim::temizle()
 QImage AgResim::_diskten(const QString &dosya, QSize istenen)
 {
     QFile f(dosya);
-    return f.open(QIODevice::ReadOnly) ? coz(f.readAll(), istenen) : QImage();
+    // Bigger than any download may be: not a copy this cache made.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > BoyutSiniri::resim)
+        return QImage();
+    return coz(f.readAll(), istenen);
 }
 
 QImage AgResim::_sakla(const QString &dosya, const QByteArray &veri, QSize istenen)
@@ -225,8 +233,14 @@ QCoro::Task<QImage> AgResim::getir(QUrl url, QSize istenen)
         QNetworkRequest istek(url);
         istek.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         istek.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(kullaniciAjani));
-        auto istekTamam = sureliIstek(agYoneticisi().get(istek), Saat::gercek(), indirmeSiniri);
+        auto istekTamam = sureliIstek(agYoneticisi().get(istek), Saat::gercek(), indirmeSiniri, BoyutSiniri::resim);
         const SureliCevap sonuc = co_await std::move(istekTamam);
+        if (sonuc.asildi) {
+            // Given up as soon as it was known to be too big; neither disk nor memory keeps it.
+            qCInfo(lcResim).noquote() << "picture over the size limit of" << BoyutSiniri::resim << "bytes, given up at"
+                                      << sonuc.alinan << "bytes:" << adresiGizle(url.toString());
+            co_return QImage();
+        }
         const bool tamam = sonuc.cevap->error() == QNetworkReply::NoError;
         const QByteArray veri = tamam ? sonuc.cevap->readAll() : QByteArray();
         if (veri.isEmpty())
