@@ -4,6 +4,7 @@
 #include "acilis_kaydi_win.h"
 #include "argumanlar.h"
 #include "boru_sahibi.h"
+#include "isabet_tablosu.h"
 #include "simge.h"
 #include "tema.h"
 
@@ -173,6 +174,16 @@ void boru()
 
 } // namespace
 
+// The hit-test answers are WM_NCHITTEST's own values, and the table holds under Windows' ABI.
+void isabet()
+{
+    static_assert(int(Win32::Isabet::Baslik) == HTCAPTION && int(Win32::Isabet::BuyutKutusu) == HTMAXBUTTON
+                  && int(Win32::Isabet::SolUst) == HTTOPLEFT && int(Win32::Isabet::SagAlt) == HTBOTTOMRIGHT
+                  && int(Win32::Isabet::Icerik) == HTCLIENT && int(Win32::Isabet::Disarida) == HTNOWHERE);
+    for (const std::string &hata : IsabetTablosu::hatalar())
+        denetle(false, "hit test", hata);
+}
+
 int main()
 {
     argumanlar();
@@ -180,6 +191,7 @@ int main()
     acilis();
     kimlik();
     boru();
+    isabet();
     std::printf("%d failed\n", hatalar);
     return hatalar ? 1 : 0;
 }
