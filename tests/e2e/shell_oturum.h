@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -25,6 +26,11 @@ class ShellOturum
 public:
     ShellOturum()
     {
+        // The runtime folder (the player's single-copy socket) lies in the session's home too, so
+        // a player ended by a signal leaves nothing behind; it must be the user's alone.
+        QDir(_ev.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(_ev.filePath(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return;
         _x = std::make_unique<QProcess>();
@@ -66,6 +72,7 @@ public:
         o.insert(QStringLiteral("XDG_DATA_HOME"), _ev.filePath(QStringLiteral("data")));
         o.insert(QStringLiteral("XDG_CONFIG_HOME"), _ev.filePath(QStringLiteral("config")));
         o.insert(QStringLiteral("XDG_CACHE_HOME"), _ev.filePath(QStringLiteral("cache")));
+        o.insert(QStringLiteral("XDG_RUNTIME_DIR"), _ev.filePath(QStringLiteral("run")));
         o.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
         o.insert(QStringLiteral("VELMORA_STARTUP_TRACE"), QStringLiteral("1"));
         o.insert(QStringLiteral("ORLIX_PANEL"), _panel);

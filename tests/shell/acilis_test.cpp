@@ -127,10 +127,12 @@ TEST_F(AcilisTest, RefusedAccountStopsRetryingAndOpensTheForm)
     a.hesapGir(sunucu.adres(), sunucu.kullanici(), S("yanlis"));
     ASSERT_TRUE(bekle([&] { return girisler() == sonra + 1 && a.formAcik(); }));
     EXPECT_EQ(a.durumYazisi(), reddedildi);
+    EXPECT_FALSE(testKoku().hesaplar.kayitliBilgi().has_value()) << "a refused account is not remembered";
     a.hesapGir(sunucu.adres(), sunucu.kullanici(), sunucu.sifre());
     ASSERT_TRUE(bekle([&] { return bitti.count() == 1; })) << a.durumYazisi().toStdString();
     EXPECT_EQ(testKoku().hesaplar.oturum(), dogruHesap());
     EXPECT_EQ(testKoku().veri.istemci()->kullanici(), sunucu.kullanici());
+    EXPECT_EQ(testKoku().hesaplar.kayitliBilgi(), (KaynakHesap{sunucu.adres(), sunucu.kullanici(), {}}));
 }
 
 // First start without an account: the empty form; a dismissed form is offered again on YENİLE, not
@@ -181,8 +183,9 @@ TEST_F(AcilisTest, FirstStartFormDismissedAndOfferedAgainOnRefresh)
     EXPECT_EQ(bilgi->sifre, QString()) << "the password is never in the key-value store";
 }
 
-// A store that cannot keep the account key fails the attempt like a catalogue failure: the
-// message with the retry, and the next attempt once the store takes writes again.
+// A store that cannot keep the account key (written once the server has accepted the account)
+// fails the attempt like a catalogue failure: the message with the retry, and the next attempt
+// once the store takes writes again.
 TEST_F(AcilisTest, StoreWriteFailureDuringTheAccountCheckIsRetried)
 {
     testKoku().depo.sil(S("hesap"));
@@ -205,7 +208,7 @@ TEST_F(AcilisTest, StoreWriteFailureDuringTheAccountCheckIsRetried)
         EXPECT_TRUE(a.durumYazisi().startsWith(S("Yayın sunucusundan liste alınamadı (Cihazdaki kayıt yazılamadı)")))
             << a.durumYazisi().toStdString();
         EXPECT_TRUE(a.denemeBekliyor());
-        EXPECT_EQ(girisler(), 0) << "the catalogue is not loaded for an unchecked account";
+        EXPECT_GE(girisler(), 1) << "the server is asked first: the account key is written once it accepted the account";
 
         ASSERT_TRUE(q.exec(S("ROLLBACK")));
         kilit.close();

@@ -3,6 +3,7 @@
 // Prints every failed check and exits with their number.
 #include "acilis_kaydi_win.h"
 #include "argumanlar.h"
+#include "boru_sahibi.h"
 #include "isabet_tablosu.h"
 #include "simge.h"
 #include "tema.h"
@@ -145,6 +146,32 @@ void kimlik()
         denetle(metin.find(parca) != std::string::npos, "manifest", parca);
 }
 
+void boru()
+{
+    // A pipe of this process's own: its server end is ours.
+    const wchar_t ad[] = L"\\\\.\\pipe\\velmora-denetim-boru";
+    HANDLE sunucu = CreateNamedPipeW(ad, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 512, 512, 0, nullptr);
+    denetle(sunucu != INVALID_HANDLE_VALUE, "pipe created");
+    if (sunucu == INVALID_HANDLE_VALUE)
+        return;
+    HANDLE istemci = CreateFileW(ad, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    denetle(istemci != INVALID_HANDLE_VALUE, "pipe connected");
+    if (istemci != INVALID_HANDLE_VALUE) {
+        denetle(Win32::boruSahibiBiz(istemci), "our own pipe's server is ours");
+        CloseHandle(istemci);
+    }
+    CloseHandle(sunucu);
+
+    // A handle that is no pipe has no server: not ours.
+    wchar_t klasor[MAX_PATH], dosya[MAX_PATH];
+    GetTempPathW(MAX_PATH, klasor);
+    GetTempFileNameW(klasor, L"vlm", 0, dosya);
+    HANDLE d = CreateFileW(dosya, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    denetle(d != INVALID_HANDLE_VALUE && !Win32::boruSahibiBiz(d), "a file is no pipe of ours");
+    if (d != INVALID_HANDLE_VALUE)
+        CloseHandle(d);
+}
+
 } // namespace
 
 // The hit-test answers are WM_NCHITTEST's own values, and the table holds under Windows' ABI.
@@ -163,6 +190,7 @@ int main()
     tema();
     acilis();
     kimlik();
+    boru();
     isabet();
     std::printf("%d failed\n", hatalar);
     return hatalar ? 1 : 0;

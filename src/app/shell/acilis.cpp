@@ -113,7 +113,12 @@ QCoro::Task<> Acilis::_deneme(bool otomatik)
         // an account entered there is tried.
         qCInfo(lcAcilis) << "the server refused the account";
         _reddedilen = hesap;
-        kok().hesaplar.oturumKur(std::nullopt);
+        // A refused account typed in the form is dropped; the account in use stays in use (a
+        // dismissed form goes on with it) unless it is the refused one.
+        if (_girilen == hesap)
+            _girilen.reset();
+        if (kok().hesaplar.oturum() == hesap)
+            kok().hesaplar.oturumKur(std::nullopt);
         _mesgul = false;
         _deneme(false);
         co_return;
@@ -130,7 +135,27 @@ QCoro::Task<> Acilis::_deneme(bool otomatik)
 
 QCoro::Task<Acilis::Yukleme> Acilis::_yukle(KaynakHesap hesap)
 {
+    // The server is asked first: what the account change forgets, and the account typed in the
+    // form, wait until the server has accepted the account, so a mistyped one costs nothing.
     QPointer<Acilis> ben(this);
+    auto katalog = kok().veri.yukle(hesap);
+    const std::optional<IcerikHatasi> hata = co_await std::move(katalog);
+    if (hata) {
+        switch (hata->tur()) {
+        case IcerikHatasi::Tur::Giris:
+            co_return Yukleme{Yukleme::Tur::Reddedildi, hata->metin()};
+        case IcerikHatasi::Tur::Http:
+            // A refused status reads "Exception: HTTP 500"; other failures give their description.
+            co_return Yukleme{Yukleme::Tur::Hata, QStringLiteral("Exception: ") + hata->metin()};
+        default:
+            co_return Yukleme{Yukleme::Tur::Hata, hata->metin()};
+        }
+    }
+    if (!ben)
+        co_return Yukleme{Yukleme::Tur::Hata, {}};
+
+    // Accepted: the account this run works with (a retry after a failed check takes it again).
+    kok().hesaplar.oturumKur(hesap);
     auto denetim = Hesap::denetle(hesap, kok().depo, kok().izleme, kok().duzen, kok().ayar);
     const bool saklandi = co_await std::move(denetim);
     if (!saklandi)
@@ -138,19 +163,18 @@ QCoro::Task<Acilis::Yukleme> Acilis::_yukle(KaynakHesap hesap)
     if (!ben)
         co_return Yukleme{Yukleme::Tur::Hata, {}};
     Iz::yaz(QStringLiteral("account-checked"));
-    auto katalog = kok().veri.yukle(hesap);
-    const std::optional<IcerikHatasi> hata = co_await std::move(katalog);
-    if (!hata)
-        co_return Yukleme{};
-    switch (hata->tur()) {
-    case IcerikHatasi::Tur::Giris:
-        co_return Yukleme{Yukleme::Tur::Reddedildi, hata->metin()};
-    case IcerikHatasi::Tur::Http:
-        // A refused status reads "Exception: HTTP 500"; other failures give their description.
-        co_return Yukleme{Yukleme::Tur::Hata, QStringLiteral("Exception: ") + hata->metin()};
-    default:
-        co_return Yukleme{Yukleme::Tur::Hata, hata->metin()};
+
+    if (_girilen == hesap) {
+        auto saklama = kok().hesaplar.kaydet(hesap);
+        const bool hatirlandi = co_await std::move(saklama);
+        if (!ben)
+            co_return Yukleme{Yukleme::Tur::Hata, {}};
+        _girilen.reset();
+        if (!hatirlandi)
+            kok().bildirim.bildir(
+                dil(QStringLiteral("Hesap bu cihazda hatırlanamadı; yalnızca bu oturumda kullanılacak.")));
     }
+    co_return Yukleme{};
 }
 
 QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
@@ -159,9 +183,15 @@ QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
     QPointer<Acilis> ben(this);
     // A change asked for from the settings opens the form filled with the account in use.
     const bool degisim = kaynak.degisimAl();
-    const std::optional<KaynakHesap> kullanilan = degisim ? kaynak.oturum() : std::nullopt;
+    // The account in use, which a dismissed form goes on with: there is one when a change was asked
+    // for, and after the server refused an account typed over it (a refused account in use is no
+    // longer in use).
+    const std::optional<KaynakHesap> kullanilan = degisim || _reddedilen ? kaynak.oturum() : std::nullopt;
     // After a refusal only the form gives the next account.
     if (!_reddedilen && !degisim) {
+        // A typed account the server has not answered yet comes before the account in use.
+        if (_girilen)
+            co_return Kaynak{_girilen, {}};
         if (const std::optional<KaynakHesap> oturum = kaynak.oturum())
             co_return Kaynak{oturum, {}};
         auto kayitli = kaynak.kayitli();
@@ -197,22 +227,18 @@ QCoro::Task<Acilis::Kaynak> Acilis::_hesapAl(bool otomatik)
     _formAcik = false;
     emit formDegisti();
     if (!_formHesabi) {
-        // Dismissing a change keeps the account in use.
-        if (kullanilan)
+        // Dismissing the form goes on with the account in use, and its retries too.
+        if (kullanilan) {
+            _reddedilen.reset();
             co_return Kaynak{kullanilan, {}};
+        }
         _formReddedildi = true;
         co_return Kaynak{std::nullopt, aciklama};
     }
     _formReddedildi = false;
-    const KaynakHesap hesap = *std::exchange(_formHesabi, std::nullopt);
-    auto saklama = kaynak.kaydet(hesap);
-    const bool saklandi = co_await std::move(saklama);
-    if (!ben)
-        co_return Kaynak{};
-    if (!saklandi)
-        kok().bildirim.bildir(dil(QStringLiteral("Hesap bu cihazda hatırlanamadı; yalnızca bu oturumda kullanılacak.")));
-    kaynak.oturumKur(hesap);
-    co_return Kaynak{hesap, {}};
+    // Remembered on this device, and made the account in use, once the server accepts it (_yukle).
+    _girilen = *std::exchange(_formHesabi, std::nullopt);
+    co_return Kaynak{_girilen, {}};
 }
 
 void Acilis::hesapGir(const QString &sunucu, const QString &kullanici, const QString &sifre)

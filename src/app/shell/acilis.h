@@ -12,11 +12,12 @@
 
 #include <qcorotask.h>
 
-// The splash screen: obtains the source account, checks whether it changed, loads the catalogue
-// and replaces itself with the home screen. A failure is explained in the status line and retried
-// every 15 seconds, or at once with YENİLE. A server that refuses the user name or password is not
-// asked again with the same account: the form opens instead. Only the newest attempt may change
-// the screen.
+// The splash screen: obtains the source account, loads the catalogue, checks whether the account
+// changed and replaces itself with the home screen. A failure is explained in the status line and
+// retried every 15 seconds, or at once with YENİLE. A server that refuses the user name or password
+// is not asked again with the same account: the form opens instead. Nothing of the previous
+// account is forgotten, and an account typed in the form is not remembered, before the server has
+// accepted the new account. Only the newest attempt may change the screen.
 class Acilis : public KokNesnesi
 {
     Q_OBJECT
@@ -94,6 +95,9 @@ private:
     bool _formReddedildi = false;
     QString _formSunucu, _formKullanici;
     std::optional<KaynakHesap> _formHesabi;
+    // The account typed in the form that the server has not accepted yet: the retries try it (not
+    // the account in use), and it is remembered on this device once the server accepts it.
+    std::optional<KaynakHesap> _girilen;
     // The account the server refused: never tried again by itself, only when entered anew.
     std::optional<KaynakHesap> _reddedilen;
 };

@@ -42,14 +42,14 @@ QString argumanDegeri(const QStringList &argumanlar, const QString &ad)
     return {};
 }
 
-bool onHazirlik(Kok &kok, const QStringList &argumanlar)
+bool onHazirlik(Kok &kok, const QStringList &argumanlar, std::optional<KaynakHesap> hesap)
 {
     // Lowered once the window has drawn its first frame (see main).
     ArkaPlan::dusurmeyiErtele();
     // Whole-window tests and benches run without a sound device.
     if (const QString ao = argumanDegeri(argumanlar, QStringLiteral("ao")); !ao.isEmpty())
         kok.sesCikisiKur(ao);
-    kok.hesaplar.oturumKur(HesapKaynagi::argumanlardan(argumanlar));
+    kok.hesaplar.oturumKur(std::move(hesap));
     // An account given on the command line: its catalogue is asked for now, while the window and
     // the splash are made; the splash's first attempt takes the answers.
     if (const std::optional<KaynakHesap> hesap = kok.hesaplar.oturum()) {
