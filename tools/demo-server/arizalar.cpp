@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<const char *, Ariza::Tur>, 11> turlar = {{
+constexpr std::array<std::pair<const char *, Ariza::Tur>, 12> turlar = {{
     {"status", Ariza::Durum},
     {"delay", Ariza::Gecikme},
     {"truncate", Ariza::Kesik},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<const char *, Ariza::Tur>, 11> turlar = {{
     {"not-list", Ariza::ListeDegil},
     {"no-length", Ariza::UzunlukYok},
     {"stall", Ariza::Durma},
+    {"trickle", Ariza::Damla},
 }};
 
 } // namespace

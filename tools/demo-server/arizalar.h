@@ -20,6 +20,7 @@ struct Ariza {
         ListeDegil,   // "not-list"
         UzunlukYok,   // "no-length": a download without Content-Length
         Durma,        // "stall": a download stops halfway on an open connection
+        Damla,        // "trickle": a download that never ends (filler after the body)
     };
 
     QByteArray eylem; // an action, "account" for the bare request, "*" for all
