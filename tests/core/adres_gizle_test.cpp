@@ -25,6 +25,18 @@ TEST(AdresGizle, HerBicimdeKimlikGizlenir)
         // User and password before the host.
         {"http://ali:s3cr3t@h/x", "http://***@h/x"},
         {"rtmp://ali:s3cr3t@h:1935/live/ali/s3cr3t/1", "rtmp://***@h:1935/live/***/***/1"},
+        // Forms that hide the separators: no segment after the password, an address escaped for
+        // JSON, one percent-encoded inside another's query, a raw "@" in the password.
+        {"http://h/live/ali/s3cr3t", "http://h/live/***/***"},
+        {"open http://h/live/ali/s3cr3t failed", "open http://h/live/***/*** failed"},
+        {"http://h/live/ali/s3cr3t?x=1", "http://h/live/***/***?x=1"},
+        {R"({"url":"http:\/\/ali:s3cr3t@h\/live\/ali\/s3cr3t\/1.ts"})",
+         R"({"url":"http:\/\/***@h\/live\/***\/***\/1.ts"})"},
+        {"go?to=http%3A%2F%2Fh%2Flive%2Fali%2Fs3cr3t%2F1.ts&x=1", "go?to=http%3A%2F%2Fh%2Flive%2F***%2F***%2F1.ts&x=1"},
+        {"go?to=http%3A%2F%2Fh%2Fa.php%3Fusername%3Dali%26password%3Ds3cr3t%26x%3D1",
+         "go?to=http%3A%2F%2Fh%2Fa.php%3Fusername%3D***%26password%3D***%26x%3D1"},
+        {"go?to=http%3A%2F%2Fali%3As%40cr%40t%40h%2Fx", "go?to=http%3A%2F%2F***%40h%2Fx"},
+        {"http://ali:s@cr@t@h/x", "http://***@h/x"},
         // Addresses without credentials stay as they are.
         {"http://h/hls/7/s3.ts", "http://h/hls/7/s3.ts"},
         {"http://h/images/logo/12.png", "http://h/images/logo/12.png"},

@@ -89,6 +89,44 @@ TEST(SifreSor, NewPromptCancelsTheOpenOne)
     EXPECT_EQ(testKoku().sifreKutusu.soru(), nullptr);
 }
 
+// The third wrong entry in a row makes the next prompt wait: it says so, counts down, and takes no
+// entry until the wait is over; then a right entry is accepted and the count starts over.
+TEST(SifreSor, WrongEntriesInARowMakeTheNextPromptWait)
+{
+    SifreKutusu &kutu = testKoku().sifreKutusu;
+    const auto dogruMu = [](const QString &g) { return g == S("2468"); };
+    const auto gir = [&](const char *giris) {
+        auto denetim = kutu.denetle(S("Ayarlar şifresi"), dogruMu);
+        SifreSor *soru = kutu.soru();
+        EXPECT_TRUE(soru);
+        EXPECT_TRUE(soru->hata().isEmpty()) << soru->hata().toStdString();
+        soru->setAlan1(S(giris));
+        soru->_tamam();
+        return QCoro::waitFor(std::move(denetim));
+    };
+    EXPECT_EQ(gir("1111"), SifreKutusu::Denetim::Yanlis);
+    EXPECT_EQ(gir("2222"), SifreKutusu::Denetim::Yanlis);
+    EXPECT_EQ(gir("3333"), SifreKutusu::Denetim::Yanlis);
+
+    Dil::ortak().kur(S("tr"));
+    auto denetim = kutu.denetle(S("Ayarlar şifresi"), dogruMu);
+    SifreSor *soru = kutu.soru();
+    ASSERT_TRUE(soru);
+    EXPECT_EQ(soru->hata(), S("Çok fazla yanlış deneme. 1 sn bekleyin."));
+    soru->setAlan1(S("2468"));
+    soru->_tamam();
+    EXPECT_FALSE(soru->bittiMi()) << "an entry was taken during the wait";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return soru->hata().isEmpty(); }, 10000));
+    soru->_tamam();
+    EXPECT_EQ(QCoro::waitFor(std::move(denetim)), SifreKutusu::Denetim::Dogru);
+    EXPECT_EQ(gir("1111"), SifreKutusu::Denetim::Yanlis) << "the count started over";
+
+    // A cancel during a wait ends the prompt and counts as no entry.
+    auto iptal = kutu.denetle(S("Ayarlar şifresi"), dogruMu);
+    kutu.soru()->vazgec();
+    EXPECT_EQ(QCoro::waitFor(std::move(iptal)), SifreKutusu::Denetim::Vazgecildi);
+}
+
 // Opening the settings with and without a password: what is asked, what opens, what is said.
 TEST_F(AyarlarTest, OpeningAsksForThePasswordOnlyWhenOneIsSet)
 {

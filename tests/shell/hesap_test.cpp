@@ -6,6 +6,10 @@
 #include "hesap_kaynagi.h"
 #include "izleme.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <qcorotask.h>
 
@@ -86,6 +90,12 @@ TEST(HesapKaynagi, CommandLine)
         {{S("prog"), S("--server=h.example:8080"), S("--username=u")}, "http://h.example:8080", "u", ""},
         {{S("prog"), S("https://h.example/a/get.php?username=%C3%BC&password=p%26q&type=m3u_plus")},
          "https://h.example/a/", "ü", "p&q"},
+        // A form query: "+" is a space, "%2B" a plus.
+        {{S("prog"), S("http://h/get.php?username=u&password=a+b%2Bc")}, "http://h/", "u", "a b+c"},
+        // "user:password@" gives the account when nothing else names it, and never stays in the address.
+        {{S("prog"), S("http://ali:gi%40zli@h.example:8/get.php?type=m3u")}, "http://h.example:8/", "ali", "gi@zli"},
+        {{S("prog"), S("http://ali:x@h.example/get.php?username=veli&password=y")}, "http://h.example/", "veli", "y"},
+        {{S("prog"), S("--server"), S("ali:gizli@h:1/")}, "http://h:1/", "ali", "gizli"},
         {{S("prog"), S("--server"), S("http://h/")}, nullptr, nullptr, nullptr},
         {{S("prog"), S("http://h/list.m3u?username=u&password=p")}, nullptr, nullptr, nullptr},
         {{S("prog")}, nullptr, nullptr, nullptr},
@@ -99,6 +109,38 @@ TEST(HesapKaynagi, CommandLine)
         ASSERT_TRUE(h.has_value()) << d.argumanlar.join(' ').toStdString();
         EXPECT_EQ(*h, (KaynakHesap{S(d.alan), S(d.kullanici), S(d.sifre)}));
     }
+}
+
+// The password can stay out of the process list: read from a file or from standard input, its
+// first line without the line end.
+TEST(HesapKaynagi, PasswordFromFileOrStandardInput)
+{
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    const QString yol = klasor.filePath(S("parola"));
+    QFile dosya(yol);
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write("s3cr3t p\r\nikinci satır\n");
+    dosya.close();
+    const QStringList temel{S("prog"), S("--server"), S("http://h/"), S("--username"), S("u")};
+
+    auto h = HesapKaynagi::argumanlardan(temel + QStringList{S("--password-file"), yol});
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->sifre, S("s3cr3t p"));
+    h = HesapKaynagi::argumanlardan(temel + QStringList{S("--password-file=") + yol});
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->sifre, S("s3cr3t p"));
+
+    QBuffer girdi;
+    girdi.setData("gizli\n");
+    h = HesapKaynagi::argumanlardan(temel + QStringList{S("--password"), S("-")}, &girdi);
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->sifre, S("gizli"));
+
+    // An unreadable file gives no password rather than the file's name or a stale one.
+    h = HesapKaynagi::argumanlardan(temel + QStringList{S("--password"), S("p"), S("--password-file"), klasor.filePath(S("yok"))});
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->sifre, QString());
 }
 
 // The password goes to the credential store, never into the key-value store. The credential store

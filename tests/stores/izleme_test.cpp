@@ -133,31 +133,48 @@ TEST_F(IzlemeTest, PersistedFormAndReset)
     EXPECT_FALSE(izleme.konum(S("f1")).has_value());
 }
 
-TEST_F(IzlemeTest, LoadKeepsWhatWasReadBeforeAnError)
+// A bad position entry costs only itself; a malformed part of another kind ends the reading,
+// keeping what was read before it. What was loaded survives the next save.
+TEST_F(IzlemeTest, LoadSkipsBadEntriesAndKeepsTheRest)
 {
     struct Durum
     {
         const char *metin;
-        bool konumVar;
+        std::optional<qint64> f1;
+        bool f2Var;
         int devamSayisi;
     };
     const Durum durumlar[] = {
-        {R"({"konum":{"f1":[300,1000]},"devam":[{"tur":"film","id":"1"}]})", true, 1},
-        {R"({"konum":{"f1":[300,1000]},"devam":[{"tur":"film","id":"1"},5]})", true, 0},
-        {R"({"konum":{"f1":[300,1000]},"devam":{"tur":"film"}})", true, 0},
-        {R"({"konum":{"f1":[300,1000],"f2":[1.5,9]},"devam":[{"tur":"film","id":"1"}]})", false, 0},
-        {R"({"konum":{"f1":[300,1000],"f2":[9]},"devam":[{"tur":"film","id":"1"}]})", false, 0},
-        {R"({"konum":[],"devam":[{"tur":"film","id":"1"}]})", false, 0},
-        {R"({"devam":[{"tur":"film","id":"1"}]})", false, 1},
-        {"izleme", false, 0},
+        {R"({"konum":{"f1":[300,1000]},"devam":[{"tur":"film","id":"1"}]})", 300, false, 1},
+        // Longer entries give their first two numbers; shorter or non-integer ones are skipped.
+        {R"({"konum":{"f1":[300,1000,7,8],"f2":[60,900]},"devam":[{"tur":"film","id":"1"}]})", 300, true, 1},
+        {R"({"konum":{"f1":[300,1000],"f2":[9]},"devam":[{"tur":"film","id":"1"}]})", 300, false, 1},
+        {R"({"konum":{"f2":[1.5,9],"f1":[300,1000]},"devam":[{"tur":"film","id":"1"}]})", 300, false, 1},
+        {R"({"konum":{"f1":[300,"x"],"f2":"9","f3":null},"devam":[]})", std::nullopt, false, 0},
+        {R"({"konum":{"f1":[300,1000]},"devam":[{"tur":"film","id":"1"},5]})", 300, false, 0},
+        {R"({"konum":{"f1":[300,1000]},"devam":{"tur":"film"}})", 300, false, 0},
+        {R"({"konum":[],"devam":[{"tur":"film","id":"1"}]})", std::nullopt, false, 0},
+        {R"({"devam":[{"tur":"film","id":"1"}]})", std::nullopt, false, 1},
+        {"izleme", std::nullopt, false, 0},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.metin);
         depo.yaz(S("izleme"), S(d.metin));
         izleme.yukle(depo);
-        EXPECT_EQ(izleme.konum(S("f1")).has_value(), d.konumVar);
+        EXPECT_EQ(izleme.konum(S("f1")), d.f1);
+        EXPECT_EQ(izleme.konum(S("f2")).has_value(), d.f2Var);
         EXPECT_EQ(izleme.devamListesi(S("film")).size(), d.devamSayisi);
     }
+
+    // The next save writes back what was loaded, not an emptied store.
+    depo.yaz(S("izleme"), S(R"({"konum":{"f1":[300,1000,1],"f2":[9]},"devam":[{"tur":"film","id":"1"}]})"));
+    izleme.yukle(depo);
+    izleme.konumYaz(S("f3"), 50, 1000);
+    Izleme geri;
+    geri.yukle(depo);
+    EXPECT_EQ(geri.konum(S("f1")), 300);
+    EXPECT_EQ(geri.konum(S("f3")), 50);
+    EXPECT_EQ(geri.devamListesi(S("film")).size(), 1);
 }
 
 } // namespace

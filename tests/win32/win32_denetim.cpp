@@ -9,6 +9,7 @@
 #include "acilis_kaydi_win.h"
 #include "argumanlar.h"
 #include "imza_win.h"
+#include "isabet_tablosu.h"
 #include "kurulum_win.h"
 #include "simge.h"
 #include "tema.h"
@@ -363,6 +364,16 @@ void imzalar()
 
 } // namespace
 
+// The hit-test answers are WM_NCHITTEST's own values, and the table holds under Windows' ABI.
+void isabet()
+{
+    static_assert(int(Win32::Isabet::Baslik) == HTCAPTION && int(Win32::Isabet::BuyutKutusu) == HTMAXBUTTON
+                  && int(Win32::Isabet::SolUst) == HTTOPLEFT && int(Win32::Isabet::SagAlt) == HTBOTTOMRIGHT
+                  && int(Win32::Isabet::Icerik) == HTCLIENT && int(Win32::Isabet::Disarida) == HTNOWHERE);
+    for (const std::string &hata : IsabetTablosu::hatalar())
+        denetle(false, "hit test", hata);
+}
+
 int main()
 {
     const std::vector<std::string> komut = Win32::komutSatiri(GetCommandLineW());
@@ -372,6 +383,7 @@ int main()
     tema();
     acilis();
     kimlik();
+    isabet();
     kurulum();
     imzalar();
     std::printf("%d failed\n", hatalar);

@@ -1,6 +1,5 @@
 #include "arama_dizini.h"
 
-#include <cstring>
 #include <string_view>
 
 void AramaDizini::_ekle(const QString &ad)
@@ -18,8 +17,10 @@ qsizetype AramaDizini::_sonraki(const QByteArray &aranan, qsizetype yer) const
         return -1;
     if (aranan.isEmpty())
         return yer;
-    const void *p = memmem(_metin.data() + yer, son - size_t(yer), aranan.constData(), size_t(aranan.size()));
-    return p ? qsizetype(static_cast<const char *>(p) - _metin.data()) : -1;
+    // string_view's find (memchr for the first byte, then a compare) is portable, where memmem is not.
+    const std::string_view metin(_metin.data(), son);
+    const size_t p = metin.find(std::string_view(aranan.constData(), size_t(aranan.size())), size_t(yer));
+    return p == std::string_view::npos ? -1 : qsizetype(p);
 }
 
 bool AramaDizini::_tutar(qsizetype ad, const QByteArray &aranan) const

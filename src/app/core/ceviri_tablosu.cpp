@@ -242,6 +242,7 @@ const Ceviri tablo[] = {
     {"{0}Otomatik", "{0}Automatic", "{0}Automatique", "{0}Automatisch"},
     {"Çalıyor", "Playing", "En lecture", "Läuft"},
     {"Çarşamba", "Wednesday", "Mercredi", "Mittwoch"},
+    {"Çok fazla yanlış deneme. {0} sn bekleyin.", "Too many wrong entries. Wait {0} s.", "Trop d'essais erronés. Patientez {0} s.", "Zu viele Fehlversuche. {0} s warten."},
     {"Çok yüksek", "Very high", "Très élevé", "Sehr hoch"},
     {"Çıkış", "Exit", "Quitter", "Beenden"},
     {"Önbellek temizlendi", "Cache cleared", "Cache vidé", "Cache geleert"},

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThreadPool>
 
 #include <mpv/client.h>
@@ -85,6 +86,15 @@ QByteArray alinti(const QByteArray &deger)
     return '%' + QByteArray::number(deger.size()) + '%' + deger;
 }
 
+// An item on this machine: a path, or a "file:" address. Anything with another scheme (two
+// letters or more, so "C:/..." stays a path) comes from elsewhere.
+bool yerelMi(const QString &adres)
+{
+    static const QRegularExpression sema(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
+    const QRegularExpressionMatch m = sema.match(adres);
+    return !m.hasMatch() || m.captured(1).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
+}
+
 // Wakeup callbacks come from libmpv's threads. mpv_set_wakeup_callback(nullptr) waits for a
 // running callback, so after it the context is never used again.
 struct Uyandirici
@@ -157,7 +167,8 @@ Oynatici::Oynatici(const OynaticiAyar &ayar, QObject *parent)
     auto secenek = [h](const char *ad, const QString &deger) {
         const int r = mpv_set_option_string(h, ad, deger.toUtf8().constData());
         if (r < 0)
-            qCWarning(lcMedya) << "libmpv option" << ad << "=" << deger << ":" << mpv_error_string(r);
+            qCWarning(lcMedya).noquote() << "libmpv option" << ad << "=" << adresiGizle(deger) << ":"
+                                         << mpv_error_string(r);
     };
     secenek("idle", QStringLiteral("yes"));
     secenek("terminal", QStringLiteral("no"));
@@ -166,6 +177,14 @@ Oynatici::Oynatici(const OynaticiAyar &ayar, QObject *parent)
     secenek("osc", QStringLiteral("no"));
     secenek("keep-open", QStringLiteral("no"));
     secenek("audio-display", QStringLiteral("no"));
+    // Stream addresses carry the account's password: certificates are checked against the
+    // system's, and nothing outside the player sees an address. No helper program is started
+    // for a stream that fails to open (yt-dlp would get the address on its command line), and
+    // no script or configuration file of the user's is read.
+    secenek("tls-verify", QStringLiteral("yes"));
+    secenek("ytdl", QStringLiteral("no"));
+    secenek("load-scripts", QStringLiteral("no"));
+    secenek("config", QStringLiteral("no"));
     // Subtitles are drawn by the video view from "sub-text", not into the picture.
     secenek("sub-visibility", QStringLiteral("no"));
     secenek("demuxer-max-bytes", QString::number(_ayar.tamponBayt));
@@ -311,6 +330,11 @@ QCoro::Task<bool> Oynatici::ac(QString adres, Basliklar basliklar, std::optional
         secenekler << "start=" + QByteArray::number(*baslangic, 'f', 3);
     else
         secenekler << "start=none";
+    // A local item may open its neighbours (a playlist's segments beside it); a network item
+    // may not open local files.
+    if (!_ayar.protokoller.isEmpty() && yerelMi(adres))
+        secenekler << "demuxer-lavf-o="
+                + alinti(QStringLiteral("protocol_whitelist=[%1,file]").arg(_ayar.protokoller.join(u',')).toUtf8());
     for (const auto &[ad, deger] : dosyaSecenekleri)
         secenekler << ad.toUtf8() + '=' + alinti(deger.toUtf8());
 

@@ -42,10 +42,12 @@ struct OynaticiAyar
     qint64 tamponBayt = 32 * 1048576LL;
     // Lowest level of libmpv's own messages written to the console.
     QString gunlukSeviyesi = QStringLiteral("error");
-    // Protocols the demuxer may open (nested opens such as HLS segments and keys).
+    // Protocols the demuxer may open (nested opens such as HLS segments and keys). "file" is
+    // added only for an item that is itself a local file: a playlist from the network must not
+    // reach the machine's own files.
     QStringList protokoller = {QStringLiteral("udp"), QStringLiteral("rtp"), QStringLiteral("tcp"),
-                               QStringLiteral("tls"), QStringLiteral("data"), QStringLiteral("file"),
-                               QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("crypto")};
+                               QStringLiteral("tls"), QStringLiteral("data"), QStringLiteral("http"),
+                               QStringLiteral("https"), QStringLiteral("crypto")};
     // Video output: "libmpv" draws through a video view; "null" decodes without a picture.
     QString vo = QStringLiteral("libmpv");
     // Audio output; empty takes libmpv's choice.

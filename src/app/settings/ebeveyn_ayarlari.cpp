@@ -40,15 +40,13 @@ QCoro::Task<bool> EbeveynAyarlari::_eskiDogrula()
     if (!ayar.sifreVarMi())
         co_return true;
     QPointer<EbeveynAyarlari> ben(this);
-    auto soru = kok().sifreKutusu.sor(dil(QStringLiteral("Mevcut şifre")), false);
-    const std::optional<QString> giris = co_await std::move(soru);
-    if (!giris)
-        co_return false;
-    if (ayar.sifreDogruMu(*giris))
-        co_return true;
-    if (ben)
-        kok().bildirim.bildir(dil(QStringLiteral("Şifre yanlış")));
-    co_return false;
+    Kok &k = kok();
+    auto denetim = k.sifreKutusu.denetle(dil(QStringLiteral("Mevcut şifre")),
+                                         [&ayar](const QString &giris) { return ayar.sifreDogruMu(giris); });
+    const SifreKutusu::Denetim sonuc = co_await std::move(denetim);
+    if (sonuc == SifreKutusu::Denetim::Yanlis && ben)
+        k.bildirim.bildir(dil(QStringLiteral("Şifre yanlış")));
+    co_return sonuc == SifreKutusu::Denetim::Dogru;
 }
 
 void EbeveynAyarlari::sifreBelirle()

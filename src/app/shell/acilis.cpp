@@ -120,10 +120,11 @@ QCoro::Task<> Acilis::_deneme(bool otomatik)
     case Yukleme::Tur::Hata:
         break;
     }
-    qCInfo(lcAcilis).noquote() << "start attempt failed:" << adresiGizle(sonuc.hata);
+    const QString neden = adresiGizle(sonuc.hata);
+    qCInfo(lcAcilis).noquote() << "start attempt failed:" << neden;
     _durum(dil(QStringLiteral("Yayın sunucusundan liste alınamadı ({0}).\n15 sn sonra yeniden denenecek. "
                               "Hemen denemek için YENİLE."),
-               {sonuc.hata}));
+               {neden}));
     _beklemeyeGec();
 }
 

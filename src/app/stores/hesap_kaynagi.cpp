@@ -2,6 +2,7 @@
 
 #include "depo.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -18,11 +19,39 @@ namespace {
 const QString kaynakAnahtari = QStringLiteral("kaynak");
 const QString anahtarlikServisi = QStringLiteral("VelmoraPlayer");
 
+// The first line of a password source, without its line end.
+std::optional<QString> ilkSatir(QIODevice &kaynak)
+{
+    if (!kaynak.isOpen() && !kaynak.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray satir = kaynak.readLine(64 * 1024);
+    while (satir.endsWith('\n') || satir.endsWith('\r'))
+        satir.chop(1);
+    return QString::fromUtf8(satir);
+}
+
+// A query read as a form: "+" is a space, "%2B" a plus.
+QUrlQuery formSorgusu(const QUrl &url)
+{
+    QString sorgu = url.query(QUrl::FullyEncoded);
+    sorgu.replace(QLatin1Char('+'), QLatin1String("%20"));
+    return QUrlQuery(sorgu);
+}
+
 } // namespace
 
-std::optional<KaynakHesap> HesapKaynagi::argumanlardan(const QStringList &argumanlar)
+std::optional<KaynakHesap> HesapKaynagi::argumanlardan(const QStringList &argumanlar, QIODevice *girdi)
 {
-    QString sunucu, kullanici, sifre;
+    QString sunucu, kullanici, sifre, sifreDosyasi;
+    // The user name and password of a "user:password@" part, used when no other names them.
+    QString adresKullanici, adresSifre;
+    const auto kimligiAyir = [&](QUrl &url) {
+        if (url.userInfo().isEmpty())
+            return;
+        adresKullanici = url.userName(QUrl::FullyDecoded);
+        adresSifre = url.password(QUrl::FullyDecoded);
+        url.setUserInfo({});
+    };
     for (int i = 0; i < argumanlar.size(); ++i) {
         const QString &a = argumanlar.at(i);
         const auto deger = [&](const QString &ad, QString &hedef) {
@@ -37,19 +66,48 @@ std::optional<KaynakHesap> HesapKaynagi::argumanlardan(const QStringList &arguma
             return false;
         };
         if (deger(QStringLiteral("--server"), sunucu) || deger(QStringLiteral("--username"), kullanici)
-            || deger(QStringLiteral("--password"), sifre))
+            || deger(QStringLiteral("--password"), sifre) || deger(QStringLiteral("--password-file"), sifreDosyasi))
             continue;
         // A playlist link: the server is everything before "get.php".
-        const QUrl url(a);
+        QUrl url(a);
         if (url.isValid() && url.scheme().startsWith(QLatin1String("http"))
             && url.path().endsWith(QLatin1String("/get.php"))) {
-            const QUrlQuery sorgu(url);
-            QUrl taban = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveFilename);
-            sunucu = taban.toString();
+            const QUrlQuery sorgu = formSorgusu(url);
+            kimligiAyir(url);
+            sunucu = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveFilename).toString();
             kullanici = sorgu.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
             sifre = sorgu.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
         }
     }
+    if (!sunucu.isEmpty()) {
+        QUrl url(adresDuzelt(sunucu));
+        if (url.isValid() && !url.userInfo().isEmpty()) {
+            kimligiAyir(url);
+            sunucu = url.toString();
+        }
+    }
+    if (kullanici.trimmed().isEmpty())
+        kullanici = adresKullanici;
+    if (sifre.isEmpty() && sifreDosyasi.isEmpty())
+        sifre = adresSifre;
+
+    std::optional<QString> okunan;
+    if (!sifreDosyasi.isEmpty()) {
+        QFile dosya(sifreDosyasi);
+        okunan = ilkSatir(dosya);
+        if (!okunan)
+            qCWarning(lcHesapKaynagi) << "the password file could not be read:" << dosya.errorString();
+        sifre = okunan.value_or(QString());
+    } else if (sifre == QLatin1String("-")) {
+        QFile standart;
+        if (!girdi && standart.open(stdin, QIODevice::ReadOnly))
+            girdi = &standart;
+        okunan = girdi ? ilkSatir(*girdi) : std::nullopt;
+        if (!okunan)
+            qCWarning(lcHesapKaynagi) << "no password on standard input";
+        sifre = okunan.value_or(QString());
+    }
+
     if (sunucu.trimmed().isEmpty() || kullanici.trimmed().isEmpty())
         return std::nullopt;
     return KaynakHesap{adresDuzelt(sunucu), kullanici.trimmed(), sifre};

@@ -10,6 +10,7 @@
 #include <utility>
 
 class Depo;
+class QIODevice;
 
 // Where the source account comes from: the program's arguments, else the account stored on this
 // device (server and user name in the key-value store under "kaynak", the password in the
@@ -34,8 +35,12 @@ public:
     bool degisimAl() { return std::exchange(_degisim, false); }
 
     // An account from the program arguments: --server, --username and --password (also as
-    // --name=value), or one playlist link ".../get.php?username=...&password=...".
-    static std::optional<KaynakHesap> argumanlardan(const QStringList &argumanlar);
+    // --name=value), or one playlist link ".../get.php?username=...&password=...". So that the
+    // password need not stand in the process list, "--password -" reads it as the first line of
+    // `girdi` (standard input when none is given) and "--password-file FILE" as the first line of
+    // FILE. A "user:password@" part of an address gives the user name and password when the
+    // arguments name none, and is never kept in the server address.
+    static std::optional<KaynakHesap> argumanlardan(const QStringList &argumanlar, QIODevice *girdi = nullptr);
 
     // The stored server address and user name (the password left empty); nothing when none is
     // stored.

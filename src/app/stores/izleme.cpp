@@ -64,8 +64,9 @@ void Izleme::yukle(Depo &depo)
     emit degisti();
 }
 
-// `konum` then `devam`, each replaced only once read completely; the first malformed one ends
-// the reading (a bad `devam` keeps a good `konum`).
+// `konum` then `devam`, each replaced only once read completely. A position entry is read from
+// its first two numbers; one without two whole numbers is skipped, so a single bad entry costs
+// only itself. Any other malformed part ends the reading (a bad `devam` keeps a good `konum`).
 void Izleme::_oku(const QString &metin)
 {
     const Json j = Json::parse(metin.toStdString(), nullptr, false);
@@ -78,8 +79,8 @@ void Izleme::_oku(const QString &metin)
         SiraliHarita<Konum> yeni;
         for (const auto &[k, v] : it->items()) {
             Konum kn;
-            if (!v.is_array() || v.size() != 2 || !tamsayi(v[0], kn.konum) || !tamsayi(v[1], kn.sure))
-                return;
+            if (!v.is_array() || v.size() < 2 || !tamsayi(v[0], kn.konum) || !tamsayi(v[1], kn.sure))
+                continue;
             yeni.yaz(QString::fromStdString(k), kn);
         }
         _konum = yeni;

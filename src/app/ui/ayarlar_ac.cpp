@@ -15,15 +15,14 @@ QCoro::Task<> ayarlarAc(Kok &kok, QObject *baglam, int sekme)
 {
     QPointer<QObject> ben(baglam);
     if (kok.ayar.sifreVarMi()) {
-        auto soru = kok.sifreKutusu.sor(dil(QStringLiteral("Ayarlar şifresi")), false);
-        const std::optional<QString> giris = co_await std::move(soru);
-        if (!giris)
+        Ayar &ayar = kok.ayar;
+        auto denetim = kok.sifreKutusu.denetle(dil(QStringLiteral("Ayarlar şifresi")),
+                                               [&ayar](const QString &giris) { return ayar.sifreDogruMu(giris); });
+        const SifreKutusu::Denetim sonuc = co_await std::move(denetim);
+        if (sonuc == SifreKutusu::Denetim::Yanlis && ben)
+            kok.bildirim.bildir(dil(QStringLiteral("Şifre yanlış")));
+        if (sonuc != SifreKutusu::Denetim::Dogru)
             co_return;
-        if (!kok.ayar.sifreDogruMu(*giris)) {
-            if (ben)
-                kok.bildirim.bildir(dil(QStringLiteral("Şifre yanlış")));
-            co_return;
-        }
     }
     if (!ben)
         co_return;

@@ -8,11 +8,32 @@
 
 #include <qcorosignal.h>
 
-SifreSor::SifreSor(QString baslik, bool yeni, QObject *parent)
+SifreSor::SifreSor(QString baslik, bool yeni, QObject *parent, qint64 beklemeMs)
     : QObject(parent)
     , _baslik(std::move(baslik))
     , _yeni(yeni)
+    , _bekleme(beklemeMs > 0 ? beklemeMs : 0)
 {
+    if (beklemeMs <= 0)
+        return;
+    _sayac.setInterval(200);
+    connect(&_sayac, &QTimer::timeout, this, &SifreSor::_beklemeGoster);
+    _sayac.start();
+    _beklemeGoster();
+}
+
+void SifreSor::_beklemeGoster()
+{
+    const qint64 kalan = _bekleme.remainingTime();
+    QString hata;
+    if (kalan > 0)
+        hata = dil(QStringLiteral("Çok fazla yanlış deneme. {0} sn bekleyin."), {QString::number((kalan + 999) / 1000)});
+    else
+        _sayac.stop();
+    if (hata == _hata)
+        return;
+    _hata = hata;
+    emit degisti();
 }
 
 QString SifreSor::suz(const QString &metin)
@@ -47,7 +68,7 @@ void SifreSor::setAlan2(const QString &metin)
 
 void SifreSor::_tamam()
 {
-    if (_bitti)
+    if (_bitti || _bekleme.remainingTime() > 0)
         return;
     if (_yeni) {
         QString hata;
@@ -79,10 +100,32 @@ void SifreSor::_bitir(std::optional<QString> sonuc)
 
 QCoro::Task<std::optional<QString>> SifreKutusu::sor(QString baslik, bool yeni)
 {
+    return _sor(std::move(baslik), yeni, 0);
+}
+
+QCoro::Task<SifreKutusu::Denetim> SifreKutusu::denetle(QString baslik, std::function<bool(const QString &)> dogruMu)
+{
+    SifreKutusu &kutu = *this;
+    if (!kutu._saat.isValid())
+        kutu._saat.start();
+    auto soru = kutu._sor(std::move(baslik), false, kutu._sinir.kalanMs(kutu._saat.elapsed()));
+    const std::optional<QString> giris = co_await std::move(soru);
+    if (!giris)
+        co_return Denetim::Vazgecildi;
+    if (dogruMu(*giris)) {
+        kutu._sinir.dogru();
+        co_return Denetim::Dogru;
+    }
+    kutu._sinir.yanlis(kutu._saat.elapsed());
+    co_return Denetim::Yanlis;
+}
+
+QCoro::Task<std::optional<QString>> SifreKutusu::_sor(QString baslik, bool yeni, qint64 beklemeMs)
+{
     SifreKutusu &kutu = *this;
     if (kutu._soru)
         kutu._soru->vazgec();
-    QPointer<SifreSor> soru = new SifreSor(std::move(baslik), yeni, &kutu);
+    QPointer<SifreSor> soru = new SifreSor(std::move(baslik), yeni, &kutu, beklemeMs);
     kutu._soru = soru;
     Iz::yaz(QStringLiteral("password prompt"));
     emit kutu.soruChanged();

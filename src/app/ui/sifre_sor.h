@@ -1,12 +1,18 @@
 #pragma once
 
+#include "deneme_siniri.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 class QQmlEngine;
@@ -16,6 +22,8 @@ class QJSEngine;
 // and an error line. The fields keep digits only, at most 8; anything else typed is dropped.
 // It ends once, with the first field's text (Tamam) or with nothing (Vazgeç, Escape, a click
 // outside). Made by SifreKutusu::sor(); the root view shows the prompt that SifreKutusu holds.
+// After too many wrong entries it opens with a wait: the error line counts the seconds down and
+// Tamam does nothing until the wait is over.
 class SifreSor : public QObject
 {
     Q_OBJECT
@@ -31,7 +39,7 @@ public:
     static constexpr int enAz = 4;
     static constexpr int enFazlaHane = 8;
 
-    SifreSor(QString baslik, bool yeni, QObject *parent = nullptr);
+    SifreSor(QString baslik, bool yeni, QObject *parent = nullptr, qint64 beklemeMs = 0);
 
     QString baslik() const { return _baslik; }
     bool yeni() const { return _yeni; }
@@ -45,7 +53,7 @@ public:
     const std::optional<QString> &sonuc() const { return _sonuc; }
 
     // Tamam: in new mode at least 4 digits and the same twice, else the error and the prompt
-    // stays; in check mode any entry, the empty one included.
+    // stays; in check mode any entry, the empty one included. Nothing while a wait runs.
     Q_INVOKABLE void _tamam();
     Q_INVOKABLE void vazgec();
 
@@ -58,12 +66,15 @@ signals:
 
 private:
     void _bitir(std::optional<QString> sonuc);
+    void _beklemeGoster();
 
     QString _baslik;
     bool _yeni = false;
     QString _alan1, _alan2, _hata;
     bool _bitti = false;
     std::optional<QString> _sonuc;
+    QDeadlineTimer _bekleme;
+    QTimer _sayac;
 };
 
 // The prompt shown now, for the root view that draws it as a modal dialog. One at a time.
@@ -82,6 +93,11 @@ public:
     // prompt still open when another is asked for is cancelled.
     QCoro::Task<std::optional<QString>> sor(QString baslik, bool yeni);
 
+    // Asks for a password and checks the entry with `dogruMu`. Wrong entries in a row make the
+    // next prompts wait (see DenemeSiniri); the wait is shown in the prompt.
+    enum class Denetim { Dogru, Yanlis, Vazgecildi };
+    QCoro::Task<Denetim> denetle(QString baslik, std::function<bool(const QString &)> dogruMu);
+
 signals:
     // A prompt was opened or ended.
     void soruChanged();
@@ -91,5 +107,8 @@ private:
     friend class Kok;
     explicit SifreKutusu(QObject *parent = nullptr);
     friend class SifreSor;
+    QCoro::Task<std::optional<QString>> _sor(QString baslik, bool yeni, qint64 beklemeMs);
     QPointer<SifreSor> _soru;
+    DenemeSiniri _sinir;
+    QElapsedTimer _saat;
 };

@@ -3,10 +3,9 @@
 #include "arama_dizini.h"
 #include "icerik_listesi.h"
 #include "icerik_modeli.h"
-
-#include <QHash>
 #include "kok_nesnesi.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
