@@ -12,6 +12,7 @@
 #include "test_yuzeyi.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -69,7 +70,13 @@ protected:
     {
         return QTest::qWaitFor([&] { return !p.denetleniyor(); }, 30000);
     }
-    QString kurulumYolu() const { return QDir(gecici.path()).absoluteFilePath(S("VelmoraPlayer-1.8.1-setup.exe")); }
+    // The record the demo installer writes beside itself when it runs, in whatever folder the
+    // download was made in; empty while there is none.
+    QString argumanKaydi() const
+    {
+        QDirIterator it(gecici.path(), {S("*.argumanlar")}, QDir::Files, QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : QString();
+    }
 
     QTemporaryDir gecici;
     ElleSaat saat;
@@ -170,7 +177,7 @@ TEST_F(GuncellePaneliTest, IndirmeHatasiVeKurulum)
     EXPECT_EQ(p->sonuc(), S("Kuruluyor… Uygulama kapanıp yeniden açılacak."));
     ASSERT_FALSE(oranlar.isEmpty());
     EXPECT_DOUBLE_EQ(oranlar.last(), 1.0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kurulumYolu() + S(".argumanlar")); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !argumanKaydi().isEmpty(); }, 20000));
 }
 
 // The view goes away (the tab is left, the window closed) while its download runs: the download
@@ -187,10 +194,10 @@ TEST_F(GuncellePaneliTest, KapananGorunumunIndirmesiBitiyorAmaKurulmuyor)
     p.reset();
     ASSERT_TRUE(indirme.wait(20000));
     EXPECT_EQ(indirme.first().first().toBool(), true);
-    EXPECT_TRUE(QFile::exists(kurulumYolu()));
+    EXPECT_TRUE(QFile::exists(g.indirilen()));
     QTest::qWait(300);
     EXPECT_TRUE(bitisler.isEmpty());
-    EXPECT_FALSE(QFile::exists(kurulumYolu() + S(".argumanlar")));
+    EXPECT_TRUE(argumanKaydi().isEmpty());
 }
 
 // The automatic check runs once per run whatever happens; it opens the update window only when a

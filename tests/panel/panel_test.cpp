@@ -15,6 +15,8 @@
 
 namespace {
 
+// ORLIX_PANEL is used as given when it is https, or plain http to this machine's loopback; any
+// other value is refused and the default panel is used, as when it is not set.
 TEST(PanelTabanlari, OrtamDegeriVarsayilaniYaDaVerileniSecer)
 {
     struct Durum
@@ -28,6 +30,21 @@ TEST(PanelTabanlari, OrtamDegeriVarsayilaniYaDaVerileniSecer)
         {"yok", std::nullopt, {varsayilan}},
         {"bos", QByteArray(), {varsayilan}},
         {"verilen", QByteArray("http://127.0.0.1:9/panel/"), {QStringLiteral("http://127.0.0.1:9/panel/")}},
+        {"https", QByteArray("https://panel.example:8443/p"), {QStringLiteral("https://panel.example:8443/p")}},
+        {"HTTPS", QByteArray("HTTPS://panel.example"), {QStringLiteral("HTTPS://panel.example")}},
+        {"loopback /8", QByteArray("http://127.45.6.7:8080"), {QStringLiteral("http://127.45.6.7:8080")}},
+        {"ipv6 loopback", QByteArray("http://[::1]:8080"), {QStringLiteral("http://[::1]:8080")}},
+        {"localhost", QByteArray("http://LocalHost:8080/p"), {QStringLiteral("http://LocalHost:8080/p")}},
+        {"http elsewhere", QByteArray("http://panel.example"), {varsayilan}},
+        {"http private address", QByteArray("http://192.168.1.10:8080"), {varsayilan}},
+        {"http all addresses", QByteArray("http://0.0.0.0:8080"), {varsayilan}},
+        {"http ipv6 elsewhere", QByteArray("http://[2001:db8::1]"), {varsayilan}},
+        {"loopback-looking name", QByteArray("http://127.0.0.1.panel.example"), {varsayilan}},
+        {"localhost-looking name", QByteArray("http://localhost.panel.example"), {varsayilan}},
+        {"user info", QByteArray("http://127.0.0.1@panel.example"), {varsayilan}},
+        {"other scheme", QByteArray("ftp://127.0.0.1"), {varsayilan}},
+        {"no scheme", QByteArray("panel.example"), {varsayilan}},
+        {"no host", QByteArray("https://"), {varsayilan}},
     };
     const QByteArray onceki = qgetenv("ORLIX_PANEL");
     const bool vardi = qEnvironmentVariableIsSet("ORLIX_PANEL");

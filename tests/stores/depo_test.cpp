@@ -3,7 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,6 +37,33 @@ TEST(Depo, ValuesSurviveReopenAndLaterWritesWin)
     EXPECT_EQ(d.oku(QStringLiteral("b")), QStringLiteral("çğüşİı ✓"));
     EXPECT_FALSE(d.oku(QStringLiteral("c")).has_value());
     EXPECT_FALSE(d.oku(QStringLiteral("yok")).has_value());
+}
+
+// The bounded wait: while another connection holds the file's write lock the writes cannot finish,
+// and the wait gives up at its limit; once the lock is let go, the same wait sees them done.
+TEST(Depo, SinirliBeklemeYazilariBekler)
+{
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("kv.db"));
+    Depo d;
+    ASSERT_TRUE(d.ac(yol));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kilit"));
+        db.setDatabaseName(yol);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        d.yaz(QStringLiteral("a"), QStringLiteral("1"));
+        QElapsedTimer sure;
+        sure.start();
+        EXPECT_FALSE(d.bekle(std::chrono::milliseconds(300)));
+        EXPECT_GE(sure.elapsed(), 250);
+        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+        EXPECT_TRUE(d.bekle(std::chrono::seconds(30)));
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT value FROM kv WHERE key = 'a'")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("1"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kilit"));
 }
 
 TEST(Depo, UnopenableFileKeepsValuesInMemory)

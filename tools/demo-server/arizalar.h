@@ -21,6 +21,7 @@ struct Ariza {
         UzunlukYok,   // "no-length": a download without Content-Length
         Durma,        // "stall": a download stops halfway on an open connection
         Sonsuz,       // "endless": a 200 answer that never ends; with `deger` MB announced, only its header
+        Damla,        // "trickle": a download that never ends (filler after the body)
     };
 
     QByteArray eylem; // an action, "account" for the bare request, "*" for all

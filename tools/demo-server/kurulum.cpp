@@ -34,6 +34,29 @@ void parcaParca(QPointer<QTcpSocket> s, QByteArray govde, qint64 gonderilen, qin
         s->disconnectFromHost();
 }
 
+// Filler without end, until the client leaves.
+void damlat(QPointer<QTcpSocket> s)
+{
+    static const QByteArray dolgu(32 * 1024, '#');
+    if (!s || s->state() != QAbstractSocket::ConnectedState)
+        return;
+    s->write(dolgu);
+    QTimer::singleShot(5, s, [s] { damlat(s); });
+}
+
+// A download that never ends: the body, then filler; with `uzunluk` > 0 a Content-Length that
+// claims that many bytes.
+void damlaGonder(QPointer<QTcpSocket> s, qint64 uzunluk)
+{
+    if (!s || s->state() != QAbstractSocket::ConnectedState)
+        return;
+    QByteArray baslik = durumSatiri(200) + "Content-Type: application/octet-stream\r\n";
+    if (uzunluk > 0)
+        baslik += "Content-Length: " + QByteArray::number(uzunluk) + "\r\n";
+    s->write(baslik + "Connection: close\r\n\r\n" + Kurulum::govde());
+    damlat(s);
+}
+
 void gonder(QPointer<QTcpSocket> s, int durum, bool uzunlukYok, bool durma)
 {
     if (!s || s->state() != QAbstractSocket::ConnectedState)
@@ -60,7 +83,9 @@ QByteArray Kurulum::govde()
 {
     static const QByteArray b = [] {
         QByteArray s = "#!/bin/sh\n"
-                       "# Velmora Player demo installer: records its arguments beside itself and ends.\n"
+                       "# Velmora Player demo installer: records its working folder and its arguments\n"
+                       "# beside itself and ends.\n"
+                       "pwd > \"$0.klasor\"\n"
                        "printf '%s\\n' \"$@\" > \"$0.argumanlar.yeni\" && mv \"$0.argumanlar.yeni\" \"$0.argumanlar\"\n"
                        "exit 0\n";
         // Padding, never read by the shell.
@@ -89,7 +114,7 @@ QByteArray Kurulum::surumYaniti(const QByteArray &surum)
 
 void Kurulum::yanitla(QTcpSocket *soket, const QList<Ariza> &arizalar)
 {
-    int durum = 200, gecikme = 0;
+    int durum = 200, gecikme = 0, damla = -1;
     bool uzunlukYok = false, durma = false;
     for (const Ariza &a : arizalar) {
         switch (a.tur) {
@@ -97,10 +122,15 @@ void Kurulum::yanitla(QTcpSocket *soket, const QList<Ariza> &arizalar)
         case Ariza::Gecikme: gecikme = a.deger; break;
         case Ariza::UzunlukYok: uzunlukYok = true; break;
         case Ariza::Durma: durma = true; break;
+        case Ariza::Damla: damla = a.deger; break;
         default: break;
         }
     }
     QPointer<QTcpSocket> s(soket);
+    if (damla >= 0 && durum == 200) {
+        QTimer::singleShot(gecikme, soket, [s, damla] { damlaGonder(s, damla); });
+        return;
+    }
     if (gecikme > 0)
         QTimer::singleShot(gecikme, soket, [s, durum, uzunlukYok, durma] { gonder(s, durum, uzunlukYok, durma); });
     else

@@ -107,6 +107,8 @@ const Ceviri tablo[] = {
     {"Görüntü: {0}", "Picture: {0}", "Image : {0}", "Bild: {0}"},
     {"Güncelle", "Update", "Mise à jour", "Update"},
     {"Güncelleme", "Update", "Mise à jour", "Update"},
+    {"Güncelleme dosyası izin verilen boyutu aşıyor ({0} MB)", "The update file is larger than allowed ({0} MB)", "Le fichier de mise à jour dépasse la taille autorisée ({0} Mo)", "Die Update-Datei ist größer als erlaubt ({0} MB)"},
+    {"Güncelleme dosyasının imzası doğrulanamadı", "The update file's signature could not be verified", "La signature du fichier de mise à jour n'a pas pu être vérifiée", "Die Signatur der Update-Datei konnte nicht geprüft werden"},
     {"Güncelleme sunucusuna ulaşılamadı ({0})", "Could not reach the update server ({0})", "Impossible de joindre le serveur de mise à jour ({0})", "Update-Server nicht erreichbar ({0})"},
     {"Güncellemeleri denetle", "Check for updates", "Rechercher des mises à jour", "Nach Updates suchen"},
     {"HIZ", "SPEED", "VITESSE", "TEMPO"},

@@ -1,6 +1,7 @@
 #include "guncelleme.h"
 
 #include "dil.h"
+#include "kurulum_dosyasi.h"
 #include "json_yardim.h"
 #include "panel.h"
 #include "saat.h"
@@ -17,8 +18,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <qcoronetworkreply.h>
 
@@ -41,10 +42,58 @@ const QString kuruluSurum = QStringLiteral(VELMORA_VERSION);
 const QString bozukDosya = QStringLiteral("İndirilen dosya bozuk (SHA-256 tutmadı)");
 const QString zamanAsimi = QStringLiteral("Sunucu zamanında yanıt vermedi");
 const QString baglanilamadi = QStringLiteral("Sunucuya bağlanılamadı ({0})");
+const QString yazilamadi = QStringLiteral("Cihazdaki kayıt yazılamadı");
+const QString cokBuyuk = QStringLiteral("Güncelleme dosyası izin verilen boyutu aşıyor ({0} MB)");
+#ifdef Q_OS_WIN
+const QString imzaGecersiz = QStringLiteral("Güncelleme dosyasının imzası doğrulanamadı");
+#endif
+const QStringList kurulumArgumanlari{QStringLiteral("/SILENT"), QStringLiteral("/SUPPRESSMSGBOXES"),
+                                     QStringLiteral("/NORESTART"), QStringLiteral("/CLOSEAPPLICATIONS")};
 // The download's user agent has no platform part.
 constexpr char indirmeAjani[] = "VelmoraMasaustu/" VELMORA_VERSION;
 constexpr std::chrono::milliseconds denetimSiniri = 15s;
 constexpr std::chrono::milliseconds durmaSiniri = 60s;
+#ifndef VELMORA_INDIRME_SINIRI_MB
+#define VELMORA_INDIRME_SINIRI_MB 500
+#endif
+#ifndef VELMORA_YAYINCI
+#define VELMORA_YAYINCI "Velmora"
+#endif
+constexpr qint64 mib = 1024 * 1024;
+
+// The size error, naming the limit in whole MiB (rounded up, at least 1).
+IcerikHatasi boyutHatasi(qint64 sinir)
+{
+    return IcerikHatasi(IcerikHatasi::Tur::Bozuk, cokBuyuk, {std::max<qint64>(1, (sinir + mib - 1) / mib)});
+}
+
+// Whether `ad` names an ordinary file on Windows: no forbidden character, no trailing dot or
+// space (Windows drops them, so the name would not be the one checked), and no device name
+// before the first dot ("CON", "nul.txt", "COM1 .exe").
+bool windowsAdi(const QString &ad)
+{
+    if (ad.isEmpty() || ad.size() > 120 || ad == QLatin1String(".") || ad == QLatin1String(".."))
+        return false;
+    for (const QChar c : ad) {
+        if (c.unicode() < 0x20 || QStringView(u"<>:\"/\\|?*").contains(c))
+            return false;
+    }
+    if (ad.endsWith(QLatin1Char('.')) || ad.endsWith(QLatin1Char(' ')))
+        return false;
+    QString kok = ad.left(ad.indexOf(QLatin1Char('.')));
+    while (kok.endsWith(QLatin1Char(' ')))
+        kok.chop(1);
+    kok = kok.toUpper();
+    static const QSet<QString> aygitlar{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                        QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    if (aygitlar.contains(kok))
+        return false;
+    // COM0–COM9 and LPT0–LPT9, also with the superscript digits Windows counts as ports.
+    if (kok.size() == 4 && (kok.startsWith(QLatin1String("COM")) || kok.startsWith(QLatin1String("LPT")))
+        && ((kok[3] >= QLatin1Char('0') && kok[3] <= QLatin1Char('9')) || QStringView(u"\u00b9\u00b2\u00b3").contains(kok[3])))
+        return false;
+    return true;
+}
 
 QString agHatasiAdi(QNetworkReply::NetworkError hata)
 {
@@ -100,7 +149,7 @@ QCoro::Task<GetCevabi> getir(Saat &saat, QUrl adres, QByteArray ajan, std::chron
 // What one download has so far; shared with the reply's handlers.
 struct Indirme
 {
-    QFile dosya;
+    std::unique_ptr<KurulumDosyasi> dosya;
     QCryptographicHash ozet{QCryptographicHash::Sha256};
     qint64 alinan = 0;
     qint64 toplam = 0;
@@ -142,6 +191,8 @@ Guncelleme::Guncelleme(Panel &panel, QObject *parent)
 {
 }
 
+Guncelleme::~Guncelleme() = default;
+
 Saat &Guncelleme::_saatim() const
 {
     return _saat ? *_saat : _panel.saat();
@@ -150,6 +201,21 @@ Saat &Guncelleme::_saatim() const
 QString Guncelleme::geciciKlasor() const
 {
     return _geciciKlasor.isEmpty() ? QDir::tempPath() : _geciciKlasor;
+}
+
+qint64 Guncelleme::varsayilanSinir()
+{
+    return qint64(VELMORA_INDIRME_SINIRI_MB) * mib;
+}
+
+QString Guncelleme::yayinci()
+{
+    return QStringLiteral(VELMORA_YAYINCI);
+}
+
+QString Guncelleme::indirilen() const
+{
+    return _indirilen ? _indirilen->yol() : QString();
 }
 
 int Guncelleme::karsilastir(const QString &surum)
@@ -174,13 +240,10 @@ int Guncelleme::karsilastir(const QString &surum)
 QString Guncelleme::dosyaAdi(const QUrl &adres)
 {
     // The segment is cut from the encoded path, then decoded: an encoded separator stays inside
-    // the name, where the checks below see it.
+    // the name, where the checks see it.
     const QString yol = adres.path(QUrl::FullyEncoded);
     const QString ad = QUrl::fromPercentEncoding(yol.mid(yol.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
-    if (ad.isEmpty() || ad == QLatin1String(".") || ad == QLatin1String("..") || ad.contains(QLatin1Char('/'))
-        || ad.contains(QLatin1Char('\\')) || ad.contains(QLatin1Char(':')) || ad.contains(QChar(0)))
-        return QString::fromLatin1(yedekAd);
-    return ad;
+    return windowsAdi(ad) ? ad : QString::fromLatin1(yedekAd);
 }
 
 QCoro::Task<Sonuc<std::optional<YeniSurum>>> Guncelleme::denetle()
@@ -243,12 +306,19 @@ QCoro::Task<Sonuc<QString>> Guncelleme::indir(YeniSurum surum, Ilerleme ilerleme
         bitti(false);
         co_return IcerikHatasi(IcerikHatasi::Tur::Ag, baglanilamadi, {agHatasiAdi(QNetworkReply::ProtocolUnknownError)});
     }
-    const QDir klasor(geciciKlasor());
-    const QString yol = klasor.absoluteFilePath(dosyaAdi(adres));
-    if (QFileInfo(yol).absolutePath() != klasor.absolutePath()) {
+    const qint64 sinir = surum.dosyaBoyutu > 0 ? surum.dosyaBoyutu : _sinir > 0 ? _sinir : varsayilanSinir();
+
+    // A new download lets the previous one go (its folder is removed).
+    _indirilen.reset();
+    _indirilenOzet.clear();
+    auto d = std::make_shared<Indirme>();
+    d->dosya = KurulumDosyasi::olustur(geciciKlasor(), dosyaAdi(adres));
+    if (!d->dosya) {
+        qCWarning(lcGuncelleme).noquote() << "cannot make the download's folder or file under" << geciciKlasor();
         bitti(false);
-        co_return IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Cihazdaki kayıt yazılamadı"));
+        co_return IcerikHatasi(IcerikHatasi::Tur::Bozuk, yazilamadi);
     }
+    const QString yol = d->dosya->yol();
 
     // Its own manager, so the connection goes away with it in every case.
     std::unique_ptr<QNetworkAccessManager, void (*)(QNetworkAccessManager *)> yonetici(
@@ -258,8 +328,8 @@ QCoro::Task<Sonuc<QString>> Guncelleme::indir(YeniSurum surum, Ilerleme ilerleme
     // The bytes as served: the digest is of the file, not of a decompressed body.
     istek.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *cevap = yonetici->get(istek);
-    auto d = std::make_shared<Indirme>();
-    d->dosya.setFileName(yol);
+    // What arrives is written out at once; the reply keeps no more than this in memory.
+    cevap->setReadBufferSize(1024 * 1024);
     Saat &saat = _saatim();
     d->sonParca = saat.simdi();
 
@@ -268,7 +338,7 @@ QCoro::Task<Sonuc<QString>> Guncelleme::indir(YeniSurum surum, Ilerleme ilerleme
         if (r)
             QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
     };
-    const auto parca = [d, r, durdur, ilerleme, &saat, beklenen = surum.dosyaBoyutu] {
+    const auto parca = [d, r, durdur, ilerleme, &saat, beklenen = surum.dosyaBoyutu, sinir] {
         if (!r || d->hata || d->doldu)
             return;
         if (!d->acildi) {
@@ -278,22 +348,25 @@ QCoro::Task<Sonuc<QString>> Guncelleme::indir(YeniSurum surum, Ilerleme ilerleme
                 return durdur();
             }
             const QVariant uzunluk = r->header(QNetworkRequest::ContentLengthHeader);
-            d->toplam = uzunluk.isValid() && uzunluk.toLongLong() > 0 ? uzunluk.toLongLong() : beklenen;
-            // A fresh file: whatever had the name before (a partial download, a link) is removed,
-            // and the new one is made by this process.
-            QFile::remove(d->dosya.fileName());
-            if (!d->dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                qCWarning(lcGuncelleme).noquote() << "cannot write" << d->dosya.fileName() << d->dosya.errorString();
-                d->hata = IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Cihazdaki kayıt yazılamadı"));
+            const qint64 bildirilen = uzunluk.isValid() ? uzunluk.toLongLong() : 0;
+            // A body announced beyond the limit is not fetched at all.
+            if (bildirilen > sinir) {
+                d->hata = boyutHatasi(sinir);
                 return durdur();
             }
+            d->toplam = bildirilen > 0 ? bildirilen : beklenen;
             d->acildi = true;
         }
         const QByteArray veri = r->readAll();
         if (veri.isEmpty())
             return;
-        if (d->dosya.write(veri) != veri.size()) {
-            d->hata = IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Cihazdaki kayıt yazılamadı"));
+        // Past the limit nothing more is written: a body that keeps coming cannot fill the disk.
+        if (d->alinan + veri.size() > sinir) {
+            d->hata = boyutHatasi(sinir);
+            return durdur();
+        }
+        if (!d->dosya->yaz(veri)) {
+            d->hata = IcerikHatasi(IcerikHatasi::Tur::Bozuk, yazilamadi);
             return durdur();
         }
         d->ozet.addData(veri);
@@ -317,7 +390,9 @@ QCoro::Task<Sonuc<QString>> Guncelleme::indir(YeniSurum surum, Ilerleme ilerleme
     const QNetworkReply::NetworkError hata = cevap->error();
     cevap->deleteLater();
     yonetici.reset();
-    d->dosya.close();
+    // From here the download's file belongs to this call alone; leaving it without handing it
+    // over removes it with its folder.
+    std::unique_ptr<KurulumDosyasi> dosya = std::move(d->dosya);
 
     std::optional<IcerikHatasi> son = d->hata;
     if (d->doldu)
@@ -326,29 +401,29 @@ QCoro::Task<Sonuc<QString>> Guncelleme::indir(YeniSurum surum, Ilerleme ilerleme
         son = IcerikHatasi(IcerikHatasi::Tur::Http, QStringLiteral("HTTP ") + QString::number(durum));
     else if (!son && hata != QNetworkReply::NoError)
         son = IcerikHatasi(IcerikHatasi::Tur::Ag, baglanilamadi, {agHatasiAdi(hata)});
-    else if (!son && !d->acildi) {
-        // An empty body: the file exists all the same, and fails the digest unless it is the
-        // digest of nothing.
-        QFile::remove(yol);
-        QFile bos(yol);
-        if (!bos.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            son = IcerikHatasi(IcerikHatasi::Tur::Bozuk, QStringLiteral("Cihazdaki kayıt yazılamadı"));
-    }
     if (son) {
-        qCInfo(lcGuncelleme).noquote() << "download failed:" << son->kaynak() << son->degerler();
+        dosya.reset();
+        qCInfo(lcGuncelleme).noquote() << "download failed, nothing kept:" << son->kaynak() << son->degerler();
         bitti(false);
         co_return *son;
     }
 
+    // An empty body is a file all the same: it fails the digest unless that is the digest of nothing.
     const QByteArray ozet = d->ozet.result().toHex();
     if (surum.sha256.isEmpty() || ozet != surum.sha256.trimmed().toLower().toLatin1()) {
+        dosya.reset();
         qCWarning(lcGuncelleme) << "downloaded installer does not match its digest; removed";
-        QFile::remove(yol);
         bitti(false);
         co_return IcerikHatasi(IcerikHatasi::Tur::Bozuk, bozukDosya);
     }
-    if (ben)
-        ben->_dogrulanan.insert(yol, ozet);
+    if (!ben || !dosya->tut()) {
+        dosya.reset();
+        qCWarning(lcGuncelleme) << "downloaded installer could not be held open; removed";
+        bitti(false);
+        co_return IcerikHatasi(IcerikHatasi::Tur::Bozuk, yazilamadi);
+    }
+    ben->_indirilen = std::move(dosya);
+    ben->_indirilenOzet = ozet;
     qCInfo(lcGuncelleme).noquote() << "installer downloaded:" << d->alinan << "bytes";
     bitti(true);
     co_return yol;
@@ -356,36 +431,38 @@ QCoro::Task<Sonuc<QString>> Guncelleme::indir(YeniSurum surum, Ilerleme ilerleme
 
 QString Guncelleme::kur(const QString &dosya)
 {
-    const QString yol = QFileInfo(dosya).absoluteFilePath();
-    // Only what indir() verified, and only while the file still holds those bytes.
-    const auto beklenen = _dogrulanan.constFind(yol);
-    QFile f(yol);
-    if (beklenen == _dogrulanan.constEnd() || !f.open(QIODevice::ReadOnly))
+    // Only the file of the last download, still held since it was verified.
+    if (!_indirilen || QFileInfo(dosya).absoluteFilePath() != QFileInfo(_indirilen->yol()).absoluteFilePath())
         return dil(bozukDosya);
-    QCryptographicHash ozet(QCryptographicHash::Sha256);
-    ozet.addData(&f);
-    f.close();
-    if (ozet.result().toHex() != *beklenen)
+    // Read again through the held handle: these are the bytes that start.
+    if (_indirilen->ozet() != _indirilenOzet) {
+        qCWarning(lcGuncelleme) << "installer changed since its check; removed";
+        _indirilen.reset();
         return dil(bozukDosya);
-#ifndef Q_OS_WIN
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-#endif
-
-    QProcess surec;
-    surec.setProgram(yol);
-    surec.setArguments({QStringLiteral("/SILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART"),
-                        QStringLiteral("/CLOSEAPPLICATIONS")});
-    qint64 pid = 0;
-    if (!surec.startDetached(&pid)) {
-        qCWarning(lcGuncelleme).noquote() << "installer did not start:" << surec.errorString();
-        return surec.errorString();
     }
-    qCInfo(lcGuncelleme) << "installer started, process" << pid << "- the application ends";
+#ifdef Q_OS_WIN
+    if (const QString imza = _indirilen->imzaHatasi(yayinci()); !imza.isEmpty()) {
+        qCWarning(lcGuncelleme).noquote() << "installer signature refused:" << imza;
+        _indirilen.reset();
+        return dil(imzaGecersiz);
+    }
+#endif
+    const QString hata = _indirilen->baslat(kurulumArgumanlari);
+    if (!hata.isEmpty()) {
+        qCWarning(lcGuncelleme).noquote() << "installer did not start:" << hata;
+        _indirilen.reset();
+        return hata;
+    }
+    _indirilen.reset();
+    qCInfo(lcGuncelleme) << "installer started - the application ends";
+    // The store's writes still on their way are finished first (bounded); nothing else is
+    // cleaned up and no exit notice goes out: the installer closes and replaces this program.
+    if (_kapanis)
+        _kapanis();
     if (_bitis) {
         _bitis(0);
         return {};
     }
-    // At once: no clean-up, no exit notice; the installer closes and replaces this program.
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -7,6 +7,7 @@
 #include "sureli_istek.h"
 #include "tls_hazirligi.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -56,13 +57,42 @@ QDateTime zaman(const Json &j)
 
 } // namespace
 
+bool Panel::kabulEdilir(const QString &taban)
+{
+    const QUrl adres(taban, QUrl::StrictMode);
+    if (!adres.isValid() || adres.host().isEmpty())
+        return false;
+    const QString sema = adres.scheme().toLower();
+    if (sema == QLatin1String("https"))
+        return true;
+    if (sema != QLatin1String("http"))
+        return false;
+    // Plain HTTP can be read and changed by anyone on the way; only this machine's own loopback
+    // is safe from that (a local demo or test panel).
+    const QString ana = adres.host().toLower();
+    if (ana == QLatin1String("localhost"))
+        return true;
+    const QHostAddress ip(ana);
+    return !ip.isNull() && ip.isLoopback();
+}
+
 QStringList Panel::tabanlar() const
 {
     if (_tabanlar)
         return *_tabanlar;
     const QString ortam = qEnvironmentVariable("ORLIX_PANEL");
-    if (!ortam.isEmpty())
+    if (ortam.isEmpty())
+        return {varsayilanTaban()};
+    if (kabulEdilir(ortam))
         return {ortam};
+    // Said once per value: the list is asked for at every request.
+    static QString bildirilen;
+    if (bildirilen != ortam) {
+        bildirilen = ortam;
+        qCWarning(lcPanel).noquote() << "ORLIX_PANEL refused (only https, or http to this machine's loopback):"
+                                     << QUrl(ortam).adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery).toString()
+                                     << "- the default panel is used";
+    }
     return {varsayilanTaban()};
 }
 

@@ -45,8 +45,13 @@ public:
     {
     }
 
-    // ORLIX_PANEL when set and not empty (used as given), otherwise the built-in default base.
+    // ORLIX_PANEL when set, not empty and acceptable (kabulEdilir; used as given), otherwise the
+    // built-in default base.
     QStringList tabanlar() const;
+    // A base address the panel may be reached at: https, or plain http to a loopback address
+    // (127.0.0.0/8, ::1, "localhost"). Anything else (plain http elsewhere, another scheme, no
+    // host) is refused.
+    static bool kabulEdilir(const QString &taban);
     // The base compiled in (the VELMORA_PANEL_TABANI build setting, an HTTPS origin).
     static QString varsayilanTaban();
 

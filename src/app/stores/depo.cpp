@@ -9,10 +9,13 @@
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSemaphore>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
+
+#include <limits>
 
 #include <qcorofuture.h>
 #include <QPromise>
@@ -210,6 +213,15 @@ QCoro::Task<> Depo::bosalt()
     QMetaObject::invokeMethod(_yazici, [soz] { soz->finish(); }, Qt::QueuedConnection);
     co_await bitis;
     QCoreApplication::sendPostedEvents(this);
+}
+
+bool Depo::bekle(std::chrono::milliseconds sinir)
+{
+    // A marker job: jobs run in order, so when it runs every earlier write is done. The semaphore
+    // is shared, so a marker that runs after the wait gave up touches nothing gone.
+    auto isaret = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(_yazici, [isaret] { isaret->release(); }, Qt::QueuedConnection);
+    return isaret->tryAcquire(1, int(std::min<qint64>(sinir.count(), std::numeric_limits<int>::max())));
 }
 
 void Depo::bekle()

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QThread>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,9 @@ public:
     QCoro::Task<> bosalt();
     // Blocks until every write started so far has been applied (shutdown and tests).
     void bekle();
+    // The same within `sinir`: true when every write started so far has been applied, false when
+    // the time ran out first (the writes go on). For an end that cannot wait without limit.
+    bool bekle(std::chrono::milliseconds sinir);
 
     static QString varsayilanYol();
 

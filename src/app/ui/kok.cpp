@@ -13,6 +13,9 @@ Kok::Kok(const QString &depoYolu, QObject *parent)
     // The catalogue's adult filter follows the settings, read at every use.
     veri.yetiskinKuraliKur([this] { return ayar.yetiskin; });
     gezgin.pencereKur(&pencere);
+    // The updater ends the process right after starting the installer: the store's writes still
+    // on their way are finished first, but an end never waits more than a few seconds for a disk.
+    guncelleme.kapanisKur([this] { depo.bekle(std::chrono::seconds(3)); });
 }
 
 // The store is the first member, so it closes last, after every service that writes to it; its
