@@ -8,11 +8,8 @@
 // working folder and its arguments beside itself (path + ".argumanlar") and ends.
 #include "acilis_kaydi_win.h"
 #include "argumanlar.h"
-<<<<<<< HEAD
 #include "boru_sahibi.h"
-=======
 #include "imza_win.h"
->>>>>>> gn
 #include "isabet_tablosu.h"
 #include "kurulum_win.h"
 #include "simge.h"
@@ -162,7 +159,6 @@ void kimlik()
         denetle(metin.find(parca) != std::string::npos, "manifest", parca);
 }
 
-<<<<<<< HEAD
 void boru()
 {
     // A pipe of this process's own: its server end is ours.
@@ -187,7 +183,8 @@ void boru()
     denetle(d != INVALID_HANDLE_VALUE && !Win32::boruSahibiBiz(d), "a file is no pipe of ours");
     if (d != INVALID_HANDLE_VALUE)
         CloseHandle(d);
-=======
+}
+
 std::wstring programYolu()
 {
     wchar_t yol[MAX_PATH];
@@ -390,7 +387,6 @@ void imzalar()
     // root list it read for the life of the process, so the untrusted case is the self-signed row
     // above, not this root once removed.)
     denetle(!kokGuvenilir(kok, false), "test root removed again");
->>>>>>> gn
 }
 
 } // namespace

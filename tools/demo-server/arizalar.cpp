@@ -17,11 +17,8 @@ constexpr std::array<std::pair<const char *, Ariza::Tur>, 12> turlar = {{
     {"not-list", Ariza::ListeDegil},
     {"no-length", Ariza::UzunlukYok},
     {"stall", Ariza::Durma},
-<<<<<<< HEAD
     {"endless", Ariza::Sonsuz},
-=======
     {"trickle", Ariza::Damla},
->>>>>>> gn
 }};
 
 } // namespace
