@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<const char *, Ariza::Tur>, 12> turlar = {{
+constexpr std::array<std::pair<const char *, Ariza::Tur>, 13> turlar = {{
     {"status", Ariza::Durum},
     {"delay", Ariza::Gecikme},
     {"truncate", Ariza::Kesik},
