@@ -28,11 +28,19 @@ Rectangle {
         function onKaydirIstendi(satir) { Qt.callLater(panel.kaydir, satir) }
         function onSeciliDegisti() { Qt.callLater(panel.seciliGoster) }
     }
+    // A scroll asked for while the list was hidden (the panel still closed, the listing still
+    // loading) is done when it shows.
+    property int _bekleyenSatir: -1
     function kaydir(satir) {
-        if (!liste.visible)
+        if (!liste.visible) {
+            _bekleyenSatir = satir
             return
+        }
+        _bekleyenSatir = -1
         kaydirma.stop()
         liste.positionViewAtIndex(satir, ListView.Beginning)
+        if (panel.rehber.secili >= 0)
+            _icineAl(panel.rehber.secili)
     }
     // Scrolls, eased, just as far as makes the highlighted programme whole in view.
     function seciliGoster() {
@@ -41,13 +49,25 @@ Rectangle {
             return
         const onceki = liste.contentY
         kaydirma.stop()
-        liste.positionViewAtIndex(i, ListView.Contain)
+        _icineAl(i)
         const hedef = liste.contentY
         if (hedef === onceki)
             return
         liste.contentY = onceki
         kaydirma.to = hedef
         kaydirma.start()
+    }
+    // Puts row `i` whole in view at once. Rows are as high as their texts, so the list's own
+    // placing works from estimated heights near its ends; the row's real place corrects it.
+    function _icineAl(i) {
+        liste.positionViewAtIndex(i, ListView.Contain)
+        const satir = liste.itemAtIndex(i)
+        if (!satir)
+            return
+        if (satir.y + satir.height > liste.contentY + liste.height)
+            liste.contentY = satir.y + satir.height - liste.height
+        if (satir.y < liste.contentY)
+            liste.contentY = satir.y
     }
     NumberAnimation {
         id: kaydirma
@@ -163,6 +183,7 @@ Rectangle {
             spacing: 4 * panel.s
             boundsBehavior: Flickable.StopAtBounds
             model: panel.rehber.programlar
+            onVisibleChanged: if (visible && panel._bekleyenSatir >= 0) Qt.callLater(panel.kaydir, panel._bekleyenSatir)
             ScrollBar.vertical: ScrollBar {}
             delegate: Rectangle {
                 id: program
