@@ -120,7 +120,9 @@ Rectangle {
             objectName: "akisGunleri"
             width: parent.width
             height: 34 * panel.s
-            visible: count > 0
+            // Its room is kept while there are no days, so the programme list below does not
+            // move when they come.
+            opacity: count > 0 ? 1 : 0
             orientation: ListView.Horizontal
             spacing: 8 * panel.s
             clip: true
@@ -184,6 +186,8 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             model: panel.rehber.programlar
             onVisibleChanged: if (visible && panel._bekleyenSatir >= 0) Qt.callLater(panel.kaydir, panel._bekleyenSatir)
+            // A new height (the window resized) keeps the highlighted programme in view.
+            onHeightChanged: if (visible && panel.rehber.secili >= 0) Qt.callLater(panel._icineAl, panel.rehber.secili)
             ScrollBar.vertical: ScrollBar {}
             delegate: Rectangle {
                 id: program
