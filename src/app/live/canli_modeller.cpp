@@ -13,12 +13,13 @@ QList<QString> katAnahtarlari(const QList<Kategori> &l)
     return a;
 }
 
-QList<QString> kanalAnahtarlari(const KanalDilimi &l)
+// Views into the channel records, which both lists keep alive while they are compared.
+QList<QByteArrayView> kanalAnahtarlari(const KanalDilimi &l)
 {
-    QList<QString> a;
+    QList<QByteArrayView> a;
     a.reserve(l.size());
     for (const Kanal &k : l)
-        a.append(k.sid());
+        a.append(k.sidBayt());
     return a;
 }
 
@@ -83,8 +84,9 @@ void KanalModeli::guncelle(KanalDilimi liste)
     const KanalDilimi eski = std::exchange(_liste, std::move(liste));
     _eski = &eski;
     satirlariDegistir(kanalAnahtarlari(eski), kanalAnahtarlari(_liste), [&](int e, int y) {
+        // Mostly the same record of the same shared list.
         const Kanal &a = eski[e], &b = _liste[y];
-        return a.ad() == b.ad() && a.logo() == b.logo();
+        return &a == &b || a == b;
     });
     _eski = nullptr;
     if (onceki != _liste.size())
