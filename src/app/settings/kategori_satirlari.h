@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+
+// The rows of the categories tab. A rebuild of the same categories changes the rows in place: a
+// moved category is a row move, a shown or hidden one a changed row, so the view keeps its
+// scroll position and the row that has the focus. A list of other categories is a reset.
+class KategoriSatirlari : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    struct Satir
+    {
+        QString kimlik;
+        // "✓   3. Spor", "✕   4. Haber   — gizli"
+        QString etiket;
+        bool gizli = false;
+        // Whether ▲ / ▼ can move the row.
+        bool yukari = false;
+        bool asagi = false;
+        bool operator==(const Satir &) const = default;
+    };
+    enum Rol { Kimlik = Qt::UserRole + 1, Etiket, Gizli, Yukari, Asagi };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &ust = {}) const override;
+    QVariant data(const QModelIndex &i, int rol) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<Satir> &satirlar() const { return _satirlar; }
+    // Turns the rows into `yeni`, in place where both hold the same categories.
+    void guncelle(QList<Satir> yeni);
+
+private:
+    // Moves rows one at a time until their order is that of `yeni` (same keys, same count).
+    void _sirala(const QList<Satir> &yeni);
+
+    QList<Satir> _satirlar;
+};
