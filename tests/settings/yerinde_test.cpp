@@ -7,6 +7,7 @@
 
 #include "veri.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -16,7 +17,7 @@ namespace {
 
 class YerindeTest : public AyarlarTest
 {
-protected:
+public:
     void SetUp() override
     {
         AyarlarTest::SetUp();
@@ -84,6 +85,14 @@ protected:
 
     // Lets queued work (a deferred scroll, a rebuilt list) run.
     static void yerles() { QTest::qWait(150); }
+
+    // A picture of the window under build/screenshots/, to look at the focus ring.
+    void fotograf(const QString &ad)
+    {
+        const QString klasor = S(VELMORA_BUILD_DIR "/screenshots");
+        QDir().mkpath(klasor);
+        p.pencere->grabWindow().save(klasor + S("/ayarlar_") + ad + S(".png"));
+    }
 
     QmlPencere p;
 };
@@ -173,6 +182,7 @@ TEST_F(YerindeTest, ActionsInATabKeepTheScrollPositionAndTheFocusedControl)
         EXPECT_TRUE(odak) << "the focused control was destroyed";
         EXPECT_EQ(p.odaktaki(), odak.data());
         EXPECT_EQ(gosterdigi(p.odaktaki()), S(d.sonra));
+        fotograf(S("yerinde_%1").arg(int(&d - durumlar)));
 
         p.tus(d.ok);
         yerles();

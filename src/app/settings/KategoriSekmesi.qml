@@ -64,6 +64,10 @@ Item {
         topMargin: 4
         bottomMargin: 4
         boundsBehavior: Flickable.StopAtBounds
+        // No current row: the view would give a moved current row's delegate the focus, taking
+        // it from the control on the row; the arrow keys are the controls' own.
+        currentIndex: -1
+        keyNavigationEnabled: false
         model: ayar.satirlar
         ScrollBar.vertical: ScrollBar {}
 
