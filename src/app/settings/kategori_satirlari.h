@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "yerinde_model.h"
+
 #include <QList>
 #include <QString>
 
 // The rows of the categories tab. A rebuild of the same categories changes the rows in place: a
 // moved category is a row move, a shown or hidden one a changed row, so the view keeps its
 // scroll position and the row that has the focus. A list of other categories is a reset.
-class KategoriSatirlari : public QAbstractListModel
+class KategoriSatirlari : public YerindeListeModeli
 {
     Q_OBJECT
 public:
@@ -24,9 +25,8 @@ public:
     };
     enum Rol { Kimlik = Qt::UserRole + 1, Etiket, Gizli, Yukari, Asagi };
 
-    using QAbstractListModel::QAbstractListModel;
+    using YerindeListeModeli::YerindeListeModeli;
 
-    int rowCount(const QModelIndex &ust = {}) const override;
     QVariant data(const QModelIndex &i, int rol) const override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -34,9 +34,11 @@ public:
     // Turns the rows into `yeni`, in place where both hold the same categories.
     void guncelle(QList<Satir> yeni);
 
-private:
-    // Moves rows one at a time until their order is that of `yeni` (same keys, same count).
-    void _sirala(const QList<Satir> &yeni);
+protected:
+    int satirSayisi() const override { return int(_satirlar.size()); }
 
+private:
     QList<Satir> _satirlar;
+    // The rows before the change under way; null outside one.
+    const QList<Satir> *_eski = nullptr;
 };
