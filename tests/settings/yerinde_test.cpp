@@ -181,12 +181,12 @@ TEST_F(YerindeTest, ActionsInATabKeepTheScrollPositionAndTheFocusedControl)
         EXPECT_EQ(liste->property("contentY").toDouble(), konum);
         EXPECT_TRUE(odak) << "the focused control was destroyed";
         EXPECT_EQ(p.odaktaki(), odak.data());
-        EXPECT_EQ(gosterdigi(p.odaktaki()), S(d.sonra));
+        EXPECT_EQ(gosterdigi(p.odaktaki()).toStdString(), d.sonra);
         fotograf(S("yerinde_%1").arg(int(&d - durumlar)));
 
         p.tus(d.ok);
         yerles();
-        EXPECT_EQ(gosterdigi(p.odaktaki()), S(d.oktanSonra));
+        EXPECT_EQ(gosterdigi(p.odaktaki()).toStdString(), d.oktanSonra);
         p.oge.reset();
     }
 }
@@ -208,7 +208,7 @@ TEST_F(YerindeTest, MovedRowStaysInViewAndTheFocusNeverRestsOnAnInertArrow)
         p.tus(Qt::Key_Space);
     yerles();
     EXPECT_EQ(p.odaktaki(), asagi);
-    EXPECT_EQ(gosterdigi(asagi), S("✓   %1. Favoriler | ▼").arg(gorunen + 6));
+    EXPECT_EQ(gosterdigi(asagi).toStdString(), S("✓   %1. Favoriler | ▼").arg(gorunen + 6).toStdString());
     // Wholly shown.
     const QRectF alan = asagi->mapRectToItem(liste, QRectF(0, 0, asagi->width(), asagi->height()));
     EXPECT_GE(alan.top(), 0);
@@ -230,10 +230,10 @@ TEST_F(YerindeTest, MovedRowStaysInViewAndTheFocusNeverRestsOnAnInertArrow)
     QQuickItem *odak = p.odaktaki();
     ASSERT_TRUE(odak);
     p.tus(Qt::Key_Right);
-    EXPECT_EQ(gosterdigi(p.odaktaki()), S("✓   101. Favoriler | ▼"));
+    EXPECT_EQ(gosterdigi(p.odaktaki()).toStdString(), "✓   101. Favoriler | ▼");
     p.tus(Qt::Key_Space);
     yerles();
-    EXPECT_EQ(gosterdigi(p.odaktaki()), S("✓   102. Favoriler | ✓   102. Favoriler"));
+    EXPECT_EQ(gosterdigi(p.odaktaki()).toStdString(), "✓   102. Favoriler | ✓   102. Favoriler");
     EXPECT_TRUE(p.odaktaki()->isVisible());
 }
 
@@ -302,7 +302,7 @@ TEST_F(YerindeTest, DialogsOfTheTabsGiveTheFocusBackToTheirButton)
         ASSERT_TRUE(QTest::qWaitFor([&] { return p.odaktaki() && p.odaktaki() != dugme; }));
         d.kapat(*this);
         EXPECT_TRUE(QTest::qWaitFor([&] { return p.odaktaki() == dugme; })) << gosterdigi(p.odaktaki()).toStdString();
-        EXPECT_EQ(gosterdigi(p.odaktaki()), S(d.sonra));
+        EXPECT_EQ(gosterdigi(p.odaktaki()).toStdString(), d.sonra);
         EXPECT_FALSE(testKoku().sifreKutusu.soru() && !testKoku().sifreKutusu.soru()->bittiMi());
         p.tus(Qt::Key_Up);
         EXPECT_NE(p.odaktaki(), dugme) << "the arrow keys go on from the button";
