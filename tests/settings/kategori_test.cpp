@@ -28,11 +28,20 @@ protected:
     QStringList idler() const
     {
         QStringList l;
-        for (const QVariant &v : tab.satirlar())
-            l.append(v.toMap().value(S("id")).toString());
+        for (const KategoriSatirlari::Satir &s : tab.satirlar())
+            l.append(s.kimlik);
         return l;
     }
-    QVariantMap satir(int i) const { return tab.satirlar().value(i).toMap(); }
+    // Row `i` as the view reads it, through the model's roles.
+    QVariantMap satir(int i) const
+    {
+        QAbstractItemModel *m = const_cast<KategoriAyarlari &>(tab).satirModeli();
+        QVariantMap v;
+        const QHash<int, QByteArray> roller = m->roleNames();
+        for (auto it = roller.cbegin(); it != roller.cend(); ++it)
+            v.insert(QString::fromLatin1(it.value()), m->data(m->index(i, 0), it.key()));
+        return v;
+    }
 
     KategoriAyarlari tab{testKoku()};
 };
@@ -126,8 +135,8 @@ TEST_F(KategoriTest, ResetRestoresTheDefaultOrderWithEverythingShown)
     ASSERT_NE(idler(), (QStringList{S("__fav__"), S("__tum__"), S("1"), S("2"), S("3")}));
     tab.sifirla();
     EXPECT_EQ(idler(), (QStringList{S("__fav__"), S("__tum__"), S("1"), S("2"), S("3")}));
-    for (const QVariant &v : tab.satirlar())
-        EXPECT_FALSE(v.toMap().value(S("gizli")).toBool());
+    for (const KategoriSatirlari::Satir &s : tab.satirlar())
+        EXPECT_FALSE(s.gizli);
     EXPECT_EQ(sonBildirim(), S("Sıfırlandı"));
     // Only the category arrangement goes; favourites stay.
     EXPECT_EQ(testKoku().duzen.fav(), QStringList{S("11")});

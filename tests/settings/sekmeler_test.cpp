@@ -16,15 +16,15 @@
 
 namespace {
 
-// The value of the selected chip, or nothing when none is selected.
-std::optional<QVariant> secili(const QVariantList &cipler)
+// The value of the chip the choice `secim` selects, or nothing when it matches none.
+std::optional<QVariant> secili(const QVariantList &cipler, const QVariant &secim)
 {
     std::optional<QVariant> s;
     for (const QVariant &c : cipler) {
-        const QVariantMap m = c.toMap();
-        if (m.value(S("secili")).toBool()) {
+        const QVariant deger = c.toMap().value(S("deger"));
+        if (deger == secim) {
             EXPECT_FALSE(s) << "two chips selected";
-            s = m.value(S("deger"));
+            s = deger;
         }
     }
     return s;
@@ -76,9 +76,9 @@ TEST_F(AyarlarTest, PlayerChipsStoreAndSaveAtOnce)
     ayarYukle(S(R"({"bicim":"ts","tampon":48,"oran":"uzat","donanim":false})"));
     OynaticiAyarlari tab(testKoku());
     QSignalSpy degisti(&tab, &OynaticiAyarlari::degisti);
-    EXPECT_EQ(secili(tab.tamponlar()), std::nullopt);
-    EXPECT_EQ(secili(tab.bicimler()), QVariant(S("ts")));
-    EXPECT_EQ(secili(tab.oranlar()), QVariant(S("uzat")));
+    EXPECT_EQ(secili(tab.tamponlar(), tab.tampon()), std::nullopt);
+    EXPECT_EQ(secili(tab.bicimler(), tab.bicim()), QVariant(S("ts")));
+    EXPECT_EQ(secili(tab.oranlar(), tab.oran()), QVariant(S("uzat")));
     EXPECT_FALSE(tab.donanim());
     EXPECT_EQ(adlar(tab.tamponlar()), (QStringList{S("Düşük"), S("Normal"), S("Yüksek"), S("Çok yüksek")}));
     EXPECT_EQ(adlar(tab.oranlar()), (QStringList{S("Sığdır (oranı koru)"), S("Doldur (kırp)"), S("Ekrana yay")}));
@@ -88,8 +88,8 @@ TEST_F(AyarlarTest, PlayerChipsStoreAndSaveAtOnce)
     tab.oranSec(S("doldur"));
     tab.donanimYaz(true);
     EXPECT_EQ(degisti.count(), 4);
-    EXPECT_EQ(secili(tab.tamponlar()), QVariant(128));
-    EXPECT_EQ(secili(tab.bicimler()), QVariant(S("m3u8")));
+    EXPECT_EQ(secili(tab.tamponlar(), tab.tampon()), QVariant(128));
+    EXPECT_EQ(secili(tab.bicimler(), tab.bicim()), QVariant(S("m3u8")));
 
     // Values the tab does not offer are ignored.
     tab.tamponSec(48);
@@ -125,11 +125,11 @@ TEST_F(AyarlarTest, LanguageChangeRebuildsHomeAndSettingsWithoutPassword)
     EXPECT_EQ(tab.dilEtiketi(), S("Dil / Language"));
     EXPECT_EQ(adlar(tab.diller()),
               (QStringList{S("Cihaz dili"), S("Türkçe"), S("English"), S("Français"), S("Deutsch")}));
-    EXPECT_EQ(secili(tab.diller()), QVariant(QString()));
+    EXPECT_EQ(secili(tab.diller(), tab.arayuzDili()), QVariant(QString()));
 
     tab.dilSec(S("tr"));
     EXPECT_TRUE(yeniden.empty());
-    EXPECT_EQ(secili(tab.diller()), QVariant(S("tr")));
+    EXPECT_EQ(secili(tab.diller(), tab.arayuzDili()), QVariant(S("tr")));
 
     tab.dilSec(S("en"));
     EXPECT_EQ(Dil::ortak().kod(), S("en"));
@@ -151,7 +151,7 @@ TEST_F(AyarlarTest, LanguageChangeRebuildsHomeAndSettingsWithoutPassword)
     tab.dilSec(QString());
     EXPECT_TRUE(yeniden.empty());
     EXPECT_EQ(Dil::ortak().kod(), cihaz);
-    EXPECT_EQ(secili(tab.diller()), QVariant(QString()));
+    EXPECT_EQ(secili(tab.diller(), tab.arayuzDili()), QVariant(QString()));
     EXPECT_EQ(testKoku().ayar.arayuzDili, QString());
 
     // Not a language of the interface: ignored.

@@ -110,6 +110,16 @@ TEST(OdakQml, DialogAndMenuGiveTheFocusBack)
         p.tus(d.tus);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !acilir->property("visible").toBool(); }));
         EXPECT_TRUE(iki->hasActiveFocus());
+
+        // A control outside that takes the focus while it is open (a page the answer opened)
+        // keeps it when it closes.
+        QMetaObject::invokeMethod(acilir, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return acilir->property("opened").toBool(); }));
+        QQuickItem *bir = p.bul("bir");
+        bir->forceActiveFocus();
+        QMetaObject::invokeMethod(acilir, "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !acilir->property("visible").toBool(); }));
+        EXPECT_TRUE(bir->hasActiveFocus());
     }
 }
 

@@ -81,10 +81,14 @@ Gorseller::Gorseller(const Katalog &katalog)
 void Gorseller::kaydet(QHttpServer &sunucu)
 {
     sunucu.route(QStringLiteral("/images/<arg>/<arg>"), [this](const QString &tur, const QString &dosya) {
+        ++_istekSayisi;
         const QByteArray resim = png(tur, dosya);
         if (resim.isEmpty())
             return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
         return QHttpServerResponse(QByteArrayLiteral("image/png"), resim);
+    });
+    sunucu.route(QStringLiteral("/_demo/image-requests"), [this] {
+        return QHttpServerResponse(QByteArray::number(_istekSayisi) + '\n');
     });
 }
 

@@ -13,6 +13,7 @@ TemelDugme {
     // The new value asked for; the owner decides and `deger` follows what it then holds.
     signal degisti(bool yeni)
 
+    odakHalkasi: true
     padding: 8 * olcek
     onBasildi: degisti(!deger)
 
@@ -64,7 +65,5 @@ TemelDugme {
     background: Rectangle {
         radius: 6
         color: Qt.rgba(1, 1, 1, satir.vurgu ? 0.08 : 0)
-        border.width: satir.activeFocus ? 2 : 0
-        border.color: Tema.cerceve
     }
 }

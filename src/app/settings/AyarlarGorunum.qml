@@ -57,6 +57,7 @@ ArkaPlan {
                 objectName: "geriDugmesi"
                 anchors { left: parent.left; bottom: parent.bottom; margins: 14 * sayfa.s }
                 padding: 6 * sayfa.s
+                odakHalkasi: true
                 onBasildi: ekran.kapat()
                 contentItem: Row {
                     spacing: 8 * sayfa.s
@@ -78,8 +79,6 @@ ArkaPlan {
                 background: Rectangle {
                     radius: 6
                     color: Qt.rgba(1, 1, 1, geri.vurgu ? 0.12 : 0)
-                    border.width: geri.activeFocus ? 2 : 0
-                    border.color: Tema.cerceve
                 }
             }
         }

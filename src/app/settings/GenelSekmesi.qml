@@ -9,7 +9,7 @@ AyarListesi {
 
     AyarBaslik { width: parent.width; olcek: sekme.olcek; text: (Dil.surum, Dil.dil("Genel")) }
     AyarEtiket { width: parent.width; olcek: sekme.olcek; text: ayar.dilEtiketi }
-    Secenekler { objectName: "diller"; width: parent.width; olcek: sekme.olcek; secenekler: ayar.diller; onSecildi: (deger) => ayar.dilSec(deger) }
+    Secenekler { objectName: "diller"; width: parent.width; olcek: sekme.olcek; secenekler: ayar.diller; secili: ayar.arayuzDili; onSecildi: (deger) => ayar.dilSec(deger) }
 
     Item { width: 1; height: 8 * sekme.olcek }
     Anahtar {

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Velmora
 
 // The categories tab: show or hide each live TV category, move it with ▲ ▼ or by dragging its
-// handle, or go back to the server's order. Sizes are its own (no scale factor).
+// handle, or go back to the server's order. Sizes are its own (no scale factor). The rows change
+// in place: the list keeps its scroll position and the focused control stays on its category
+// (scrolled into view when the category moved out of it).
 Item {
     id: sekme
     KategoriAyarlari { id: ayar }
@@ -14,6 +16,7 @@ Item {
         property string isaret
         width: 42
         height: 40
+        odakHalkasi: true
         contentItem: Text {
             text: ok.isaret
             color: Tema.metin
@@ -26,8 +29,6 @@ Item {
         background: Rectangle {
             radius: 6
             color: Qt.rgba(1, 1, 1, ok.enabled && ok.vurgu ? 0.16 : 0.06)
-            border.width: ok.activeFocus ? 2 : 0
-            border.color: Tema.cerceve
         }
     }
 
@@ -59,17 +60,39 @@ Item {
         readonly property real satirBoyu: 46
         anchors { left: parent.left; right: parent.right; top: ust.bottom; bottom: sifirla.top; bottomMargin: 12 }
         clip: true
+        // Room above the first row and below the last for the focus ring.
+        topMargin: 4
+        bottomMargin: 4
         boundsBehavior: Flickable.StopAtBounds
+        // No current row: the view would give a moved current row's delegate the focus, taking
+        // it from the control on the row; the arrow keys are the controls' own.
+        currentIndex: -1
+        keyNavigationEnabled: false
         model: ayar.satirlar
         ScrollBar.vertical: ScrollBar {}
 
+        // Brings row `i` into view when it is not wholly shown; after the move under way.
+        function goster(i) {
+            Qt.callLater(() => {
+                if (i < liste.count)
+                    liste.positionViewAtIndex(i, ListView.Contain)
+            })
+        }
+
         delegate: Item {
             id: satir
-            required property var modelData
+            required property string kimlik
+            required property string etiket
+            required property bool gizli
+            required property bool yukari
+            required property bool asagi
             required property int index
+            readonly property bool odakta: etiketDugmesi.activeFocus || yukariOk.activeFocus || asagiOk.activeFocus
             width: liste.width - 12
             height: liste.satirBoyu
             z: tutamac.drag.active ? 10 : 0
+            onOdaktaChanged: if (odakta) liste.goster(index)
+            onIndexChanged: if (odakta) liste.goster(index)
 
             Rectangle {
                 id: govde
@@ -111,15 +134,16 @@ Item {
                         }
                     }
                     TemelDugme {
-                        id: etiket
+                        id: etiketDugmesi
                         objectName: "kategori" + satir.index
                         width: parent.width - 30 - 2 * 42 - 4 * 6 - 4
                         height: parent.height
                         leftPadding: 8
+                        odakHalkasi: true
                         onBasildi: ayar.degis(satir.index)
                         contentItem: Text {
-                            text: satir.modelData.etiket
-                            color: satir.modelData.gizli ? "#8A8A8A" : Tema.metin
+                            text: satir.etiket
+                            color: satir.gizli ? "#8A8A8A" : Tema.metin
                             font.pixelSize: 15
                             elide: Text.ElideRight
                             verticalAlignment: Text.AlignVCenter
@@ -127,22 +151,33 @@ Item {
                         }
                         background: Rectangle {
                             radius: 6
-                            color: Qt.rgba(1, 1, 1, etiket.vurgu ? 0.08 : 0)
-                            border.width: etiket.activeFocus ? 2 : 0
-                            border.color: Tema.cerceve
+                            color: Qt.rgba(1, 1, 1, etiketDugmesi.vurgu ? 0.08 : 0)
+                        }
+                    }
+                    // At either end the arrow just pressed turns inert: the focus goes to the label.
+                    Ok {
+                        id: yukariOk
+                        objectName: "yukari"
+                        anchors.verticalCenter: parent.verticalCenter
+                        isaret: "\u25B2"
+                        enabled: satir.yukari
+                        onBasildi: {
+                            ayar.tasi(satir.index, -1)
+                            if (!enabled)
+                                etiketDugmesi.forceActiveFocus()
                         }
                     }
                     Ok {
-                        anchors.verticalCenter: parent.verticalCenter
-                        isaret: "\u25B2"
-                        enabled: satir.modelData.yukari
-                        onBasildi: ayar.tasi(satir.index, -1)
-                    }
-                    Ok {
+                        id: asagiOk
+                        objectName: "asagi"
                         anchors.verticalCenter: parent.verticalCenter
                         isaret: "\u25BC"
-                        enabled: satir.modelData.asagi
-                        onBasildi: ayar.tasi(satir.index, 1)
+                        enabled: satir.asagi
+                        onBasildi: {
+                            ayar.tasi(satir.index, 1)
+                            if (!enabled)
+                                etiketDugmesi.forceActiveFocus()
+                        }
                     }
                 }
             }

@@ -10,15 +10,15 @@ AyarListesi {
     Aciklama { width: parent.width; olcek: sekme.olcek; text: (Dil.surum, Dil.dil("Değişiklikler bir sonraki açılan kanal / filmde geçerli olur.")) }
 
     AyarEtiket { width: parent.width; olcek: sekme.olcek; topPadding: 10 * sekme.olcek; text: (Dil.surum, Dil.dil("Canlı yayın biçimi")) }
-    Secenekler { objectName: "bicimler"; width: parent.width; olcek: sekme.olcek; secenekler: ayar.bicimler; onSecildi: (deger) => ayar.bicimSec(deger) }
+    Secenekler { objectName: "bicimler"; width: parent.width; olcek: sekme.olcek; secenekler: ayar.bicimler; secili: ayar.bicim; onSecildi: (deger) => ayar.bicimSec(deger) }
     Aciklama { width: parent.width; olcek: sekme.olcek; text: (Dil.surum, Dil.dil("Kanallar donuyor ya da açılmıyorsa diğer biçimi deneyin.")) }
 
     AyarEtiket { width: parent.width; olcek: sekme.olcek; topPadding: 10 * sekme.olcek; text: (Dil.surum, Dil.dil("Görüntü oranı")) }
-    Secenekler { objectName: "oranlar"; width: parent.width; olcek: sekme.olcek; secenekler: ayar.oranlar; onSecildi: (deger) => ayar.oranSec(deger) }
+    Secenekler { objectName: "oranlar"; width: parent.width; olcek: sekme.olcek; secenekler: ayar.oranlar; secili: ayar.oran; onSecildi: (deger) => ayar.oranSec(deger) }
     Aciklama { width: parent.width; olcek: sekme.olcek; text: (Dil.surum, Dil.dil("İzlerken O tuşuyla da değiştirilir.")) }
 
     AyarEtiket { width: parent.width; olcek: sekme.olcek; topPadding: 10 * sekme.olcek; text: (Dil.surum, Dil.dil("Tampon")) }
-    Secenekler { objectName: "tamponlar"; width: parent.width; olcek: sekme.olcek; secenekler: ayar.tamponlar; onSecildi: (deger) => ayar.tamponSec(deger) }
+    Secenekler { objectName: "tamponlar"; width: parent.width; olcek: sekme.olcek; secenekler: ayar.tamponlar; secili: ayar.tampon; onSecildi: (deger) => ayar.tamponSec(deger) }
     Aciklama { width: parent.width; olcek: sekme.olcek; text: (Dil.surum, Dil.dil("Bağlantı yavaşsa ve görüntü takılıyorsa yükseltin (daha çok bellek kullanır).")) }
 
     Item { width: 1; height: 8 * sekme.olcek }

@@ -10,6 +10,7 @@ TemelDugme {
     property bool secili: false
     property real olcek: 1
 
+    odakHalkasi: true
     leftPadding: 14 * olcek
     rightPadding: 10 * olcek
     topPadding: 11 * olcek
@@ -37,8 +38,6 @@ TemelDugme {
         radius: 6
         color: satir.secili ? "transparent" : Qt.rgba(1, 1, 1, satir.vurgu ? 0.1 : 0)
         gradient: satir.secili ? secimGradyan : null
-        border.width: satir.activeFocus ? 2 : 0
-        border.color: Tema.metin
         Gradient {
             id: secimGradyan
             orientation: Gradient.Horizontal

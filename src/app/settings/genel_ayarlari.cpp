@@ -26,6 +26,7 @@ void GenelAyarlari::kur()
 {
     connect(&kok().ayar, &Ayar::degisti, this, &GenelAyarlari::degisti);
     connect(&Dil::ortak(), &Dil::surumChanged, this, &GenelAyarlari::degisti);
+    connect(&Dil::ortak(), &Dil::surumChanged, this, &GenelAyarlari::seceneklerDegisti);
 }
 
 QString GenelAyarlari::dilEtiketi() const
@@ -54,13 +55,15 @@ QVariantList GenelAyarlari::diller() const
         {QStringLiteral("fr"), QStringLiteral("Français")},
         {QStringLiteral("de"), QStringLiteral("Deutsch")},
     };
-    const QString secili = kok().ayar.arayuzDili;
     QVariantList l;
     for (const auto &[deger, ad] : secenekler)
-        l.append(QVariantMap{{QStringLiteral("deger"), deger},
-                             {QStringLiteral("ad"), ad},
-                             {QStringLiteral("secili"), deger == secili}});
+        l.append(QVariantMap{{QStringLiteral("deger"), deger}, {QStringLiteral("ad"), ad}});
     return l;
+}
+
+QString GenelAyarlari::arayuzDili() const
+{
+    return kok().ayar.arayuzDili;
 }
 
 void GenelAyarlari::dilSec(const QString &kod)
@@ -92,7 +95,7 @@ void GenelAyarlari::acilisYaz(bool acik)
 
 void GenelAyarlari::onbellekTemizle()
 {
-    kok().resimler.bosalt();
+    kok().resimler.temizle();
     kok().bildirim.bildir(dil(QStringLiteral("Önbellek temizlendi")));
 }
 

@@ -14,8 +14,11 @@ class GenelAyarlari : public KokNesnesi
     QML_ELEMENT
     // "Dil / Language", … by the current language; not translated through the table.
     Q_PROPERTY(QString dilEtiketi READ dilEtiketi NOTIFY degisti)
-    // Language chips [{deger, ad, secili}]: the device language (""), tr, en, fr, de.
-    Q_PROPERTY(QVariantList diller READ diller NOTIFY degisti)
+    // Language chips [{deger, ad}]: the device language (""), tr, en, fr, de. They change with
+    // the language only; the choice is `arayuzDili`.
+    Q_PROPERTY(QVariantList diller READ diller NOTIFY seceneklerDegisti)
+    // The stored interface language, "" for the device's.
+    Q_PROPERTY(QString arayuzDili READ arayuzDili NOTIFY degisti)
     // Whether the system starts the program, as read back from the system.
     Q_PROPERTY(bool acilis READ acilis NOTIFY degisti)
     // The layout-reset confirmation is shown.
@@ -28,6 +31,7 @@ public:
 
     QString dilEtiketi() const;
     QVariantList diller() const;
+    QString arayuzDili() const;
     bool acilis() const { return _acilis; }
     bool onayAcik() const { return _onayAcik; }
 
@@ -37,7 +41,8 @@ public:
     Q_INVOKABLE void dilSec(const QString &kod);
     // Writes the autostart entry, shows what the system then holds, "Ayar yazılamadı" on failure.
     Q_INVOKABLE void acilisYaz(bool acik);
-    // Empties the decoded-image memory cache ("Önbellek temizlendi"); the disk copies stay.
+    // Empties the picture caches, memory and disk ("Önbellek temizlendi"): every picture is
+    // downloaded again. No store is touched.
     Q_INVOKABLE void onbellekTemizle();
     // "Düzeni sıfırla" asks first; only "Evet" resets (favourites, orders, hidden and removed
     // channels; the recently watched list stays).
@@ -46,6 +51,7 @@ public:
 
 signals:
     void degisti();
+    void seceneklerDegisti();
     void onayAcikChanged();
 
 protected:

@@ -6,7 +6,6 @@
 #include "duzen.h"
 #include "veri.h"
 
-#include <QVariantMap>
 
 namespace {
 
@@ -31,16 +30,17 @@ KategoriAyarlari::KategoriAyarlari(Kok &kok, QObject *parent)
 
 void KategoriAyarlari::kur()
 {
-    connect(&kok().duzen, &Duzen::degisti, this, &KategoriAyarlari::degisti);
-    connect(&kok().veri, &Veri::degisti, this, &KategoriAyarlari::degisti);
-    connect(&Dil::ortak(), &Dil::surumChanged, this, &KategoriAyarlari::degisti);
+    connect(&kok().duzen, &Duzen::degisti, this, &KategoriAyarlari::_yenile);
+    connect(&kok().veri, &Veri::degisti, this, &KategoriAyarlari::_yenile);
+    connect(&Dil::ortak(), &Dil::surumChanged, this, &KategoriAyarlari::_yenile);
+    _yenile();
 }
 
-QVariantList KategoriAyarlari::satirlar() const
+void KategoriAyarlari::_yenile()
 {
     const Duzen &duzen = kok().duzen;
     const QList<Kategori> l = liste(kok());
-    QVariantList satirlar;
+    QList<KategoriSatirlari::Satir> satirlar;
     satirlar.reserve(l.size());
     for (qsizetype i = 0; i < l.size(); ++i) {
         const bool gizli = duzen.katGizliMi(l[i].id);
@@ -48,13 +48,9 @@ QVariantList KategoriAyarlari::satirlar() const
                          + QString::number(i + 1) + QStringLiteral(". ") + l[i].ad;
         if (gizli)
             etiket += dil(QStringLiteral("   — gizli"));
-        satirlar.append(QVariantMap{{QStringLiteral("id"), l[i].id},
-                                    {QStringLiteral("etiket"), etiket},
-                                    {QStringLiteral("gizli"), gizli},
-                                    {QStringLiteral("yukari"), i > 0},
-                                    {QStringLiteral("asagi"), i < l.size() - 1}});
+        satirlar.append({l[i].id, etiket, gizli, i > 0, i < l.size() - 1});
     }
-    return satirlar;
+    _satirlar.guncelle(std::move(satirlar));
 }
 
 void KategoriAyarlari::degis(int sira)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "kategori_satirlari.h"
 #include "kok_nesnesi.h"
 
+#include <QAbstractItemModel>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The categories tab: the live TV category list as the user arranged it, hidden ones included,
@@ -14,16 +15,17 @@ class KategoriAyarlari : public KokNesnesi
 {
     Q_OBJECT
     QML_ELEMENT
-    // [{id, etiket, gizli, yukari, asagi}]: the row's label ("✓   3. Spor", "✕   4. Haber   — gizli"),
-    // whether it is hidden, and whether ▲ / ▼ can move it.
-    Q_PROPERTY(QVariantList satirlar READ satirlar NOTIFY degisti)
+    // The rows (roles kimlik, etiket, gizli, yukari, asagi; see KategoriSatirlari), changed in
+    // place whenever the layout, the catalogue or the language changes.
+    Q_PROPERTY(QAbstractItemModel *satirlar READ satirModeli CONSTANT)
 public:
     // Made by QML: the root comes from the engine (see KokNesnesi).
     explicit KategoriAyarlari(QObject *parent = nullptr);
     // Made from C++ with the root.
     explicit KategoriAyarlari(Kok &kok, QObject *parent = nullptr);
 
-    QVariantList satirlar() const;
+    QAbstractItemModel *satirModeli() { return &_satirlar; }
+    const QList<KategoriSatirlari::Satir> &satirlar() const { return _satirlar.satirlar(); }
 
     // A click on a row: shows or hides it; Favoriler cannot be hidden ("Favoriler gizlenemez").
     Q_INVOKABLE void degis(int sira);
@@ -34,9 +36,11 @@ public:
     Q_INVOKABLE void surukle(int eski, int yeni);
     Q_INVOKABLE void sifirla();
 
-signals:
-    void degisti();
-
 protected:
     void kur() override;
+
+private:
+    void _yenile();
+
+    KategoriSatirlari _satirlar{this};
 };

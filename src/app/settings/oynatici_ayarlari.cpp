@@ -23,14 +23,12 @@ const Secenek oranSecenekleri[] = {{QStringLiteral("sigdir"), "Sığdır (oranı
 const Secenek tamponSecenekleri[] = {{16, "Düşük"}, {32, "Normal"}, {64, "Yüksek"}, {128, "Çok yüksek"}};
 
 template <size_t N>
-QVariantList cipler(const Secenek (&secenekler)[N], const QVariant &simdiki)
+QVariantList cipler(const Secenek (&secenekler)[N])
 {
     QVariantList l;
     for (const Secenek &s : secenekler) {
         const QString ad = QString::fromUtf8(s.ad);
-        l.append(QVariantMap{{QStringLiteral("deger"), s.deger},
-                             {QStringLiteral("ad"), s.cevir ? dil(ad) : ad},
-                             {QStringLiteral("secili"), s.deger == simdiki}});
+        l.append(QVariantMap{{QStringLiteral("deger"), s.deger}, {QStringLiteral("ad"), s.cevir ? dil(ad) : ad}});
     }
     return l;
 }
@@ -60,22 +58,37 @@ OynaticiAyarlari::OynaticiAyarlari(Kok &kok, QObject *parent)
 void OynaticiAyarlari::kur()
 {
     connect(&kok().ayar, &Ayar::degisti, this, &OynaticiAyarlari::degisti);
-    connect(&Dil::ortak(), &Dil::surumChanged, this, &OynaticiAyarlari::degisti);
+    connect(&Dil::ortak(), &Dil::surumChanged, this, &OynaticiAyarlari::seceneklerDegisti);
 }
 
 QVariantList OynaticiAyarlari::bicimler() const
 {
-    return cipler(bicimSecenekleri, kok().ayar.bicim);
+    return cipler(bicimSecenekleri);
 }
 
 QVariantList OynaticiAyarlari::oranlar() const
 {
-    return cipler(oranSecenekleri, kok().ayar.oran);
+    return cipler(oranSecenekleri);
 }
 
 QVariantList OynaticiAyarlari::tamponlar() const
 {
-    return cipler(tamponSecenekleri, kok().ayar.tampon);
+    return cipler(tamponSecenekleri);
+}
+
+QString OynaticiAyarlari::bicim() const
+{
+    return kok().ayar.bicim;
+}
+
+QString OynaticiAyarlari::oran() const
+{
+    return kok().ayar.oran;
+}
+
+int OynaticiAyarlari::tampon() const
+{
+    return kok().ayar.tampon;
 }
 
 bool OynaticiAyarlari::donanim() const

@@ -12,10 +12,16 @@ class OynaticiAyarlari : public KokNesnesi
 {
     Q_OBJECT
     QML_ELEMENT
-    // Chips as [{deger, ad, secili}], `ad` translated ("HLS (m3u8)" is shown as it is).
-    Q_PROPERTY(QVariantList bicimler READ bicimler NOTIFY degisti)
-    Q_PROPERTY(QVariantList oranlar READ oranlar NOTIFY degisti)
-    Q_PROPERTY(QVariantList tamponlar READ tamponlar NOTIFY degisti)
+    // Chips as [{deger, ad}], `ad` translated ("HLS (m3u8)" is shown as it is). They change with
+    // the language only: the choice is apart (`bicim`, `oran`, `tampon`), so choosing a chip
+    // leaves the chips, and the one with the focus, in place.
+    Q_PROPERTY(QVariantList bicimler READ bicimler NOTIFY seceneklerDegisti)
+    Q_PROPERTY(QVariantList oranlar READ oranlar NOTIFY seceneklerDegisti)
+    Q_PROPERTY(QVariantList tamponlar READ tamponlar NOTIFY seceneklerDegisti)
+    // The stored choices; a stored buffer that is none of the four levels matches no chip.
+    Q_PROPERTY(QString bicim READ bicim NOTIFY degisti)
+    Q_PROPERTY(QString oran READ oran NOTIFY degisti)
+    Q_PROPERTY(int tampon READ tampon NOTIFY degisti)
     Q_PROPERTY(bool donanim READ donanim NOTIFY degisti)
 public:
     // Made by QML: the root comes from the engine (see KokNesnesi).
@@ -25,8 +31,10 @@ public:
 
     QVariantList bicimler() const;
     QVariantList oranlar() const;
-    // A stored buffer that is none of the four levels selects no chip.
     QVariantList tamponlar() const;
+    QString bicim() const;
+    QString oran() const;
+    int tampon() const;
     bool donanim() const;
 
     // Values that are not offered are ignored.
@@ -37,6 +45,7 @@ public:
 
 signals:
     void degisti();
+    void seceneklerDegisti();
 
 protected:
     void kur() override;

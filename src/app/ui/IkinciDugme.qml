@@ -8,6 +8,7 @@ TemelDugme {
     property string yazi
 
     text: yazi
+    odakHalkasi: true
     leftPadding: 18
     rightPadding: 18
     topPadding: 7

@@ -9,6 +9,7 @@ TemelDugme {
     property real boyut: 17
 
     text: yazi
+    odakHalkasi: true
     leftPadding: 1.1 * boyut
     rightPadding: 1.1 * boyut
     topPadding: 0.4 * boyut

@@ -6,7 +6,8 @@ import Velmora
 // the last of these events winning; a click, Enter or Space emits `basildi`; the arrow keys move
 // the focus to the nearest control in that direction; hand pointer; the tooltip `ipucu` appears
 // after the theme's delay. A control that must not take the focus sets `focusPolicy: Qt.NoFocus`
-// (its highlight then follows the pointer alone).
+// (its highlight then follows the pointer alone). With `odakHalkasi` the control draws the shared
+// focus ring (OdakHalkasi) while it has the keyboard focus, whatever the pointer did since.
 // Built on the templates alone, not the styled controls: the splash shows these buttons, and the
 // start-up would otherwise wait for the whole controls module to load. The tooltip loads it the
 // first time one is shown.
@@ -21,6 +22,9 @@ T.AbstractButton {
     property bool otoOdak: false
     // Shown while the pointer rests over the control; empty = none.
     property string ipucu: ""
+    // Draw the shared focus ring; the corner radius it follows.
+    property bool odakHalkasi: false
+    property real odakYaricap: 6
 
     signal basildi()
 
@@ -41,4 +45,10 @@ T.AbstractButton {
     T.ToolTip.text: ipucu
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    Loader {
+        active: dugme.odakHalkasi && dugme.activeFocus
+        z: 100
+        sourceComponent: OdakHalkasi { hedef: dugme; yaricap: dugme.odakYaricap }
+    }
 }

@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,6 +151,18 @@ void diskiBudaGerekirse(const QString &klasor)
     }
 }
 
+// The name a cleared cache folder is moved to before it is deleted off the UI thread.
+const QLatin1String silinenEki("-silinen-");
+
+// Deletes what clearings left next to the folder `klasor` (a run that ended mid-delete).
+void silinenleriSil(const QString &klasor)
+{
+    const QFileInfo bilgi(klasor);
+    const QDir ust = bilgi.absoluteDir();
+    for (const QString &ad : ust.entryList({bilgi.fileName() + silinenEki + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(ust.filePath(ad)).removeRecursively();
+}
+
 } // namespace
 
 AgResim *AgResim::create(QQmlEngine *motor, QJSEngine *)
@@ -163,7 +176,10 @@ AgResim::AgResim(QObject *parent)
     , _klasor(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/resim"))
 {
     // Keeps the folder under its limit, oldest files first, once per run and off the UI thread.
-    QThreadPool::globalInstance()->start([klasor = _klasor] { diskiBudaGerekirse(klasor); });
+    QThreadPool::globalInstance()->start([klasor = _klasor] {
+        silinenleriSil(klasor);
+        diskiBudaGerekirse(klasor);
+    });
 }
 
 void AgResim::kur(QQmlEngine *motor)
@@ -186,7 +202,15 @@ void AgResim::bosalt()
 void AgResim::temizle()
 {
     _bellek.clear();
-    QDir(_klasor).removeRecursively();
+    // The folder is renamed at once (the next picture asked for is not found on disk, so it is
+    // downloaded again) and deleted off the UI thread; where the rename fails, deleted here.
+    const QString silinen = _klasor + silinenEki + QString::number(QDateTime::currentMSecsSinceEpoch());
+    if (!QDir(_klasor).exists())
+        return;
+    if (QDir().rename(_klasor, silinen))
+        QThreadPool::globalInstance()->start([silinen] { QDir(silinen).removeRecursively(); });
+    else
+        QDir(_klasor).removeRecursively();
 }
 
 QImage AgResim::_diskten(const QString &dosya, QSize istenen)

@@ -31,7 +31,8 @@ public:
 
     // Empties the memory cache (the disk cache stays).
     Q_INVOKABLE void bosalt();
-    // Empties the memory and the disk cache: every picture is downloaded again.
+    // Empties the memory and the disk cache: every picture is downloaded again ("Önbelleği
+    // temizle" in the settings).
     Q_INVOKABLE void temizle();
     int bellekteki() const { return _bellek.count(); }
 
