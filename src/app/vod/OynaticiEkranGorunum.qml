@@ -41,15 +41,19 @@ Rectangle {
         donanim: Ayar.donanim
         oynatici: ekran.oynatici
         oran: Ayar.oran
+        ResimDokunma {
+            onTek: ekran._oynatDuraklat()
+            onCift: ekran._tamEkran()
+        }
     }
 
+    // The pointer over the picture: shows the bars and the cursor; clicks go to the picture.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
+        acceptedButtons: Qt.NoButton
         cursorShape: ekran.cubukGorunur ? Qt.ArrowCursor : Qt.BlankCursor
         onPositionChanged: ekran._cubukGoster()
-        onClicked: ekran._oynatDuraklat()
-        onDoubleClicked: ekran._tamEkran()
     }
 
     AltyaziKatmani {

@@ -5,7 +5,10 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
-// The browser's grid as a model, so that the grid builds only the cells it shows.
+// The browser's grid as a model, so that the grid builds only the cells it shows. A list of other
+// content (another category, a search) replaces the rows (kur); the same list built again
+// (back from a detail page: progress, the continue list's order) changes the rows in place
+// (guncelle), so that the cells, the focused card and the scroll position stay.
 class IcerikModeli : public QAbstractListModel
 {
     Q_OBJECT
@@ -17,12 +20,21 @@ public:
     explicit IcerikModeli(QObject *parent = nullptr);
 
     void kur(IcerikListesi liste);
+    void guncelle(IcerikListesi liste);
     const IcerikListesi &liste() const { return _liste; }
+    // The row of an entry's key (see anahtar), -1 when none.
+    int sira(const QString &anahtar) const;
+    // The key of the entry at `i`: its item's id, unique within the list (a repeated id gets its
+    // repetition count after it).
+    QString anahtar(int i) const;
 
     int rowCount(const QModelIndex &ust = {}) const override;
     QVariant data(const QModelIndex &i, int rol) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    static QList<QString> anahtarlar(const IcerikListesi &liste);
+
     IcerikListesi _liste;
+    QList<QString> _anahtarlar;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The browser's category column: rows {id, ad, sayi, devam} top to bottom, changed in place when
+// the column is built again (a continue row appearing, counts, a new language), so that the rows
+// and the focused one stay. The selection is not part of a row: the view reads it from the screen.
+class KategoriSutunu : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The browser makes its category column")
+public:
+    enum Rol { KimlikRol = Qt::UserRole + 1, AdRol, SayiRol, DevamRol };
+
+    explicit KategoriSutunu(QObject *parent = nullptr);
+
+    // Makes the rows these; false when nothing changed.
+    bool guncelle(const QVariantList &satirlar);
+    const QVariantList &satirlar() const { return _satirlar; }
+    // The row of a category id, -1 when none.
+    Q_INVOKABLE int sira(const QString &id) const;
+
+    int rowCount(const QModelIndex &ust = {}) const override;
+    QVariant data(const QModelIndex &i, int rol) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    static QList<QString> kimlikler(const QVariantList &satirlar);
+
+    QVariantList _satirlar;
+};
