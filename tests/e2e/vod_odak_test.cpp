@@ -21,6 +21,8 @@ protected:
         ASSERT_TRUE(sunucu.calisiyor());
         oturum.sessizBaslat();
         ASSERT_TRUE(oturum.anaEkranaGel(sunucu)) << oturum.iz().toStdString();
+        // The pointer away from the window: only the keyboard lights anything.
+        oturum.xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
     }
 
     // What has the focus, by the last trace line about it.
@@ -130,6 +132,38 @@ TEST_F(VodOdak, SeriesEpisodeWalkByKeyboard)
     oturum.tus({QStringLiteral("Escape")});
     EXPECT_EQ(odakBekle(kart), kart) << oturum.iz().toStdString();
     adim(16, "diziler_geri");
+}
+
+// The first click of a double click on the picture is not a click: the double click toggles full
+// screen and nothing else; a single click still pauses.
+TEST_F(VodOdak, DoubleClickOnThePictureOnlyTogglesFullScreen)
+{
+    oturum.tus({QStringLiteral("Down"), QStringLiteral("Return")});
+    ASSERT_TRUE(bas(odakBekle([](const QString &o) { return bas(o, "kart "); }), "kart ")) << oturum.iz().toStdString();
+    oturum.tus({QStringLiteral("Return")});
+    ASSERT_TRUE(bas(odakBekle([](const QString &o) { return bas(o, "dugme ▶"); }), "dugme ▶")) << oturum.iz().toStdString();
+    oturum.tus({QStringLiteral("Return")});
+    ASSERT_TRUE(oturum.izBekle(QStringLiteral("player-opened 0 ok"))) << oturum.iz().toStdString();
+    ASSERT_FALSE(oturum.tamMi());
+
+    const QPoint orta = oturum.geometri().center();
+    oturum.tikla(orta, 1, 2);
+    ASSERT_TRUE(ShellOturum::bekle([&] { return oturum.tamMi(); })) << "the double click gives full screen";
+    // Longer than a double click's interval: a late single click would have come by now.
+    QThread::msleep(1500);
+    EXPECT_FALSE(oturum.iz().contains(QStringLiteral("player-play-pause"))) << oturum.iz().toStdString();
+    oturum.goruntu(QStringLiteral("vod_odak_21_cift_tik_tam_ekran"));
+
+    // Again: back to the window, still playing.
+    oturum.tikla(oturum.geometri().center(), 1, 2);
+    ASSERT_TRUE(ShellOturum::bekle([&] { return !oturum.tamMi(); })) << "the double click leaves full screen";
+    QThread::msleep(1500);
+    EXPECT_FALSE(oturum.iz().contains(QStringLiteral("player-play-pause"))) << oturum.iz().toStdString();
+
+    // One click pauses.
+    oturum.tikla(oturum.geometri().center());
+    EXPECT_TRUE(oturum.izBekle(QStringLiteral("player-play-pause"), 1, 10000)) << oturum.iz().toStdString();
+    EXPECT_FALSE(oturum.tamMi());
 }
 
 } // namespace
