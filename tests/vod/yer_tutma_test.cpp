@@ -5,9 +5,12 @@
 #include "test_koku.h"
 #include "dil.h"
 #include "gezgin.h"
+#include "icerik_ekran.h"
 #include "odak_izi.h"
 #include "qml_pencere.h"
 #include "vod_ortak.h"
+
+#include <QSignalSpy>
 
 #include <functional>
 
@@ -192,6 +195,29 @@ TEST_F(YerTutmaTesti, PlaceAndFocusSurvive)
              p.tus(Qt::Key_Right);
              EXPECT_TRUE(kart(odak()) && odak() != once) << odak().toStdString();
          }},
+        {"closing a film page after playing, when the continue row appears above the categories",
+         [&]() -> QQuickItem * {
+             QQuickItem *izgara = tarayiciAc(false);
+             for (int i = 0; i < 6; ++i) {
+                 p.tus(Qt::Key_Down);
+                 durul(izgara);
+             }
+             EXPECT_GT(y(izgara), 500) << "the grid is scrolled";
+             return izgara;
+         },
+         [&] {
+             p.tus(Qt::Key_Return);
+             ASSERT_TRUE(odakBekle([](const QString &o) { return o == S("dugme ▶  İzle"); })) << odak().toStdString();
+             p.tus(Qt::Key_Return);
+             oynaticiKapat();
+             ASSERT_TRUE(odakBekle([](const QString &o) { return o == S("dugme ▶  İzle"); })) << odak().toStdString();
+             p.tus(Qt::Key_Escape);
+         },
+         [&] {
+             QQuickItem *kategoriler = QmlPencere::bul(ust(), S("kategoriler"));
+             ASSERT_TRUE(kategoriler);
+             EXPECT_EQ(kategoriler->property("count").toInt(), 2 + 8) << "the continue row, Tümü, eight categories";
+         }},
         {"coming back from the player to the film page's second button",
          [&]() -> QQuickItem * {
              const Afis a = afis(false, S("9"));
@@ -330,4 +356,40 @@ TEST_F(YerTutmaTesti, ACardThatMovedKeepsTheFocus)
         << odak().toStdString();
     p.tus(Qt::Key_Right);
     EXPECT_EQ(odak(), S("kart ") + filmler.at(2).ad().trimmed()) << "the card is first in the row now";
+}
+
+// Built again with the same content, the grid and the column change row by row: a card played
+// moves to the front of the continue row, the continue row appears in the column; no reset.
+TEST_F(YerTutmaTesti, RebuildsMoveAndInsertRowsInsteadOfAReset)
+{
+    const QList<Afis> filmler = listeler(false).afisler;
+    for (int i = 0; i < 3; ++i)
+        testKoku().izleme.devamEkle(Izleme::filmGirdisi(filmler.at(i).id(), filmler.at(i).ad(), {}, {}, S("mp4")));
+    auto e = std::make_unique<IcerikEkran>(testKoku());
+    e->veriKur(veri);
+    QCoro::waitFor(e->_yukle());
+    ASSERT_EQ(e->secili(), IcerikEkran::devamId);
+    QSignalSpy sifir(e->model(), &QAbstractItemModel::modelReset), tasi(e->model(), &QAbstractItemModel::rowsMoved);
+    testKoku().izleme.devamEkle(Izleme::filmGirdisi(filmler.at(0).id(), filmler.at(0).ad(), {}, {}, S("mp4")));
+    e->yenile();
+    EXPECT_EQ(sifir.count(), 0);
+    EXPECT_EQ(tasi.count(), 1);
+    EXPECT_EQ(e->model()->liste().afis(0).id(), filmler.at(0).id());
+
+    testKoku().izleme.sifirla();
+    e->_kategoriSec(IcerikEkran::tumuId);
+    QSignalSpy kSifir(e->kategoriModeli(), &QAbstractItemModel::modelReset),
+        kEkle(e->kategoriModeli(), &QAbstractItemModel::rowsInserted),
+        kSil(e->kategoriModeli(), &QAbstractItemModel::rowsRemoved);
+    sifir.clear();
+    testKoku().izleme.devamEkle(Izleme::filmGirdisi(filmler.at(4).id(), filmler.at(4).ad(), {}, {}, S("mp4")));
+    e->yenile();
+    EXPECT_EQ(kSifir.count(), 0);
+    EXPECT_EQ(kEkle.count(), 1);
+    EXPECT_EQ(e->kategoriSatirlari().first().toMap().value(S("id")).toString(), IcerikEkran::devamId);
+    EXPECT_EQ(sifir.count(), 0) << "Tümü is the same list";
+    testKoku().izleme.sifirla();
+    e->yenile();
+    EXPECT_EQ(kSil.count(), 1);
+    EXPECT_EQ(kSifir.count(), 0);
 }

@@ -3,7 +3,7 @@
 #include <QHash>
 
 IcerikModeli::IcerikModeli(QObject *parent)
-    : QAbstractListModel(parent)
+    : YerindeListeModeli(parent)
 {
 }
 
@@ -30,20 +30,14 @@ void IcerikModeli::kur(IcerikListesi liste)
 
 void IcerikModeli::guncelle(IcerikListesi liste)
 {
-    QList<QString> yeni = anahtarlar(liste);
-    if (yeni != _anahtarlar) {
-        _liste = std::move(liste);
-        beginResetModel();
-        _anahtarlar = std::move(yeni);
-        endResetModel();
-        return;
-    }
     const IcerikListesi eski = std::exchange(_liste, std::move(liste));
-    for (int i = 0; i < int(_liste.size()); ++i) {
-        const IcerikGirdisi a = eski.girdi(i), b = _liste.girdi(i);
-        if (!(a.afis == b.afis) || a.ilerleme != b.ilerleme || a.etiket != b.etiket)
-            emit dataChanged(index(i), index(i));
-    }
+    const QList<QString> eskiAnahtarlar = std::exchange(_anahtarlar, anahtarlar(_liste));
+    _eski = &eski;
+    satirlariDegistir(eskiAnahtarlar, _anahtarlar, [&](int e, int y) {
+        const IcerikGirdisi a = eski.girdi(e), b = _liste.girdi(y);
+        return a.afis == b.afis && a.ilerleme == b.ilerleme && a.etiket == b.etiket;
+    });
+    _eski = nullptr;
 }
 
 int IcerikModeli::sira(const QString &anahtar) const
@@ -56,22 +50,21 @@ QString IcerikModeli::anahtar(int i) const
     return _anahtarlar.value(i);
 }
 
-int IcerikModeli::rowCount(const QModelIndex &ust) const
-{
-    return ust.isValid() ? 0 : int(_liste.size());
-}
-
 QVariant IcerikModeli::data(const QModelIndex &i, int rol) const
 {
-    if (!i.isValid() || i.row() >= _liste.size())
+    if (!i.isValid() || i.row() >= rowCount())
+        return {};
+    const SatirKaynagi k = satirKaynagi(i.row());
+    const IcerikListesi &l = k.eski && _eski ? *_eski : _liste;
+    if (k.yer < 0 || k.yer >= l.size())
         return {};
     switch (rol) {
     case AfisRol:
-        return QVariant::fromValue(_liste.afis(i.row()));
+        return QVariant::fromValue(l.afis(k.yer));
     case IlerlemeRol:
-        return _liste.girdi(i.row()).ilerleme;
+        return l.girdi(k.yer).ilerleme;
     case EtiketRol:
-        return _liste.girdi(i.row()).etiket;
+        return l.girdi(k.yer).etiket;
     default:
         return {};
     }

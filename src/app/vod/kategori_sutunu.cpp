@@ -1,18 +1,24 @@
 #include "kategori_sutunu.h"
 
+#include <QHash>
 #include <QVariantMap>
 
 KategoriSutunu::KategoriSutunu(QObject *parent)
-    : QAbstractListModel(parent)
+    : YerindeListeModeli(parent)
 {
 }
 
 QList<QString> KategoriSutunu::kimlikler(const QVariantList &satirlar)
 {
+    // A server may list a category twice: the repetition count keeps the keys unique.
     QList<QString> l;
     l.reserve(satirlar.size());
-    for (const QVariant &v : satirlar)
-        l.append(v.toMap().value(QStringLiteral("id")).toString());
+    QHash<QString, int> gorulen;
+    for (const QVariant &v : satirlar) {
+        const QString id = v.toMap().value(QStringLiteral("id")).toString();
+        const int kez = gorulen[id]++;
+        l.append(kez ? id + QChar(0x1f) + QString::number(kez) : id);
+    }
     return l;
 }
 
@@ -20,16 +26,10 @@ bool KategoriSutunu::guncelle(const QVariantList &satirlar)
 {
     if (satirlar == _satirlar)
         return false;
-    if (kimlikler(satirlar) != kimlikler(_satirlar)) {
-        beginResetModel();
-        _satirlar = satirlar;
-        endResetModel();
-        return true;
-    }
     const QVariantList eski = std::exchange(_satirlar, satirlar);
-    for (int i = 0; i < int(_satirlar.size()); ++i)
-        if (eski.at(i) != _satirlar.at(i))
-            emit dataChanged(index(i), index(i));
+    _eski = &eski;
+    satirlariDegistir(kimlikler(eski), kimlikler(_satirlar), [&](int e, int y) { return eski.at(e) == _satirlar.at(y); });
+    _eski = nullptr;
     return true;
 }
 
@@ -41,16 +41,13 @@ int KategoriSutunu::sira(const QString &id) const
     return -1;
 }
 
-int KategoriSutunu::rowCount(const QModelIndex &ust) const
-{
-    return ust.isValid() ? 0 : int(_satirlar.size());
-}
-
 QVariant KategoriSutunu::data(const QModelIndex &i, int rol) const
 {
-    if (!i.isValid() || i.row() >= _satirlar.size())
+    if (!i.isValid() || i.row() >= rowCount())
         return {};
-    const QVariantMap m = _satirlar.at(i.row()).toMap();
+    const SatirKaynagi k = satirKaynagi(i.row());
+    const QVariantList &l = k.eski && _eski ? *_eski : _satirlar;
+    const QVariantMap m = l.value(k.yer).toMap();
     switch (rol) {
     case KimlikRol:
         return m.value(QStringLiteral("id"));
