@@ -148,7 +148,7 @@ TEST_F(VodOdak, DoubleClickOnThePictureOnlyTogglesFullScreen)
 
     const QPoint orta = oturum.geometri().center();
     oturum.tikla(orta, 1, 2);
-    ASSERT_TRUE(ShellOturum::bekle([&] { return oturum.tamMi(); })) << "the double click gives full screen";
+    ASSERT_TRUE(ShellOturum::bekle([&] { return oturum.tamMi(); })) << "the double click gives full screen\n" << oturum.iz().toStdString();
     // Longer than a double click's interval: a late single click would have come by now.
     QThread::msleep(1500);
     EXPECT_FALSE(oturum.iz().contains(QStringLiteral("player-play-pause"))) << oturum.iz().toStdString();

@@ -41,19 +41,26 @@ Rectangle {
         donanim: Ayar.donanim
         oynatici: ekran.oynatici
         oran: Ayar.oran
-        ResimDokunma {
-            onTek: ekran._oynatDuraklat()
-            onCift: ekran._tamEkran()
-        }
     }
 
-    // The pointer over the picture: shows the bars and the cursor; clicks go to the picture.
+    // The pointer over the picture shows the bars and the cursor. A click pauses or plays, a
+    // double click toggles full screen; the click waits out the system's double-click interval,
+    // so the first click of a double click never pauses.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        acceptedButtons: Qt.NoButton
         cursorShape: ekran.cubukGorunur ? Qt.ArrowCursor : Qt.BlankCursor
         onPositionChanged: ekran._cubukGoster()
+        onClicked: tiklama.restart()
+        onDoubleClicked: {
+            tiklama.stop()
+            ekran._tamEkran()
+        }
+        Timer {
+            id: tiklama
+            interval: Qt.styleHints.mouseDoubleClickInterval
+            onTriggered: ekran._oynatDuraklat()
+        }
     }
 
     AltyaziKatmani {
