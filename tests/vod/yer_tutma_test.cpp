@@ -393,3 +393,20 @@ TEST_F(YerTutmaTesti, RebuildsMoveAndInsertRowsInsteadOfAReset)
     EXPECT_EQ(kSil.count(), 1);
     EXPECT_EQ(kSifir.count(), 0);
 }
+
+// The focused first button of a detail page shows its whole text (a button laid out at its exact
+// fractional width used to cut its text short).
+TEST_F(YerTutmaTesti, DetailPagesFirstButtonShowsItsWholeText)
+{
+    testKoku().izleme.konumYaz(S("f9"), 125, 3600);
+    for (const auto &[dizi, id] : {std::pair{true, "2"}, std::pair{false, "9"}, std::pair{false, "12"}}) {
+        SCOPED_TRACE(id);
+        detayAc(afis(dizi, S(id)));
+        QQuickItem *d = p.odaktaki();
+        ASSERT_TRUE(d);
+        QQuickItem *yazi = d->property("contentItem").value<QQuickItem *>();
+        ASSERT_TRUE(yazi);
+        EXPECT_FALSE(yazi->property("truncated").toBool()) << odak().toStdString();
+        testKoku().gezgin.kapat();
+    }
+}

@@ -24,7 +24,8 @@ Iskelet {
         Flow {
             KirmiziDugme {
                 objectName: "izleDugmesi"
-                width: implicitWidth
+                // Whole pixels: at its exact fractional width the text would be cut short.
+                width: Math.ceil(implicitWidth) + 1
                 yazi: dizi.dugmeYazi
                 boyut: 17
                 otoOdak: true
