@@ -1,7 +1,8 @@
 // The live TV screen's lists over a large account: 100 000 channels in 2 000 categories, a few
 // of them adult-named (so the visible channels are a filtered copy), some channels removed and a
 // few categories in a stored order. Measures a key press between ordinary categories, entering
-// "Tümü" (first time after a layout change, and again), and rebuilding the category column.
+// "Tümü" (first time after a layout change, and again), rebuilding the category column, and an
+// edit of "Tümü" that changes its rows in place.
 #include "ayar.h"
 #include "canli_ekran.h"
 #include "canli_katalog.h"
@@ -96,6 +97,25 @@ void BM_KategorileriKur(benchmark::State &state)
     }
 }
 BENCHMARK(BM_KategorileriKur)->Unit(benchmark::kMicrosecond);
+
+// An edit of the shown list: F3 on a channel of "Tümü" (every visible channel), whose rows then
+// change in place (the keys of both lists compared) instead of a reset.
+void BM_TumdeFavori(benchmark::State &state)
+{
+    katalogKur();
+    CanliEkran e(canli_katalog::kok());
+    e._kategorileriKur();
+    e.katIndeks = e._katYeri(Duzen::tumId);
+    e.kanalIndeks = 0;
+    e._kanallariKur();
+    e.kanalIndeks = 5000;
+    for (auto _ : state) {
+        e._tus(Qt::Key_F3);
+        benchmark::DoNotOptimize(e.kanalListe().size());
+    }
+    state.counters["kanal"] = double(e.kanalListe().size());
+}
+BENCHMARK(BM_TumdeFavori)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -386,9 +386,9 @@ TEST_F(CanliDuzenlemeTest, ChannelMenu)
     EXPECT_FALSE(kayitliDuzen()->siraVarMi(S("1")));
     ekran._kanalMenu({});
     EXPECT_FALSE(ekran.menu()->degerler().contains(S("sifirla")));
-    // The highlight stayed on its row number: the sixth channel now.
+    // The highlight followed its channel back to its place.
     ekran.menu()->sec(S("sil"));
-    EXPECT_EQ(bildirim(), S("Test deseni 6 silindi (kategori menüsünden geri getirilebilir)"));
+    EXPECT_EQ(bildirim(), S("İki ses (tur, eng) silindi (kategori menüsünden geri getirilebilir)"));
 }
 
 // The category menu: no hiding for "Favoriler"; hiding moves the highlight to the first

@@ -37,10 +37,12 @@ inline QString S(const char *s)
 class CanliTesti : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { sunucuKur({}); }
+    // The suite's demo server, started with these arguments.
+    static void sunucuKur(const QStringList &argumanlar)
     {
         if (!_sunucu)
-            _sunucu = new DemoSunucu;
+            _sunucu = new DemoSunucu(argumanlar);
     }
     static void TearDownTestSuite()
     {

@@ -9,6 +9,21 @@ namespace YerindeDegisim {
 
 namespace {
 
+// A run of keys inside a list.
+template <class K>
+struct AnahtarDilimi
+{
+    const K *bas;
+    qsizetype boy;
+    AnahtarDilimi(const K *b, qsizetype n)
+        : bas(b)
+        , boy(n)
+    {
+    }
+    qsizetype size() const { return boy; }
+    const K &operator[](qsizetype i) const { return bas[i]; }
+};
+
 // Which of `dizi` form its longest strictly rising run (not necessarily adjacent): those rows stay
 // where they are and every other one is moved.
 std::vector<bool> enUzunArtan(const QList<int> &dizi)
@@ -34,14 +49,15 @@ std::vector<bool> enUzunArtan(const QList<int> &dizi)
 
 } // namespace
 
-std::optional<QList<Adim>> adimlar(const QList<QString> &eski, const QList<QString> &yeni, qint64 sinir)
+// The steps for the parts of the lists between a shared start and a shared end: `eski` and `yeni`
+// without them, `bas` rows after the list's start. `toplam` is the size of the larger whole list.
+template <class K>
+std::optional<QList<Adim>> ortaAdimlari(AnahtarDilimi<K> eski, AnahtarDilimi<K> yeni, int bas, int toplam, qint64 sinir)
 {
     const int m = int(eski.size());
     const int n = int(yeni.size());
-    if (m == 0 || n == 0)
-        return std::nullopt;
 
-    QHash<QString, int> yeniYeri;
+    QHash<K, int> yeniYeri;
     yeniYeri.reserve(n);
     for (int i = 0; i < n; ++i)
         yeniYeri.insert(yeni[i], i);
@@ -53,7 +69,8 @@ std::optional<QList<Adim>> adimlar(const QList<QString> &eski, const QList<QStri
         hedef[i] = yeniYeri.value(eski[i], -1);
         ortak += hedef[i] >= 0;
     }
-    if (2 * qint64(ortak) < std::max(m, n))
+    // Compared over the whole lists: a long shared start and end count as shared rows.
+    if (2 * qint64(ortak + toplam - std::max(m, n)) < toplam)
         return std::nullopt;
 
     QList<Adim> sonuc;
@@ -65,7 +82,7 @@ std::optional<QList<Adim>> adimlar(const QList<QString> &eski, const QList<QStri
         const int son = i;
         while (i >= 0 && hedef[i] < 0)
             --i;
-        sonuc.append({Adim::Sil, i + 1, son - i, 0, 0});
+        sonuc.append({Adim::Sil, bas + i + 1, son - i, 0, 0});
     }
 
     // The rows left, by their place in the new list.
@@ -96,7 +113,7 @@ std::optional<QList<Adim>> adimlar(const QList<QString> &eski, const QList<QStri
             int j = i;
             while (j < n && !var[j])
                 ++j;
-            sonuc.append({Adim::Ekle, sonra, j - i, 0, i});
+            sonuc.append({Adim::Ekle, bas + sonra, j - i, 0, bas + i});
             for (int k = i; k < j; ++k)
                 satirlar.insert(sonra + (k - i), k);
             maliyet += satirlar.size();
@@ -106,7 +123,7 @@ std::optional<QList<Adim>> adimlar(const QList<QString> &eski, const QList<QStri
             maliyet += satirlar.size();
             const int varis = yer < sonra ? sonra - 1 : sonra;
             if (yer != varis) {
-                sonuc.append({Adim::Tasi, yer, 1, varis, 0});
+                sonuc.append({Adim::Tasi, bas + yer, 1, bas + varis, 0});
                 satirlar.move(yer, varis);
             }
             ++i;
@@ -115,6 +132,37 @@ std::optional<QList<Adim>> adimlar(const QList<QString> &eski, const QList<QStri
             return std::nullopt;
     }
     return sonuc;
+}
+
+template <class K>
+std::optional<QList<Adim>> adimlariBul(const QList<K> &eski, const QList<K> &yeni, qint64 sinir)
+{
+    const qsizetype m = eski.size();
+    const qsizetype n = yeni.size();
+    if (m == 0 || n == 0)
+        return std::nullopt;
+    // An edit touches a few rows: what comes before and after them is passed over by comparing
+    // keys in order, without hashing the whole lists.
+    qsizetype bas = 0;
+    while (bas < m && bas < n && eski[bas] == yeni[bas])
+        ++bas;
+    qsizetype son = 0;
+    while (son < m - bas && son < n - bas && eski[m - 1 - son] == yeni[n - 1 - son])
+        ++son;
+    if (bas + son == m && bas + son == n)
+        return QList<Adim>{};
+    return ortaAdimlari(AnahtarDilimi<K>(eski.constData() + bas, m - bas - son),
+                        AnahtarDilimi<K>(yeni.constData() + bas, n - bas - son), int(bas), int(std::max(m, n)), sinir);
+}
+
+std::optional<QList<Adim>> adimlar(const QList<QString> &eski, const QList<QString> &yeni, qint64 sinir)
+{
+    return adimlariBul(eski, yeni, sinir);
+}
+
+std::optional<QList<Adim>> adimlar(const QList<QByteArrayView> &eski, const QList<QByteArrayView> &yeni, qint64 sinir)
+{
+    return adimlariBul(eski, yeni, sinir);
 }
 
 } // namespace YerindeDegisim
@@ -134,12 +182,23 @@ YerindeListeModeli::SatirKaynagi YerindeListeModeli::satirKaynagi(int satir) con
 void YerindeListeModeli::satirlariDegistir(const QList<QString> &eski, const QList<QString> &yeni,
                                             const std::function<bool(int, int)> &ayni)
 {
+    _uygula(int(eski.size()), YerindeDegisim::adimlar(eski, yeni), ayni);
+}
+
+void YerindeListeModeli::satirlariDegistir(const QList<QByteArrayView> &eski, const QList<QByteArrayView> &yeni,
+                                            const std::function<bool(int, int)> &ayni)
+{
+    _uygula(int(eski.size()), YerindeDegisim::adimlar(eski, yeni), ayni);
+}
+
+void YerindeListeModeli::_uygula(int eskiSayi, const std::optional<QList<YerindeDegisim::Adim>> &adimlar,
+                                 const std::function<bool(int, int)> &ayni)
+{
     _satirlar.clear();
-    for (int i = 0; i < eski.size(); ++i)
+    for (int i = 0; i < eskiSayi; ++i)
         _satirlar.append({true, i});
     _degisiyor = true;
 
-    const std::optional<QList<YerindeDegisim::Adim>> adimlar = YerindeDegisim::adimlar(eski, yeni);
     if (!adimlar) {
         beginResetModel();
         _degisiyor = false;

@@ -1,11 +1,36 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
+
+namespace YerindeDegisim {
+
+// The steps that turn a list keyed `eski` into one keyed `yeni`, in order, each on the list as the
+// steps before it left it: remove `adet` rows from `yer`; move the row at `yer` so that it ends
+// up at `hedef`; insert `adet` rows at `yer`, taken from `yeni` from `kaynak` on.
+struct Adim
+{
+    enum Tur { Sil, Tasi, Ekle } tur;
+    int yer;
+    int adet;
+    int hedef;  // Tasi
+    int kaynak; // Ekle
+};
+
+// The steps (none when the keys are the same), or nothing when the lists share less than half
+// their rows or the moves would cost more than `sinir` row visits (then a reset is cheaper). Keys
+// must be unique within each list.
+std::optional<QList<Adim>> adimlar(const QList<QString> &eski, const QList<QString> &yeni,
+                                   qint64 sinir = 4'000'000);
+std::optional<QList<Adim>> adimlar(const QList<QByteArrayView> &eski, const QList<QByteArrayView> &yeni,
+                                   qint64 sinir = 4'000'000);
+
+} // namespace YerindeDegisim
 
 // A list model whose rows change in place: a rebuilt list reaches the views as the rows removed,
 // moved, inserted and changed, not as a reset, so a view keeps its scroll position, its current
@@ -42,32 +67,15 @@ protected:
     // row would cost too much.
     void satirlariDegistir(const QList<QString> &eski, const QList<QString> &yeni,
                            const std::function<bool(int eskiYer, int yeniYer)> &ayni);
+    // The same with keys that are views into the rows themselves (no copies made).
+    void satirlariDegistir(const QList<QByteArrayView> &eski, const QList<QByteArrayView> &yeni,
+                           const std::function<bool(int eskiYer, int yeniYer)> &ayni);
 
 private:
-    void _sifirla();
+    void _uygula(int eskiSayi, const std::optional<QList<YerindeDegisim::Adim>> &adimlar,
+                 const std::function<bool(int, int)> &ayni);
 
     // The rows while a change runs; empty otherwise.
     QList<SatirKaynagi> _satirlar;
     bool _degisiyor = false;
 };
-
-namespace YerindeDegisim {
-
-// The steps that turn a list keyed `eski` into one keyed `yeni`, in order, each on the list as the
-// steps before it left it: remove `adet` rows from `yer`; move the row at `yer` so that it ends
-// up at `hedef`; insert `adet` rows at `yer`, taken from `yeni` from `kaynak` on.
-struct Adim
-{
-    enum Tur { Sil, Tasi, Ekle } tur;
-    int yer;
-    int adet;
-    int hedef;  // Tasi
-    int kaynak; // Ekle
-};
-
-// The steps, or nothing when the lists share less than half their rows or the moves would cost
-// more than `sinir` row visits (then a reset is cheaper). Keys must be unique within each list.
-std::optional<QList<Adim>> adimlar(const QList<QString> &eski, const QList<QString> &yeni,
-                                   qint64 sinir = 4'000'000);
-
-} // namespace YerindeDegisim

@@ -26,14 +26,55 @@ Rectangle {
     Connections {
         target: panel.rehber
         function onKaydirIstendi(satir) { Qt.callLater(panel.kaydir, satir) }
-        function onAdimIstendi(yon) {
-            liste.contentY = Math.max(0, Math.min(liste.contentHeight - liste.height, liste.contentY + yon * 58 * panel.s))
-        }
+        function onSeciliDegisti() { Qt.callLater(panel.seciliGoster) }
     }
+    // A scroll asked for while the list was hidden (the panel still closed, the listing still
+    // loading) is done when it shows.
+    property int _bekleyenSatir: -1
     function kaydir(satir) {
-        if (!liste.visible)
+        if (!liste.visible) {
+            _bekleyenSatir = satir
             return
+        }
+        _bekleyenSatir = -1
+        kaydirma.stop()
         liste.positionViewAtIndex(satir, ListView.Beginning)
+        if (panel.rehber.secili >= 0)
+            _icineAl(panel.rehber.secili)
+    }
+    // Scrolls, eased, just as far as makes the highlighted programme whole in view.
+    function seciliGoster() {
+        const i = panel.rehber.secili
+        if (!liste.visible || i < 0 || i >= liste.count)
+            return
+        const onceki = liste.contentY
+        kaydirma.stop()
+        _icineAl(i)
+        const hedef = liste.contentY
+        if (hedef === onceki)
+            return
+        liste.contentY = onceki
+        kaydirma.to = hedef
+        kaydirma.start()
+    }
+    // Puts row `i` whole in view at once. Rows are as high as their texts, so the list's own
+    // placing works from estimated heights near its ends; the row's real place corrects it.
+    function _icineAl(i) {
+        liste.positionViewAtIndex(i, ListView.Contain)
+        const satir = liste.itemAtIndex(i)
+        if (!satir)
+            return
+        if (satir.y + satir.height > liste.contentY + liste.height)
+            liste.contentY = satir.y + satir.height - liste.height
+        if (satir.y < liste.contentY)
+            liste.contentY = satir.y
+    }
+    NumberAnimation {
+        id: kaydirma
+        target: liste
+        property: "contentY"
+        duration: 120
+        easing.type: Easing.OutCubic
     }
 
     Column {
@@ -79,7 +120,9 @@ Rectangle {
             objectName: "akisGunleri"
             width: parent.width
             height: 34 * panel.s
-            visible: count > 0
+            // Its room is kept while there are no days, so the programme list below does not
+            // move when they come.
+            opacity: count > 0 ? 1 : 0
             orientation: ListView.Horizontal
             spacing: 8 * panel.s
             clip: true
@@ -141,25 +184,37 @@ Rectangle {
             clip: true
             spacing: 4 * panel.s
             boundsBehavior: Flickable.StopAtBounds
-            model: panel.rehber.satirlar
+            model: panel.rehber.programlar
+            onVisibleChanged: if (visible && panel._bekleyenSatir >= 0) Qt.callLater(panel.kaydir, panel._bekleyenSatir)
+            // A new height (the window resized) keeps the highlighted programme in view.
+            onHeightChanged: if (visible && panel.rehber.secili >= 0) Qt.callLater(panel._icineAl, panel.rehber.secili)
             ScrollBar.vertical: ScrollBar {}
             delegate: Rectangle {
-                required property var modelData
+                id: program
+                required property int index
+                required property string saat
+                required property string ad
+                required property string aciklama
+                required property bool simdiki
+                required property bool bitti
+                required property real ilerleme
+                readonly property bool secili: index === panel.rehber.secili
                 width: liste.width
                 height: Math.max(54 * panel.s, yazilar.implicitHeight + 16 * panel.s)
                 radius: 8
-                opacity: modelData.bitti ? 0.5 : 1
-                color: modelData.simdiki ? "#407B6CFF" : "transparent"
-                border.width: modelData.simdiki ? 1 : 0
-                border.color: Tema.vurgu
+                color: program.simdiki ? "#407B6CFF" : "transparent"
+                // The highlight: a white ring, clear on the running programme's tint too.
+                border.width: program.secili ? 2 : program.simdiki ? 1 : 0
+                border.color: program.secili ? "white" : Tema.vurgu
                 Text {
                     id: saatYazi
+                    opacity: program.bitti ? 0.5 : 1
                     x: 8 * panel.s
                     y: 8 * panel.s
                     width: 104 * panel.s - 8 * panel.s
-                    text: modelData.saat
-                    color: modelData.simdiki ? "#FFC247" : "#C9C6D6"
-                    font.bold: modelData.simdiki
+                    text: program.saat
+                    color: program.simdiki ? "#FFC247" : "#C9C6D6"
+                    font.bold: program.simdiki
                     font.pixelSize: 13 * panel.s
                     // "00:00 – 00:00" in bold is wider than the column at some scales: it shrinks.
                     fontSizeMode: Text.HorizontalFit
@@ -167,13 +222,14 @@ Rectangle {
                 }
                 Column {
                     id: yazilar
+                    opacity: program.bitti ? 0.5 : 1
                     x: 104 * panel.s
                     y: 8 * panel.s
                     width: parent.width - x - 8 * panel.s
                     spacing: 3 * panel.s
                     Text {
                         width: parent.width
-                        text: modelData.ad
+                        text: program.ad
                         textFormat: Text.PlainText
                         color: "white"
                         font.weight: Font.DemiBold
@@ -182,8 +238,8 @@ Rectangle {
                     }
                     Text {
                         width: parent.width
-                        visible: modelData.aciklama !== ""
-                        text: modelData.aciklama
+                        visible: program.aciklama !== ""
+                        text: program.aciklama
                         textFormat: Text.PlainText
                         color: "#9A98A8"
                         font.pixelSize: 12.5 * panel.s
@@ -192,13 +248,13 @@ Rectangle {
                         elide: Text.ElideRight
                     }
                     Rectangle {
-                        visible: modelData.simdiki
+                        visible: program.simdiki
                         width: parent.width
                         height: 3
                         radius: 1.5
                         color: "#33FFFFFF"
                         Rectangle {
-                            width: parent.width * modelData.ilerleme
+                            width: parent.width * program.ilerleme
                             height: parent.height
                             radius: 1.5
                             color: Tema.vurgu

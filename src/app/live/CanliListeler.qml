@@ -296,7 +296,12 @@ Item {
                 onMovementStarted: panel.ekran._listeUyandir()
                 Connections {
                     target: panel.ekran
-                    function onKanalKaydirmaIstendi(konum) { kanalListesi.contentY = konum + kanalListesi.originY }
+                    // The rows' changes are laid out first, so the origin is the one the position counts from.
+                    function onKanalKaydirmaIstendi(konum) {
+                        kanalListesi.forceLayout()
+                        const son = Math.max(0, kanalListesi.count * panel.satir - kanalListesi.height)
+                        kanalListesi.contentY = Math.min(konum, son) + kanalListesi.originY
+                    }
                 }
             }
             // The channel row being dragged, over the list where the pointer holds it (kept

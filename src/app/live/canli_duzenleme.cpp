@@ -47,6 +47,15 @@ void tasiVeKaydet(Duzen &duzen, const QString &katId, const KanalDilimi &gosteri
 
 } // namespace
 
+void CanliEkran::_kanaldaKal(const QString &sid)
+{
+    if (const int yer = listeler.kanalYeri(sid); yer >= 0 && yer != kanalIndeks) {
+        kanalIndeks = yer;
+        _degisti();
+    }
+    _gorunurYap();
+}
+
 void CanliEkran::_tasimaAc()
 {
     if (kanalListe().isEmpty())
@@ -121,6 +130,7 @@ void CanliEkran::kanalBirakildi(int eski, int yeni)
     tasiVeKaydet(kok().duzen, _kat().id, kanalListe(), eski, yeni);
     kanalIndeks = yeni;
     _kanallariKur();
+    _gorunurYap();
     kok().bildirim.bildir(dil(QStringLiteral("Yeni sıra kaydedildi")));
 }
 
@@ -131,8 +141,10 @@ void CanliEkran::_sil()
     const Kanal c = kanalListe()[kanalIndeks];
     const QString kat = _kat().id;
     kok().duzen.kanalSil(kat, c.sid());
-    // The highlight stays on the same row number (clamped by the rebuild).
+    // The highlight stays on the same row number (clamped by the rebuild), where the rows
+    // below have moved up.
     _kanallariKur();
+    _gorunurYap();
     if (kat == Duzen::favId)
         kok().bildirim.bildir(dil(QStringLiteral("Favorilerden çıkarıldı")));
     else if (kat == Duzen::sonId)
@@ -147,6 +159,7 @@ void CanliEkran::_favori()
         return;
     const bool eklendi = kok().duzen.favoriDegis(kanalListe()[kanalIndeks].sid());
     _kanallariKur();
+    _gorunurYap();
     kok().bildirim.bildir(eklendi ? dil(QStringLiteral("Favorilere eklendi")) : dil(QStringLiteral("Favorilerden çıkarıldı")));
 }
 
@@ -224,8 +237,10 @@ void CanliEkran::_kanalMenuSecimi(const QString &deger)
     } else if (deger == u"sil") {
         _sil();
     } else if (deger == u"sifirla") {
+        const QString sid = kanalListe()[kanalIndeks].sid();
         kok().duzen.siraSifirla(_kat().id);
         _kanallariKur();
+        _kanaldaKal(sid);
         kok().bildirim.bildir(dil(QStringLiteral("Sıra sıfırlandı")));
     }
 }
@@ -239,8 +254,12 @@ void CanliEkran::_katMenuSecimi(const QString &deger)
         _kategorileriKur();
         kok().bildirim.bildir(dil(QStringLiteral("Gizlendi (Ayarlar → Kategoriler)")));
     } else if (deger == u"geri") {
+        const std::optional<QString> sid =
+            kanalListe().isEmpty() ? std::nullopt : std::optional(kanalListe()[kanalIndeks].sid());
         kok().duzen.silinenleriGeriGetir(kat);
         _kanallariKur();
+        if (sid)
+            _kanaldaKal(*sid);
         kok().bildirim.bildir(dil(QStringLiteral("Geri getirildi")));
     } else if (deger == u"duzenle") {
         _kategorileriDuzenle();

@@ -98,7 +98,10 @@ public:
 
     // ---- lists (canli_listeler.cpp): the lists part's steps, each followed by the change signals
     void _kategorileriKur() { listeler.kategorileriKur(); _degisti(); }
-    void _kanallariKur() { listeler.kanallariKur(); _degisti(); }
+    // Rebuilds the channel list. When the same category is shown again, the list scrolls so that
+    // the rows on screen stay where they were (removals, insertions and moves above them do not
+    // push them about); the highlight moves with them unless it was itself moved.
+    void _kanallariKur();
     // The highlighted category (index clamped); a "Favoriler" entry before the first build.
     Kategori _kat() const { return listeler.kat(); }
     bool _konumla(const QString &sid, const std::optional<QString> &tercih = std::nullopt)
@@ -111,6 +114,8 @@ public:
     int _katYeri(const QString &id) const { return listeler.katYeri(id); }
     int _kanalYeri(const QString &sid) const { return listeler.kanalYeri(sid); }
     void _gorunurYap() { emit gorunurYapIstendi(); }
+    // After a rebuild: the highlight goes to channel `sid` where it now is, kept in view.
+    void _kanaldaKal(const QString &sid);
     // Every row of both lists is this high.
     static constexpr qreal satirYuksekligi = 46;
     Q_INVOKABLE void _listeUyandir();

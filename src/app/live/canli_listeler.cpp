@@ -12,6 +12,8 @@
 #include "veri.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -125,7 +127,10 @@ void CanliListeler::kategorileriKur()
         l = {Kategori{Duzen::favId, dil(QStringLiteral("Favoriler"))}};
     const int yer = onceki ? yeri(l, *onceki) : -1;
     katIndeks = yer >= 0 ? yer : std::clamp(katIndeks, 0, int(l.size()) - 1);
-    _katModeli.kur(std::move(l));
+    if (katListe().isEmpty())
+        _katModeli.kur(std::move(l));
+    else
+        _katModeli.guncelle(std::move(l));
     kanallariKur();
 }
 
@@ -139,7 +144,13 @@ void CanliListeler::kanallariKur()
         kanalIndeks = l.isEmpty() ? 0 : int(l.size()) - 1;
     if (kanalIndeks < 0)
         kanalIndeks = 0;
-    _kanalModeli.kur(std::move(l));
+    // The same category again (after an edit, a search, a catalogue update): its rows change in
+    // place and the view stays where it was.
+    if (secili.id == _gosterilenKat)
+        _kanalModeli.guncelle(std::move(l));
+    else
+        _kanalModeli.kur(std::move(l));
+    _gosterilenKat = secili.id;
     yayinla();
 }
 
@@ -209,6 +220,27 @@ KanalDilimi CanliListeler::kategoriKanallari(const QString &katId)
     }
     _katSonuclari.insert(katId, l);
     return l;
+}
+
+void CanliEkran::_kanallariKur()
+{
+    // The first row whole on screen other than the highlighted one holds the place.
+    const QString kat = listeler.katId();
+    std::optional<std::pair<QString, qreal>> capa;
+    int ilk = int(std::ceil(kanalKaydirma / satirYuksekligi - 0.01));
+    if (ilk == kanalIndeks)
+        ++ilk;
+    if (ilk >= 0 && ilk < kanalListe().size())
+        capa = {kanalListe()[ilk].sid(), ilk * satirYuksekligi - kanalKaydirma};
+
+    listeler.kanallariKur();
+    if (capa && listeler.katId() == kat) {
+        if (const int yer = listeler.kanalYeri(capa->first); yer >= 0 && yer != ilk) {
+            kanalKaydirma = std::max<qreal>(0, yer * satirYuksekligi - capa->second);
+            emit kanalKaydirmaIstendi(kanalKaydirma);
+        }
+    }
+    _degisti();
 }
 
 qreal CanliEkran::kaydirmaHedefi(int indeks, qreal konum, qreal yukseklik, qreal icerik)

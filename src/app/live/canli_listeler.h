@@ -96,6 +96,8 @@ private:
     std::optional<QList<Kategori>> _kategoriler;
     std::optional<QHash<QByteArray, QList<Kanal>>> _katKanallari;
     QHash<QString, KanalDilimi> _katSonuclari;
+    // The category whose channels the channel model holds.
+    std::optional<QString> _gosterilenKat;
 
     // The values last emitted.
     int _yayinKatIndeks = 0;

@@ -4,6 +4,7 @@
 #include "epg.h"
 #include "saat.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ YayinAkisi::YayinAkisi(Epg *epg, Saat &saat, QObject *parent)
     , _epg(epg)
     , _saat(saat)
 {
+    connect(this, &YayinAkisi::degisti, this, &YayinAkisi::_programlariTazele);
 }
 
 QDateTime YayinAkisi::_gunBasi(const QDateTime &an)
@@ -195,7 +197,48 @@ int YayinAkisi::simdiSatiri() const
 
 void YayinAkisi::_akisSimdiyeKaydir()
 {
+    int satir = _programlar.rowCount() > 0 ? 0 : -1;
+    if (_gun == 0) {
+        const QList<AkisSatiri> &l = _programlar.satirlar();
+        const auto simdiki = std::find_if(l.cbegin(), l.cend(), [](const AkisSatiri &s) { return !s.bitti; });
+        if (simdiki != l.cend())
+            satir = int(simdiki - l.cbegin());
+    }
+    _seciliKur(satir);
     emit kaydirIstendi(simdiSatiri());
+}
+
+void YayinAkisi::_akisKaydir(int yon)
+{
+    const int n = _programlar.rowCount();
+    if (n > 0)
+        _seciliKur(std::clamp(_secili + yon, 0, n - 1));
+}
+
+void YayinAkisi::_seciliKur(int satir)
+{
+    if (satir == _secili)
+        return;
+    _secili = satir;
+    emit seciliDegisti();
+}
+
+void YayinAkisi::_programlariTazele()
+{
+    const QList<AkisSatiri> &onceki = _programlar.satirlar();
+    const QString seciliAnahtar = _secili >= 0 && _secili < onceki.size() ? onceki[_secili].anahtar : QString();
+    _programlar.guncelle(_gunSatirlari());
+    const QList<AkisSatiri> &l = _programlar.satirlar();
+    int yer = -1;
+    for (int i = 0; i < l.size() && !seciliAnahtar.isEmpty(); ++i) {
+        if (l[i].anahtar == seciliAnahtar) {
+            yer = i;
+            break;
+        }
+    }
+    if (yer < 0)
+        yer = l.isEmpty() ? -1 : std::clamp(_secili, 0, int(l.size()) - 1);
+    _seciliKur(yer);
 }
 
 void YayinAkisi::tazele()
@@ -227,22 +270,44 @@ QStringList YayinAkisi::gunEtiketleri() const
     return l;
 }
 
-QVariantList YayinAkisi::satirlar() const
+QList<AkisSatiri> YayinAkisi::_gunSatirlari() const
 {
     const QList<QDateTime> gunler = _akisGunleri();
     if (gunler.isEmpty())
         return {};
     const QDateTime an = simdi();
-    QVariantList l;
+    QList<AkisSatiri> l;
+    QHash<QString, int> gorulen;
     for (const Program &p : _akisGunProgramlari(gunler.at(gun()))) {
         const bool simdiki = p.bas <= an && p.bit > an;
+        QString anahtar = QString::number(p.bas.toSecsSinceEpoch()) + QLatin1Char(' ') + p.ad;
+        // The same start and title twice: told apart by their order.
+        if (const int kac = gorulen[anahtar]++; kac > 0)
+            anahtar += QLatin1Char('#') + QString::number(kac);
+        l.append(AkisSatiri{
+            std::move(anahtar),
+            saatMetni(p.bas) + QStringLiteral(" – ") + saatMetni(p.bit),
+            p.ad,
+            p.aciklama,
+            simdiki,
+            !(p.bit > an),
+            simdiki ? ilerleme(p, an) : 0.0,
+        });
+    }
+    return l;
+}
+
+QVariantList YayinAkisi::satirlar() const
+{
+    QVariantList l;
+    for (const AkisSatiri &s : _gunSatirlari()) {
         l.append(QVariantMap{
-            {QStringLiteral("saat"), saatMetni(p.bas) + QStringLiteral(" – ") + saatMetni(p.bit)},
-            {QStringLiteral("ad"), p.ad},
-            {QStringLiteral("aciklama"), p.aciklama},
-            {QStringLiteral("simdiki"), simdiki},
-            {QStringLiteral("bitti"), !(p.bit > an)},
-            {QStringLiteral("ilerleme"), simdiki ? ilerleme(p, an) : 0.0},
+            {QStringLiteral("saat"), s.saat},
+            {QStringLiteral("ad"), s.ad},
+            {QStringLiteral("aciklama"), s.aciklama},
+            {QStringLiteral("simdiki"), s.simdiki},
+            {QStringLiteral("bitti"), s.bitti},
+            {QStringLiteral("ilerleme"), s.ilerleme},
         });
     }
     return l;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "akis_modeli.h"
 #include "kayitlar.h"
 
 #include <QDateTime>
@@ -22,7 +23,8 @@ class Saat;
 
 // The live screen's programme guide: the short guide behind the information box (now, next,
 // progress, refreshed when it runs out) and the guide panel's full listing by day (day chips,
-// the rows of the chosen day, scrolling to the current programme). Part of CanliEkran, which
+// the rows of the chosen day with a highlighted one, scrolling to the current programme). Part of
+// CanliEkran, which
 // tells it which channel plays; results that arrive for another channel are dropped.
 class YayinAkisi : public QObject
 {
@@ -33,8 +35,9 @@ class YayinAkisi : public QObject
     Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY degisti)
     Q_PROPERTY(int gun READ gun NOTIFY degisti)
     Q_PROPERTY(QStringList gunEtiketleri READ gunEtiketleri NOTIFY degisti)
-    // The rows of the chosen day: {saat, ad, aciklama, simdiki, bitti, ilerleme}.
-    Q_PROPERTY(QVariantList satirlar READ satirlar NOTIFY degisti)
+    // The programmes of the chosen day, and the highlighted one (-1 while there are none).
+    Q_PROPERTY(AkisModeli *programlar READ programlar CONSTANT)
+    Q_PROPERTY(int secili READ secili NOTIFY seciliDegisti)
     // The information box's programme line: {var, simdiSaat, simdiAd, sonrakiVar, sonrakiSaat,
     // sonrakiAd, ilerleme}.
     Q_PROPERTY(QVariantMap bilgi READ bilgi NOTIFY degisti)
@@ -69,11 +72,13 @@ public:
     Q_INVOKABLE void _akisGunDegis(int delta);
     // A day chip was chosen.
     Q_INVOKABLE void gunSec(int gun);
-    // Asks the view to show the row before the current programme at the top (the first day), or
-    // the top of the list (another day): kaydirIstendi(row).
+    // Highlights the current programme (the first day) or the first one (another day) and asks
+    // the view to show the row before the current programme at the top, or the top of the list:
+    // kaydirIstendi(row).
     Q_INVOKABLE void _akisSimdiyeKaydir();
-    // Arrow up (-1) or down (+1) while the panel is open: the list moves by one row.
-    void _akisKaydir(int yon) { emit adimIstendi(yon); }
+    // Arrow up (-1) or down (+1) while the panel is open: the highlight moves by one programme,
+    // stopping at either end.
+    void _akisKaydir(int yon);
     // The row kaydirIstendi gives for the present state.
     int simdiSatiri() const;
     // The 20-second tick: redraw (highlights, progress) and, when the short guide holds at most
@@ -91,7 +96,10 @@ public:
     bool yukleniyor() const { return _yukleniyor; }
     int gun() const;
     QStringList gunEtiketleri() const;
+    // The rows of the chosen day as maps {saat, ad, aciklama, simdiki, bitti, ilerleme}.
     QVariantList satirlar() const;
+    AkisModeli *programlar() { return &_programlar; }
+    int secili() const { return _secili; }
     QVariantMap bilgi() const;
 
     // Seams: the wall clock ("now"; the system clock when unset) and the listing itself.
@@ -104,13 +112,17 @@ signals:
     void degisti();
     // The programme list should show `satir` at its top (after the next frame, if on screen).
     void kaydirIstendi(int satir);
-    void adimIstendi(int yon);
+    void seciliDegisti();
     // A short-guide fetch started, and one for the playing channel arrived (tests wait on them).
     void kisaAkisIstendi();
     void kisaAkisGeldi();
 
 private:
     QCoro::Task<> _kisaAkisGetir(Kanal kanal, bool tazeleme);
+    QList<AkisSatiri> _gunSatirlari() const;
+    // The model follows the listing and the clock; the highlight stays on its programme.
+    void _programlariTazele();
+    void _seciliKur(int satir);
 
     Epg *_epg;
     Saat &_saat;
@@ -121,5 +133,7 @@ private:
     QList<Program> _akis;
     bool _yukleniyor = false;
     int _gun = 0;
+    AkisModeli _programlar;
+    int _secili = -1;
     std::optional<std::chrono::milliseconds> _sonAkisSorgusu;
 };
