@@ -4,7 +4,8 @@ import Velmora
 
 // A 2:3 poster card: picture (or the placeholder), name strip, rating and label badges and the
 // watch progress bar. Highlighted by keyboard focus or pointer; on focus it scrolls its scrolling
-// ancestors to bring itself into view, centred. Listen to `basildi`.
+// ancestors to bring itself into view, centred, except when the focus is given back to it (a page
+// closed: the grid stays where the user left it). Listen to `basildi`.
 TemelDugme {
     id: kart
     property var afis: ({})
@@ -21,7 +22,7 @@ TemelDugme {
     scale: vurgu ? 1.05 : 1
     Behavior on scale { NumberAnimation { duration: 140 } }
 
-    onActiveFocusChanged: if (activeFocus) Odak.gorunureGetir(kart, 120)
+    onActiveFocusChanged: if (activeFocus && focusReason !== Qt.PopupFocusReason) Odak.gorunureGetir(kart, 120)
 
     Accessible.name: afis && afis.ad ? String(afis.ad) : ""
 

@@ -14,13 +14,18 @@ Iskelet {
 
     dugmeler: dizi.dugmeYazi !== "" ? dugmeBileseni : null
     alt: dizi.altVar ? altBileseni : null
+    // Back from the player the row of the episode played last takes the focus; before anything
+    // was played, the primary button.
+    odakHedefi: () => (dizi.odakBolumu >= 0 && sayfa.altOge ? sayfa.altOge.bolumSatiri(dizi.odakBolumu) : null)
+                      || sayfa.dugme(0)
 
     Component {
         id: dugmeBileseni
         Flow {
             KirmiziDugme {
                 objectName: "izleDugmesi"
-                width: implicitWidth
+                // Whole pixels: at its exact fractional width the text would be cut short.
+                width: Math.ceil(implicitWidth) + 1
                 yazi: dizi.dugmeYazi
                 boyut: 17
                 otoOdak: true
@@ -32,6 +37,19 @@ Iskelet {
     Component {
         id: altBileseni
         Item {
+            // The row at `i`, brought into view when it is not (the list stays where it is when it
+            // is); null when there is none.
+            function bolumSatiri(i) {
+                if (i < 0 || i >= bolumler.count)
+                    return null
+                bolumler.forceLayout()
+                let satir = bolumler.itemAtIndex(i)
+                if (!satir || satir.y < bolumler.contentY - 1 || satir.y + satir.height > bolumler.contentY + bolumler.height + 1) {
+                    bolumler.positionViewAtIndex(i, ListView.Contain)
+                    satir = bolumler.itemAtIndex(i)
+                }
+                return satir
+            }
             ListView {
                 id: sekmeler
                 objectName: "sekmeler"
@@ -45,7 +63,7 @@ Iskelet {
                 delegate: Sekme {
                     required property var modelData
                     yazi: modelData.yazi
-                    seciliMi: modelData.seciliMi
+                    seciliMi: dizi.seciliSezonNo === modelData.no
                     olcek: sayfa.s
                     onBasildi: dizi.sezonSec(modelData.no)
                 }
@@ -65,10 +83,9 @@ Iskelet {
                     model: dizi.bolumler
                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                     delegate: BolumSatir {
-                        required property var modelData
                         required property int index
+                        required satir
                         width: ListView.view.width - 14 * sayfa.s
-                        satir: modelData
                         olcek: sayfa.s
                         onBasildi: dizi.bolumBas(index)
                     }
@@ -124,7 +141,8 @@ Iskelet {
         property var satir: ({})
         property real olcek: 1
         padding: 6 * olcek
-        onActiveFocusChanged: if (activeFocus) Odak.gorunureGetir(satirDugme, 120)
+        // Centred when reached by keys or pointer; given back after the player, it stays put.
+        onActiveFocusChanged: if (activeFocus && focusReason !== Qt.PopupFocusReason) Odak.gorunureGetir(satirDugme, 120)
 
         background: Rectangle {
             radius: 5

@@ -12,30 +12,37 @@ Iskelet {
         afis: sayfa.afis
     }
 
+    // The button that opened the player takes the focus again when the player closes.
+    property int acanDugme: 0
+    odakHedefi: () => sayfa.dugme(sayfa.acanDugme)
+
     dugmeler: Component {
         Flow {
             spacing: 12 * sayfa.s
             Repeater {
-                model: film.dugmeler
+                // By count: the buttons stay (and keep the focus) while their texts change.
+                model: film.dugmeSayisi
                 delegate: Loader {
-                    required property var modelData
-                    sourceComponent: modelData.birincil ? birincil : ikincil
+                    id: yer
+                    required property int index
+                    readonly property var veri: film.dugmeler[index] || ({})
+                    sourceComponent: index === 0 ? birincil : ikincil
                     Component {
                         id: birincil
                         KirmiziDugme {
                             objectName: "izleDugmesi"
-                            yazi: modelData.yazi
+                            yazi: yer.veri.yazi || ""
                             boyut: 17
                             otoOdak: true
-                            onBasildi: film.izle(modelData.konum)
+                            onBasildi: { sayfa.acanDugme = yer.index; film.izle(yer.veri.konum) }
                         }
                     }
                     Component {
                         id: ikincil
                         IkinciDugme {
                             objectName: "bastanDugmesi"
-                            yazi: modelData.yazi
-                            onBasildi: film.izle(modelData.konum)
+                            yazi: yer.veri.yazi || ""
+                            onBasildi: { sayfa.acanDugme = yer.index; film.izle(yer.veri.konum) }
                         }
                     }
                 }

@@ -21,12 +21,52 @@ ArkaPlan {
             olay.accepted = true
         } else if (sayfa.activeFocus && (olay.key === Qt.Key_Down || olay.key === Qt.Key_Up
                                          || olay.key === Qt.Key_Left || olay.key === Qt.Key_Right)) {
-            // Nothing focused yet: the arrows start in the category column.
-            const ilk = kategoriler.itemAtIndex(0)
-            if (ilk)
-                ilk.forceActiveFocus()
+            // Nothing focused yet: the arrows start on a card.
+            sayfa.odakla()
             olay.accepted = true
         }
+    }
+
+    // The page itself never keeps the focus once the lists are shown: when the navigator gives it
+    // the page (opening, or a page above closing), it goes on to the card opened last (or the
+    // first card), once the events of that change are over.
+    onActiveFocusChanged: {
+        OdakIzi.izle(sayfa)
+        if (activeFocus)
+            Qt.callLater(sayfa.odakla)
+    }
+
+    // Gives the focus to the card odakSirasi() names, or, without cards, to the selected category
+    // row; the page keeps it while loading or showing an error.
+    function odakla() {
+        if (ekran.yukleniyor || ekran.hata !== "" || !sayfa.visible)
+            return
+        const i = ekran.odakSirasi()
+        if (i >= 0)
+            kartaOdaklan(i)
+        else
+            satiraOdaklan(ekran.kategoriModeli.sira(ekran.secili))
+    }
+    // Focuses the card at `i`. The grid stays where it is when the card is in view and scrolls just
+    // enough to show it otherwise; the card is focused as given back, so it does not centre itself.
+    function kartaOdaklan(i) {
+        izgara.forceLayout()
+        let hucre = izgara.itemAtIndex(i)
+        if (!hucre || hucre.y < izgara.contentY - 1 || hucre.y + hucre.height > izgara.contentY + izgara.height + 1) {
+            izgara.positionViewAtIndex(i, GridView.Contain)
+            hucre = izgara.itemAtIndex(i)
+        }
+        if (hucre)
+            Odak.geriVer(hucre.kart)
+    }
+    function satiraOdaklan(i) {
+        if (i < 0)
+            return
+        kategoriler.forceLayout()
+        kategoriler.positionViewAtIndex(i, ListView.Contain)
+        const satir = kategoriler.itemAtIndex(i)
+        if (satir)
+            Odak.geriVer(satir)
     }
 
     IcerikEkran {
@@ -34,6 +74,8 @@ ArkaPlan {
         dizi: sayfa.tur === "dizi"
         onAramaTemizlendi: arama.text = ""
         onIzgaraBasa: izgara.contentY = izgara.originY
+        // The lists are shown: the first card takes the focus, unless the search box has it.
+        onYuklendi: if (!arama.activeFocus) Qt.callLater(sayfa.odakla)
     }
 
     // Top bar.
@@ -174,17 +216,17 @@ ArkaPlan {
                 clip: true
                 spacing: 2 * sayfa.s
                 boundsBehavior: Flickable.StopAtBounds
-                model: ekran.kategoriSatirlari
+                model: ekran.kategoriModeli
                 ScrollBar.vertical: ScrollBar {}
                 delegate: KatSatir {
-                    required property var modelData
+                    required property string kimlik
+                    required ad
+                    required sayi
+                    required devam
                     width: ListView.view.width
-                    ad: modelData.ad
-                    sayi: modelData.sayi
-                    seciliMi: (ekran.secili, ekran.sorgu, ekran.seciliMi(modelData.id))
-                    devam: modelData.devam
+                    seciliMi: ekran.sorgu === "" && ekran.secili === kimlik
                     olcek: sayfa.s
-                    onBasildi: ekran._kategoriSec(modelData.id)
+                    onBasildi: ekran._kategoriSec(kimlik)
                 }
             }
         }
@@ -225,7 +267,9 @@ ArkaPlan {
                     required property string etiket
                     width: izgara.cellWidth
                     height: izgara.cellHeight
+                    property alias kart: kart
                     AfisKarti {
+                        id: kart
                         x: 7 * sayfa.s
                         y: 8 * sayfa.s
                         width: izgara.cellWidth - 14 * sayfa.s

@@ -14,12 +14,47 @@ ArkaPlan {
     readonly property bool altVar: alt !== null
     readonly property real s: Math.min(1.6, Math.max(0.7, width / 1280))
 
+    // The control that takes the focus when the page gets it back (opening, or the player
+    // closing); the page sets it. Null: the first action button.
+    property var odakHedefi: () => iskelet.dugme(0)
+    // The lower section as made, when there is one.
+    readonly property Item altOge: altYeri.item
+
     focus: true
     Keys.onPressed: (olay) => {
         if (olay.key === Qt.Key_Escape || olay.key === Qt.Key_Backspace) {
             Gezgin.geri()
             olay.accepted = true
         }
+    }
+    // The page itself does not keep the focus: it goes on to odakHedefi once the events of the
+    // change that gave it are over (while loading there is nothing yet; the first button then
+    // asks for it itself).
+    onActiveFocusChanged: {
+        OdakIzi.izle(iskelet)
+        if (activeFocus)
+            Qt.callLater(iskelet.odakla)
+    }
+    function odakla() {
+        if (!iskelet.visible || iskelet.ekran.yukleniyor)
+            return
+        const hedef = iskelet.odakHedefi()
+        if (hedef)
+            Odak.geriVer(hedef)
+    }
+    // The action button at `i` (the last one when there are fewer), or null.
+    function dugme(i) {
+        const kap = dugmeYeri.item
+        if (!kap)
+            return null
+        const l = []
+        for (let j = 0; j < kap.children.length; ++j) {
+            const c = kap.children[j]
+            const d = ("sourceComponent" in c) ? c.item : c
+            if (d && d.activeFocusOnTab && d.visible)
+                l.push(d)
+        }
+        return l.length ? l[Math.min(i, l.length - 1)] : null
     }
 
     Image {
@@ -166,6 +201,7 @@ ArkaPlan {
             visible: !iskelet.altVar
         }
         Loader {
+            id: altYeri
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: iskelet.altVar

@@ -43,13 +43,24 @@ Rectangle {
         oran: Ayar.oran
     }
 
+    // The pointer over the picture shows the bars and the cursor. A click pauses or plays, a
+    // double click toggles full screen; the click waits out the system's double-click interval,
+    // so the first click of a double click never pauses.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: ekran.cubukGorunur ? Qt.ArrowCursor : Qt.BlankCursor
         onPositionChanged: ekran._cubukGoster()
-        onClicked: ekran._oynatDuraklat()
-        onDoubleClicked: ekran._tamEkran()
+        onClicked: tiklama.restart()
+        onDoubleClicked: {
+            tiklama.stop()
+            ekran._tamEkran()
+        }
+        Timer {
+            id: tiklama
+            interval: Qt.styleHints.mouseDoubleClickInterval
+            onTriggered: ekran._oynatDuraklat()
+        }
     }
 
     AltyaziKatmani {

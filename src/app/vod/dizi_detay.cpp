@@ -28,12 +28,22 @@ QString etiket(const Bolum &b)
 DiziDetay::DiziDetay(QObject *parent)
     : DetaySayfasi(parent)
 {
+    connect(this, &DetaySayfasi::degisti, this, &DiziDetay::_listeleriGuncelle);
 }
 
 DiziDetay::DiziDetay(Kok &kok, QObject *parent)
-    : DetaySayfasi(parent)
+    : DiziDetay(parent)
 {
     kokuKur(kok);
+}
+
+void DiziDetay::_listeleriGuncelle()
+{
+    if (QVariantList s = sezonlarQml(); s != _sezonlar) {
+        _sezonlar = std::move(s);
+        emit sezonlarDegisti();
+    }
+    _bolumModeli->guncelle(bolumlerQml());
 }
 
 void DiziDetay::kur()
@@ -163,8 +173,7 @@ QVariantList DiziDetay::sezonlarQml() const
         return l;
     for (auto it = _dizi->sezonlar.cbegin(); it != _dizi->sezonlar.cend(); ++it)
         l.append(QVariantMap{{QStringLiteral("no"), it.key()},
-                             {QStringLiteral("yazi"), dil(QStringLiteral("{0}. Sezon"), {it.key()})},
-                             {QStringLiteral("seciliMi"), _seciliSezon == it.key()}});
+                             {QStringLiteral("yazi"), dil(QStringLiteral("{0}. Sezon"), {it.key()})}});
     return l;
 }
 
@@ -238,8 +247,11 @@ void DiziDetay::_geriDonuldu()
 {
     if (!_dizi)
         return;
-    if (const std::optional<Bolum> son = _sonBolum(*_dizi))
+    const std::optional<Bolum> son = _sonBolum(*_dizi);
+    if (son)
         _seciliSezon = son->sezon;
+    if (son && !_oynatilan.isEmpty())
+        _odakBolumu = int(_dizi->sezonlar.value(son->sezon).indexOf(*son));
     emit degisti();
     Iz::yaz(QStringLiteral("series-page ") + dugmeYazi());
 }

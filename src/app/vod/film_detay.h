@@ -15,6 +15,9 @@ class FilmDetay : public DetaySayfasi
     QML_ELEMENT
     // [{yazi, birincil, konum}] in order; konum -1 = from the beginning.
     Q_PROPERTY(QVariantList dugmeler READ dugmelerQml NOTIFY degisti)
+    // How many buttons there are: the view makes its buttons by this count, so that they (and the
+    // focused one) stay while their texts change.
+    Q_PROPERTY(int dugmeSayisi READ dugmeSayisi NOTIFY degisti)
 public:
     struct Dugme
     {
@@ -31,6 +34,7 @@ public:
     QString _anahtar() const { return QStringLiteral("f") + _afis.id(); }
     QList<Dugme> dugmeler() const;
     QVariantList dugmelerQml() const;
+    int dugmeSayisi() const { return int(dugmeler().size()); }
     // The extension to play with: the information's, else the list item's.
     QString uzanti() const;
     // The playlist of one item for a start position.

@@ -58,6 +58,7 @@ Hazir hazirla(const Veri::Listeler &l, const QSet<QString> &yetiskin)
 IcerikEkran::IcerikEkran(QObject *parent)
     : KokNesnesi(parent)
     , _model(new IcerikModeli(this))
+    , _kategoriModeli(new KategoriSutunu(this))
 {
 }
 
@@ -154,8 +155,12 @@ QCoro::Task<> IcerikEkran::_yukle()
             _hata = _dizi ? QStringLiteral("Dizi bulunamadı") : QStringLiteral("Film bulunamadı");
     }
     _yukleniyor = false;
+    _acilan.clear();
+    _acilanSira = -1;
     _izgarayiKur();
     Iz::yaz(QStringLiteral("vod-browser-loaded ") + QString::number(_model->rowCount()));
+    if (_hata.isEmpty())
+        emit yuklendi();
 }
 
 IcerikListesi IcerikEkran::_liste() const
@@ -207,14 +212,15 @@ QVariantList IcerikEkran::_kategoriler() const
     return l;
 }
 
-void IcerikEkran::_izgarayiKur()
+void IcerikEkran::_izgarayiKur(bool yerinde)
 {
-    _model->kur(_liste());
+    if (yerinde)
+        _model->guncelle(_liste());
+    else
+        _model->kur(_liste());
     emit degisti();
-    if (QVariantList satirlar = _kategoriler(); satirlar != _satirlar) {
-        _satirlar = std::move(satirlar);
+    if (_kategoriModeli->guncelle(_kategoriler()))
         emit kategorilerDegisti();
-    }
 }
 
 void IcerikEkran::_aramayiBirak()
@@ -259,12 +265,26 @@ void IcerikEkran::ac(int i)
     if (i < 0 || i >= l.size())
         return;
     const Afis a = l.afis(i);
+    _acilan = _model->anahtar(i);
+    _acilanSira = i;
     kok().gezgin.ac(_dizi ? Gezgin::Sayfa::DiziDetay : Gezgin::Sayfa::FilmDetay, {{QStringLiteral("afis"), QVariant::fromValue(a)}});
+}
+
+int IcerikEkran::odakSirasi() const
+{
+    const int n = _model->rowCount();
+    if (n == 0)
+        return -1;
+    if (_acilan.isEmpty())
+        return 0;
+    if (const int i = _model->sira(_acilan); i >= 0)
+        return i;
+    return qBound(0, _acilanSira, n - 1);
 }
 
 void IcerikEkran::yenile()
 {
     if (_yukleniyor)
         return;
-    _izgarayiKur();
+    _izgarayiKur(true);
 }

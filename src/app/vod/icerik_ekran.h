@@ -3,6 +3,7 @@
 #include "arama_dizini.h"
 #include "icerik_listesi.h"
 #include "icerik_modeli.h"
+#include "kategori_sutunu.h"
 #include "kok_nesnesi.h"
 
 #include <QHash>
@@ -32,9 +33,8 @@ class IcerikEkran : public KokNesnesi
     Q_PROPERTY(bool tekrarVar READ tekrarVar NOTIFY degisti)
     Q_PROPERTY(QString secili READ secili NOTIFY degisti)
     Q_PROPERTY(QString sorgu READ sorgu NOTIFY degisti)
-    // [{id, ad, sayi, devam}] top to bottom; announced only when the rows change, so that the
-    // column keeps its rows (and their focus) while the selection moves.
-    Q_PROPERTY(QVariantList kategoriSatirlari READ kategoriSatirlari NOTIFY kategorilerDegisti)
+    // The category column, changed in place; the selection is `secili`.
+    Q_PROPERTY(KategoriSutunu *kategoriModeli READ kategoriModeli CONSTANT)
     Q_PROPERTY(IcerikModeli *model READ model CONSTANT)
     Q_PROPERTY(int sayi READ sayi NOTIFY degisti)
     // The grid's empty text (translated), when the grid is empty.
@@ -59,7 +59,9 @@ public:
     bool tekrarVar() const;
     QString secili() const { return _secili; }
     QString sorgu() const { return _sorgu; }
-    QVariantList kategoriSatirlari() const { return _satirlar; }
+    // [{id, ad, sayi, devam}] top to bottom.
+    const QVariantList &kategoriSatirlari() const { return _kategoriModeli->satirlar(); }
+    KategoriSutunu *kategoriModeli() const { return _kategoriModeli; }
     // A row is drawn selected: its id is the selection and no search is active.
     Q_INVOKABLE bool seciliMi(const QString &id) const { return _sorgu.isEmpty() && id == _secili; }
     IcerikModeli *model() const { return _model; }
@@ -86,8 +88,12 @@ public:
     Q_INVOKABLE void aramaYaz(const QString &metin);
     // Escape and the back button: clears an active search, otherwise closes the screen.
     Q_INVOKABLE void _geri();
-    // Opens the detail page of the grid entry at `i`.
+    // Opens the detail page of the grid entry at `i`; the entry is remembered for odakSirasi().
     Q_INVOKABLE void ac(int i);
+    // The grid cell that takes the keyboard focus when the grid is shown again: the entry opened
+    // last where it is now, or, when it is gone, the cell nearest its old place; the first cell
+    // when nothing was opened; -1 when the grid is empty.
+    Q_INVOKABLE int odakSirasi() const;
     // Redraws (a page above was closed: the continue row and the progress bars follow).
     Q_INVOKABLE void yenile();
 
@@ -95,6 +101,8 @@ signals:
     void diziChanged();
     void degisti();
     void kategorilerDegisti();
+    // A load finished with the lists shown (the view focuses the first card).
+    void yuklendi();
     // The view clears its search box / scrolls the grid to the top.
     void aramaTemizlendi();
     void izgaraBasa();
@@ -105,7 +113,9 @@ protected:
     void kur() override;
 
 private:
-    void _izgarayiKur();
+    // The grid and the column for the current selection and search: a new list (`yerinde` false)
+    // or the same one built again, changed in place.
+    void _izgarayiKur(bool yerinde = false);
     QVariantList _kategoriler() const;
     void _aramayiBirak();
 
@@ -119,7 +129,10 @@ private:
     bool _yukleniyor = true;
     QString _hata;
     QString _sorgu;
-    QVariantList _satirlar;
     int _nesil = 0;
     IcerikModeli *_model;
+    KategoriSutunu *_kategoriModeli;
+    // The entry opened last (its key in the grid) and its row then.
+    QString _acilan;
+    int _acilanSira = -1;
 };

@@ -1,33 +1,70 @@
 #include "icerik_modeli.h"
 
+#include <QHash>
+
 IcerikModeli::IcerikModeli(QObject *parent)
-    : QAbstractListModel(parent)
+    : YerindeListeModeli(parent)
 {
+}
+
+QList<QString> IcerikModeli::anahtarlar(const IcerikListesi &liste)
+{
+    QList<QString> l;
+    l.reserve(liste.size());
+    QHash<QString, int> gorulen;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const QString id = liste.afis(i).id();
+        const int kez = gorulen[id]++;
+        l.append(kez ? id + QChar(0x1f) + QString::number(kez) : id);
+    }
+    return l;
 }
 
 void IcerikModeli::kur(IcerikListesi liste)
 {
     beginResetModel();
     _liste = std::move(liste);
+    _anahtarlar = anahtarlar(_liste);
     endResetModel();
 }
 
-int IcerikModeli::rowCount(const QModelIndex &ust) const
+void IcerikModeli::guncelle(IcerikListesi liste)
 {
-    return ust.isValid() ? 0 : int(_liste.size());
+    const IcerikListesi eski = std::exchange(_liste, std::move(liste));
+    const QList<QString> eskiAnahtarlar = std::exchange(_anahtarlar, anahtarlar(_liste));
+    _eski = &eski;
+    satirlariDegistir(eskiAnahtarlar, _anahtarlar, [&](int e, int y) {
+        const IcerikGirdisi a = eski.girdi(e), b = _liste.girdi(y);
+        return a.afis == b.afis && a.ilerleme == b.ilerleme && a.etiket == b.etiket;
+    });
+    _eski = nullptr;
+}
+
+int IcerikModeli::sira(const QString &anahtar) const
+{
+    return int(_anahtarlar.indexOf(anahtar));
+}
+
+QString IcerikModeli::anahtar(int i) const
+{
+    return _anahtarlar.value(i);
 }
 
 QVariant IcerikModeli::data(const QModelIndex &i, int rol) const
 {
-    if (!i.isValid() || i.row() >= _liste.size())
+    if (!i.isValid() || i.row() >= rowCount())
+        return {};
+    const SatirKaynagi k = satirKaynagi(i.row());
+    const IcerikListesi &l = k.eski && _eski ? *_eski : _liste;
+    if (k.yer < 0 || k.yer >= l.size())
         return {};
     switch (rol) {
     case AfisRol:
-        return QVariant::fromValue(_liste.afis(i.row()));
+        return QVariant::fromValue(l.afis(k.yer));
     case IlerlemeRol:
-        return _liste.girdi(i.row()).ilerleme;
+        return l.girdi(k.yer).ilerleme;
     case EtiketRol:
-        return _liste.girdi(i.row()).etiket;
+        return l.girdi(k.yer).etiket;
     default:
         return {};
     }

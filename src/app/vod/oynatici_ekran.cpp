@@ -278,6 +278,7 @@ void OynaticiEkran::_oynatDuraklat()
     if (!_p)
         return;
     _p->oynatDuraklat();
+    Iz::yaz(QStringLiteral("player-play-pause"));
     _cubukGoster();
 }
 
