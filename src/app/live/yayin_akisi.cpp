@@ -3,8 +3,8 @@
 #include "dil.h"
 #include "epg.h"
 #include "saat.h"
+#include "tekil_anahtarlar.h"
 
-#include <QHash>
 #include <QPointer>
 
 #include <algorithm>
@@ -277,15 +277,12 @@ QList<AkisSatiri> YayinAkisi::_gunSatirlari() const
         return {};
     const QDateTime an = simdi();
     QList<AkisSatiri> l;
-    QHash<QString, int> gorulen;
+    TekilAnahtarlar anahtarlar;
     for (const Program &p : _akisGunProgramlari(gunler.at(gun()))) {
         const bool simdiki = p.bas <= an && p.bit > an;
-        QString anahtar = QString::number(p.bas.toSecsSinceEpoch()) + QLatin1Char(' ') + p.ad;
-        // The same start and title twice: told apart by their order.
-        if (const int kac = gorulen[anahtar]++; kac > 0)
-            anahtar += QLatin1Char('#') + QString::number(kac);
+        anahtarlar.ekle(QString::number(p.bas.toSecsSinceEpoch()) + QLatin1Char(' ') + p.ad);
         l.append(AkisSatiri{
-            std::move(anahtar),
+            anahtarlar.liste.last(),
             saatMetni(p.bas) + QStringLiteral(" – ") + saatMetni(p.bit),
             p.ad,
             p.aciklama,

@@ -1,6 +1,6 @@
 #include "icerik_modeli.h"
 
-#include <QHash>
+#include "tekil_anahtarlar.h"
 
 IcerikModeli::IcerikModeli(QObject *parent)
     : YerindeListeModeli(parent)
@@ -9,15 +9,10 @@ IcerikModeli::IcerikModeli(QObject *parent)
 
 QList<QString> IcerikModeli::anahtarlar(const IcerikListesi &liste)
 {
-    QList<QString> l;
-    l.reserve(liste.size());
-    QHash<QString, int> gorulen;
-    for (qsizetype i = 0; i < liste.size(); ++i) {
-        const QString id = liste.afis(i).id();
-        const int kez = gorulen[id]++;
-        l.append(kez ? id + QChar(0x1f) + QString::number(kez) : id);
-    }
-    return l;
+    TekilAnahtarlar a(liste.size());
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        a.ekle(liste.afis(i).id());
+    return a.liste;
 }
 
 void IcerikModeli::kur(IcerikListesi liste)

@@ -1,5 +1,7 @@
 #include "kategori_sutunu.h"
 
+#include "tekil_anahtarlar.h"
+
 #include <QHash>
 #include <QVariantMap>
 
@@ -10,16 +12,10 @@ KategoriSutunu::KategoriSutunu(QObject *parent)
 
 QList<QString> KategoriSutunu::kimlikler(const QVariantList &satirlar)
 {
-    // A server may list a category twice: the repetition count keeps the keys unique.
-    QList<QString> l;
-    l.reserve(satirlar.size());
-    QHash<QString, int> gorulen;
-    for (const QVariant &v : satirlar) {
-        const QString id = v.toMap().value(QStringLiteral("id")).toString();
-        const int kez = gorulen[id]++;
-        l.append(kez ? id + QChar(0x1f) + QString::number(kez) : id);
-    }
-    return l;
+    TekilAnahtarlar a(satirlar.size());
+    for (const QVariant &v : satirlar)
+        a.ekle(v.toMap().value(QStringLiteral("id")).toString());
+    return a.liste;
 }
 
 bool KategoriSutunu::guncelle(const QVariantList &satirlar)
