@@ -80,8 +80,10 @@ protected:
             pencere->pencere->update();
             EXPECT_TRUE(kare.wait(10000));
         }
-        if (QObject *a = pencere->oge->findChild<QObject *>(S("akisKaydirma")))
-            EXPECT_TRUE(bekle([a] { return !a->property("running").toBool(); }));
+        // The guide panel's eased scroll.
+        QObject *a = pencere->oge->findChild<QObject *>(S("akisKaydirma"));
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(bekle([a] { return !a->property("running").toBool(); }));
     }
 
     QQuickItem *liste(const char *ad) const { return pencere->bul(ad); }

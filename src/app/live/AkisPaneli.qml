@@ -71,6 +71,7 @@ Rectangle {
     }
     NumberAnimation {
         id: kaydirma
+        objectName: "akisKaydirma"
         target: liste
         property: "contentY"
         duration: 120
