@@ -21,6 +21,13 @@ double ilerleme(const Program &p, const QDateTime &simdi)
     return std::clamp(double(p.bas.secsTo(simdi)) / double(sure), 0.0, 1.0);
 }
 
+// The first of the rows whose programme has not ended (the running one on today's list), or -1.
+int ilkBitmemis(const QList<AkisSatiri> &satirlar)
+{
+    const auto it = std::find_if(satirlar.cbegin(), satirlar.cend(), [](const AkisSatiri &s) { return !s.bitti; });
+    return it == satirlar.cend() ? -1 : int(it - satirlar.cbegin());
+}
+
 } // namespace
 
 YayinAkisi::YayinAkisi(Epg *epg, Saat &saat, QObject *parent)
@@ -183,29 +190,14 @@ void YayinAkisi::gunSec(int gun)
 
 int YayinAkisi::simdiSatiri() const
 {
-    const QList<QDateTime> gunler = _akisGunleri();
-    if (gunler.isEmpty() || _gun != 0)
-        return 0;
-    const QDateTime an = simdi();
-    const QList<Program> programlar = _akisGunProgramlari(gunler.first());
-    for (qsizetype i = 0; i < programlar.size(); ++i) {
-        if (programlar[i].bit > an)
-            return i == 0 ? 0 : int(i - 1);
-    }
-    return 0;
+    return _gun == 0 ? std::max(0, ilkBitmemis(_gunSatirlari()) - 1) : 0;
 }
 
 void YayinAkisi::_akisSimdiyeKaydir()
 {
-    int satir = _programlar.rowCount() > 0 ? 0 : -1;
-    if (_gun == 0) {
-        const QList<AkisSatiri> &l = _programlar.satirlar();
-        const auto simdiki = std::find_if(l.cbegin(), l.cend(), [](const AkisSatiri &s) { return !s.bitti; });
-        if (simdiki != l.cend())
-            satir = int(simdiki - l.cbegin());
-    }
-    _seciliKur(satir);
-    emit kaydirIstendi(simdiSatiri());
+    const int simdiki = _gun == 0 ? ilkBitmemis(_programlar.satirlar()) : -1;
+    _seciliKur(simdiki >= 0 ? simdiki : _programlar.rowCount() > 0 ? 0 : -1);
+    emit kaydirIstendi(std::max(0, simdiki - 1));
 }
 
 void YayinAkisi::_akisKaydir(int yon)
