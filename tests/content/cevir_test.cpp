@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,58 @@ TEST(Cevir, KanallarOrnekCevaplardan)
     EXPECT_EQ(k[1].ad(), QString());
     EXPECT_EQ(k[1].epgId(), QString());
     EXPECT_EQ(k[1].kategoriId(), QStringLiteral("5"));
+}
+
+TEST(Cevir, ArsivliKanallarVeProgramlar)
+{
+    // The samples' archived channels keep 2, 3 and 6 days.
+    const struct
+    {
+        const char *dosya;
+        QMap<int, int> gunSayilari; // days -> channels
+    } ornekler[] = {
+        {"get_live_streams.tellytv-eternal.trimmed.json", {{0, 162}, {2, 1}, {3, 3}}},
+        {"get_live_streams.tellytv-iris.trimmed.json", {{0, 131}, {6, 37}}},
+        {"get_live_streams.tellytv-tnt.trimmed.json", {{0, 163}}},
+    };
+    for (const auto &o : ornekler) {
+        Belge b(ornek(QString::fromUtf8(o.dosya)));
+        QMap<int, int> sayilar;
+        for (const Kanal &k : Cevir::kanallar(b.kok))
+            ++sayilar[k.arsivGun()];
+        EXPECT_EQ(sayilar, o.gunSayilari) << o.dosya;
+    }
+
+    // Numbers or texts; archived only with tv_archive 1 and days above 0; at most 14 days.
+    Belge c(R"([{"stream_id": 1, "tv_archive": 1, "tv_archive_duration": 5},
+        {"stream_id": 2, "tv_archive": "1", "tv_archive_duration": " 7 "},
+        {"stream_id": 3, "tv_archive": 0, "tv_archive_duration": "3"},
+        {"stream_id": 4, "tv_archive": 1, "tv_archive_duration": "gün"},
+        {"stream_id": 5, "tv_archive": 1, "tv_archive_duration": 30},
+        {"stream_id": 6, "tv_archive": 1, "tv_archive_duration": -2},
+        {"stream_id": 7, "tv_archive": 1, "tv_archive_duration": null},
+        {"stream_id": 8, "tv_archive": 2, "tv_archive_duration": 3},
+        {"stream_id": 9}])");
+    QList<int> gunler;
+    for (const Kanal &k : Cevir::kanallar(c.kok))
+        gunler.append(k.arsivGun());
+    EXPECT_EQ(gunler, QList<int>({5, 7, 0, 0, 14, 0, 0, 0, 0}));
+
+    // has_archive as a number or a text; absent or anything else: not said.
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (const char *dosya : {"get_simple_data_table.iptv-xtream-api-mock.json",
+                              "get_simple_data_table.xtream_code_client-allstrings.json"}) {
+        Belge b(ornek(QString::fromUtf8(dosya)));
+        const QList<Program> l = Cevir::epg(b.kok, simdi);
+        ASSERT_FALSE(l.isEmpty()) << dosya;
+        for (const Program &p : l)
+            EXPECT_EQ(p.arsiv, 0) << dosya;
+    }
+    Belge d(R"({"epg_listings": [{"has_archive": 1}, {"has_archive": "1"}, {"has_archive": "0"}, {}, {"has_archive": "evet"}]})");
+    QList<int> arsiv;
+    for (const Program &p : Cevir::epg(d.kok, simdi))
+        arsiv.append(p.arsiv);
+    EXPECT_EQ(arsiv, QList<int>({1, 1, 0, -1, -1}));
 }
 
 TEST(Cevir, HerOrnekCevapDonusur)

@@ -459,8 +459,11 @@ static Kanal kanal(Nesne n)
 {
     QByteArray adTutucu;
     const Bayt sid(n, "stream_id"), ad(n, "name"), logo(n, "stream_icon"), kategori(n, "category_id"),
-        epg(n, "epg_channel_id"), tur(n, "stream_type");
-    return Kanal::utf8(sid.v(), kirp(ad.v(), adTutucu), logo.v(), kategori.v(), epg.v(), tur.v() == "radio_streams");
+        epg(n, "epg_channel_id"), tur(n, "stream_type"), arsiv(n, "tv_archive"), arsivSuresi(n, "tv_archive_duration");
+    // Archived when tv_archive is 1 and the days (a number or a text holding one) are above 0.
+    const qint64 gunSayisi = tamsayiBayt(arsiv.v(), 0) == 1 ? tamsayiBayt(arsivSuresi.v(), 0) : 0;
+    const int gun = int(qBound<qint64>(0, gunSayisi, Kanal::enFazlaArsivGunu));
+    return Kanal::utf8(sid.v(), kirp(ad.v(), adTutucu), logo.v(), kategori.v(), epg.v(), tur.v() == "radio_streams", gun);
 }
 
 static Afis film(Nesne n)
@@ -650,6 +653,8 @@ QList<Program> epg(Eleman cevap, const QDateTime &simdi)
         p.aciklama = coz(metin(n, "description"));
         p.bas = zaman(metin(n, "start_timestamp"), metin(n, "start"), simdi);
         p.bit = zaman(metin(n, "stop_timestamp"), metin(n, "end"), simdi);
+        if (const QString a = metin(n, "has_archive").trimmed(); a == u"1" || a == u"0")
+            p.arsiv = a == u"1" ? 1 : 0;
         l.append(std::move(p));
     });
     return l;

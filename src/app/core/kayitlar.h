@@ -77,7 +77,11 @@ class Kanal
     Q_PROPERTY(QString kategoriId READ kategoriId CONSTANT)
     Q_PROPERTY(QString epgId READ epgId CONSTANT)
     Q_PROPERTY(bool radyo READ radyo CONSTANT)
+    Q_PROPERTY(int arsivGun READ arsivGun CONSTANT)
 public:
+    // The most days of catch-up a channel is taken to keep.
+    static constexpr int enFazlaArsivGunu = 14;
+
     Kanal() = default;
     Kanal(const QString &sid, const QString &ad, const QString &logo = {}, const QString &kategoriId = {},
           const QString &epgId = {}, bool radyo = false)
@@ -87,11 +91,12 @@ public:
     }
     // From UTF-8 texts.
     static Kanal utf8(QByteArrayView sid, QByteArrayView ad, QByteArrayView logo, QByteArrayView kategoriId,
-                      QByteArrayView epgId, bool radyo)
+                      QByteArrayView epgId, bool radyo, int arsivGun = 0)
     {
         Kanal k;
         k._m = MetinPaketi<5>{sid, ad, logo, kategoriId, epgId};
         k._radyo = radyo;
+        k.arsivKur(arsivGun);
         return k;
     }
 
@@ -101,6 +106,9 @@ public:
     QString kategoriId() const { return _m.metin(3); }
     QString epgId() const { return _m.metin(4); }
     bool radyo() const { return _radyo; }
+    // How many past days the server keeps to be watched again (catch-up); 0: none.
+    int arsivGun() const { return _arsivGun; }
+    void arsivKur(int gun) { _arsivGun = quint8(qBound(0, gun, enFazlaArsivGunu)); }
     // The UTF-8 forms, for comparisons without conversion.
     QByteArrayView sidBayt() const { return _m.parca(0); }
     QByteArrayView kategoriIdBayt() const { return _m.parca(3); }
@@ -111,6 +119,7 @@ public:
 private:
     MetinPaketi<5> _m;
     bool _radyo = false;
+    quint8 _arsivGun = 0;
 };
 
 // A film or a series as listed in the catalogue.
@@ -251,11 +260,14 @@ struct Program
     Q_PROPERTY(QDateTime bas MEMBER bas CONSTANT)
     Q_PROPERTY(QDateTime bit MEMBER bit CONSTANT)
     Q_PROPERTY(QString aciklama MEMBER aciklama CONSTANT)
+    Q_PROPERTY(int arsiv MEMBER arsiv CONSTANT)
 public:
     QString ad;
     QDateTime bas;
     QDateTime bit;
     QString aciklama;
+    // What the server says of watching it again: 1 kept in the archive, 0 not, -1 not said.
+    int arsiv = -1;
 
     bool operator==(const Program &) const = default;
 };
