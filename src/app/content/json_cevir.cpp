@@ -462,7 +462,7 @@ static Kanal kanal(Nesne n)
         epg(n, "epg_channel_id"), tur(n, "stream_type"), arsiv(n, "tv_archive"), arsivSuresi(n, "tv_archive_duration");
     // Archived when tv_archive is 1 and the days (a number or a text holding one) are above 0.
     const qint64 gunSayisi = tamsayiBayt(arsiv.v(), 0) == 1 ? tamsayiBayt(arsivSuresi.v(), 0) : 0;
-    const int gun = int(qBound<qint64>(0, gunSayisi, Kanal::enFazlaArsivGunu));
+    const int gun = int(std::clamp<qint64>(gunSayisi, 0, Kanal::enFazlaArsivGunu));
     return Kanal::utf8(sid.v(), kirp(ad.v(), adTutucu), logo.v(), kategori.v(), epg.v(), tur.v() == "radio_streams", gun);
 }
 

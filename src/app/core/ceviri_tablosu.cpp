@@ -53,6 +53,7 @@ const Ceviri tablo[] = {
     {"Bu kategoride istasyon yok", "No stations in this category", "Aucune station dans cette catégorie", "Keine Sender in dieser Kategorie"},
     {"Bu kategoride içerik yok", "No content in this category", "Aucun contenu dans cette catégorie", "Keine Inhalte in dieser Kategorie"},
     {"Bu kategoride kanal yok", "No channels in this category", "Aucune chaîne dans cette catégorie", "Keine Sender in dieser Kategorie"},
+    {"Bu program arşivde yok", "This programme is not in the archive", "Ce programme n'est pas dans les archives", "Diese Sendung ist nicht im Archiv"},
     {"Bugün", "Today", "Aujourd'hui", "Heute"},
     {"Bulgarca", "Bulgarian", "Bulgare", "Bulgarisch"},
     {"Bölüm", "Episode", "Épisode", "Folge"},
