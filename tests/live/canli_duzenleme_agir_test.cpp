@@ -141,7 +141,7 @@ TEST_F(CanliDuzenlemeTest, LastChannelDeletedAndBroughtBack)
         EXPECT_TRUE(tus(t));
     ekran._kanalMenu({});
     EXPECT_FALSE(ekran.menu()->acik());
-    EXPECT_FALSE(ekran.tasimaModu);
+    EXPECT_FALSE(ekran.duzenleme.tasimaModu);
     EXPECT_EQ(bildirim(), QString());
 
     ekran._katMenu({});
@@ -161,7 +161,7 @@ TEST_F(CanliDuzenlemeTest, MoveModeStepsAndStores)
 {
     CanliEkran &ekran = kategoride(S("1"), 1);
     tus(Qt::Key_T);
-    ASSERT_TRUE(ekran.tasimaModu);
+    ASSERT_TRUE(ekran.duzenleme.tasimaModu);
     tus(Qt::Key_Up);
     EXPECT_EQ(ekran.kanalIndeks, 0);
     EXPECT_EQ(sidler(ekran.kanalListe()).mid(0, 3), L({"2", "1", "3"}));
@@ -177,7 +177,7 @@ TEST_F(CanliDuzenlemeTest, MoveModeStepsAndStores)
     tus(Qt::Key_Delete);
     EXPECT_EQ(ekran.kanalListe().size(), 8);
     tus(Qt::Key_Return);
-    EXPECT_FALSE(ekran.tasimaModu);
+    EXPECT_FALSE(ekran.duzenleme.tasimaModu);
     EXPECT_EQ(bildirim(), S("Yeni sıra kaydedildi"));
 
     // The strip's buttons: a step only in move mode.
@@ -201,7 +201,7 @@ TEST_F(CanliDuzenlemeTest, MoveModeStepsAndStores)
     kategoride(S("__tum__"), 3);
     const QStringList tum = sidler(ekran.kanalListe());
     tus(Qt::Key_T);
-    EXPECT_FALSE(ekran.tasimaModu);
+    EXPECT_FALSE(ekran.duzenleme.tasimaModu);
     EXPECT_EQ(bildirim(), S("Tümü sunucunun sırasını korur; sırayı bir kategoride değiştirin"));
     tus(Qt::Key_Down);
     EXPECT_EQ(sidler(ekran.kanalListe()), tum);
@@ -233,7 +233,7 @@ TEST_F(CanliDuzenlemeTest, DroppingARow)
         testKoku().duzen.hepsiniSifirla();
         CanliEkran &ekran = kategoride(S(d.kat), 3);
         const QStringList once = sidler(ekran.kanalListe());
-        ekran.kanalBirakildi(d.eski, d.yeni);
+        ekran.duzenleme.kanalBirakildi(d.eski, d.yeni);
         if (d.beklenen.isEmpty()) {
             EXPECT_EQ(sidler(ekran.kanalListe()), once);
             EXPECT_EQ(bildirim(), QString());
@@ -259,24 +259,24 @@ TEST_F(CanliDuzenlemeTest, DraggingNearTheEdgesScrollsTheList)
     const auto son = [&] { return kaydirma.isEmpty() ? -1 : kaydirma.last().first().toReal(); };
 
     // In the middle of the list: nothing moves.
-    ekran.kanalSurukleniyor(115, yukseklik);
+    ekran.duzenleme.kanalSurukleniyor(115, yukseklik);
     saat.ilerlet(500ms);
     EXPECT_TRUE(kaydirma.isEmpty());
 
     // Past the bottom edge: the fastest step every 16 ms, and the lists stay up however long.
-    ekran.kanalSurukleniyor(260, yukseklik);
+    ekran.duzenleme.kanalSurukleniyor(260, yukseklik);
     saat.ilerlet(160ms);
     EXPECT_EQ(kaydirma.size(), 10);
     EXPECT_NEAR(son(), 200, 1e-6);
     EXPECT_EQ(ekran.kanalKaydirma, son());
     // Back between the bands it stops; the row still held, the lists stay up however long.
-    ekran.kanalSurukleniyor(150, yukseklik);
+    ekran.duzenleme.kanalSurukleniyor(150, yukseklik);
     saat.ilerlet(4s);
     EXPECT_EQ(kaydirma.size(), 10);
     EXPECT_FALSE(ekran.listeGizli);
 
     // Half way into the top band: up, at 11 px a step, down to the top and no further.
-    ekran.kanalSurukleniyor(23, yukseklik);
+    ekran.duzenleme.kanalSurukleniyor(23, yukseklik);
     saat.ilerlet(32ms);
     EXPECT_NEAR(son(), 178, 1e-6);
     saat.ilerlet(60s);
@@ -286,12 +286,12 @@ TEST_F(CanliDuzenlemeTest, DraggingNearTheEdgesScrollsTheList)
     EXPECT_EQ(kaydirma.size(), adimlar);
 
     // At the bottom it stops at the end of the list.
-    ekran.kanalSurukleniyor(229, yukseklik);
+    ekran.duzenleme.kanalSurukleniyor(229, yukseklik);
     saat.ilerlet(600s);
     EXPECT_EQ(ekran.kanalKaydirma, enFazla);
 
     // The drop ends it; afterwards the lists fade as usual.
-    ekran.kanalBirakildi(0, 0);
+    ekran.duzenleme.kanalBirakildi(0, 0);
     kaydirma.clear();
     ekran.kanalKaydirma = 500;
     saat.ilerlet(1s);
@@ -303,8 +303,8 @@ TEST_F(CanliDuzenlemeTest, DraggingNearTheEdgesScrollsTheList)
     kategoride(S("1"), 0);
     ekran.kanalKaydirma = 0;
     tus(Qt::Key_T);
-    ASSERT_TRUE(ekran.tasimaModu);
-    ekran.kanalSurukleniyor(-20, 100);
+    ASSERT_TRUE(ekran.duzenleme.tasimaModu);
+    ekran.duzenleme.kanalSurukleniyor(-20, 100);
     saat.ilerlet(1s);
     EXPECT_TRUE(kaydirma.isEmpty());
 }
@@ -374,7 +374,7 @@ TEST_F(CanliDuzenlemeTest, ChannelMenu)
     EXPECT_EQ(oynayan(), S("5"));
     ekran._kanalMenu({});
     ekran.menu()->sec(S("tasi"));
-    ASSERT_TRUE(ekran.tasimaModu);
+    ASSERT_TRUE(ekran.duzenleme.tasimaModu);
     tus(Qt::Key_Down);
     tus(Qt::Key_Return);
     ekran._kanalMenu({});

@@ -141,14 +141,14 @@ TEST_F(CanliEkranTest, KeyTable)
     auto degismedi = [this](CanliEkran &) { return oynayan() == S("3") && kat() == S("1"); };
     const QList<Satir> satirlar = {
         // Search box focused.
-        {"arama", Qt::Key_Escape, "", 0, true, [](CanliEkran &e) { return !e.aramaOdak && e.sorgu.isEmpty(); }},
-        {"arama", Qt::Key_Down, "", 0, true, [](CanliEkran &e) { return !e.aramaOdak && !e.katOdakta; }},
-        {"arama", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.aramaOdak && !e.katOdakta; }},
-        {"arama", Qt::Key_A, "a", 0, false, [](CanliEkran &e) { return e.aramaOdak; }},
+        {"arama", Qt::Key_Escape, "", 0, true, [](CanliEkran &e) { return !e.arama.aramaOdak && e.arama.sorgu.isEmpty(); }},
+        {"arama", Qt::Key_Down, "", 0, true, [](CanliEkran &e) { return !e.arama.aramaOdak && !e.katOdakta; }},
+        {"arama", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.arama.aramaOdak && !e.katOdakta; }},
+        {"arama", Qt::Key_A, "a", 0, false, [](CanliEkran &e) { return e.arama.aramaOdak; }},
         // Move mode takes every key.
-        {"tasima", Qt::Key_Escape, "", 0, true, [](CanliEkran &e) { return !e.tasimaModu; }},
-        {"tasima", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.tasimaModu; }},
-        {"tasima", Qt::Key_Up, "", 0, true, [](CanliEkran &e) { return e.tasimaModu; }},
+        {"tasima", Qt::Key_Escape, "", 0, true, [](CanliEkran &e) { return !e.duzenleme.tasimaModu; }},
+        {"tasima", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.duzenleme.tasimaModu; }},
+        {"tasima", Qt::Key_Up, "", 0, true, [](CanliEkran &e) { return e.duzenleme.tasimaModu; }},
         {"tasima", Qt::Key_PageDown, "", 0, true, degismedi},
         {"tasima", Qt::Key_1, "1", 0, true, [](CanliEkran &e) { return e.numaraGirdisi.isEmpty(); }},
         // Guide panel open: a few keys, the rest fall through.
@@ -166,7 +166,7 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_F, "f", 0, true, [](CanliEkran &e) { return e.tamGorunum && testKoku().pencere.tam(); }},
         {"liste", Qt::Key_F11, "", 0, true, [](CanliEkran &e) { return e.tamGorunum; }},
         {"liste", Qt::Key_F, "", Qt::ControlModifier, true,
-         [this](CanliEkran &e) { return !e.tamGorunum && kat() == S("__tum__") && e.kanalIndeks == 0 && e.aramaOdak; }},
+         [this](CanliEkran &e) { return !e.tamGorunum && kat() == S("__tum__") && e.kanalIndeks == 0 && e.arama.aramaOdak; }},
         {"liste", Qt::Key_Space, " ", 0, true, [](CanliEkran &e) { return e.duraklatildi; }, "Duraklatıldı"},
         {"liste", Qt::Key_ChannelUp, "", 0, true, oynuyor("4")},
         {"liste", Qt::Key_ChannelDown, "", 0, true, oynuyor("2")},
@@ -188,7 +188,7 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return e.tamGorunum; }},
         {"liste", Qt::Key_O, "o", 0, true, [](CanliEkran &) { return testKoku().ayar.oran == S("doldur"); },
          "Görüntü: Doldur (kırp)"},
-        {"liste", Qt::Key_T, "t", 0, true, [](CanliEkran &e) { return e.tasimaModu; }},
+        {"liste", Qt::Key_T, "t", 0, true, [](CanliEkran &e) { return e.duzenleme.tasimaModu; }},
         {"liste", Qt::Key_Delete, "", 0, true,
          [](CanliEkran &e) { return !sidler(e.kanalListe()).contains(S("3")) && e.kanalIndeks == 2; },
          "Mavi 4:3 silindi (kategori menüsünden geri getirilebilir)"},
@@ -225,7 +225,7 @@ TEST_F(CanliEkranTest, KeyTable)
         ekran._sorguDegis(QString());
         ekran._kategorileriKur();
         testKoku().ayar.oran = S("sigdir");
-        ekran.tamGorunum = ekran.tasimaModu = ekran.akisAcik = ekran.aramaOdak = ekran.katOdakta = false;
+        ekran.tamGorunum = ekran.duzenleme.tasimaModu = ekran.akisAcik = ekran.arama.aramaOdak = ekran.katOdakta = false;
         testKoku().pencere.tamEkran(false);
         ekran.numaraGirdisi.clear();
         saat.ilerlet(1s);
@@ -237,9 +237,9 @@ TEST_F(CanliEkranTest, KeyTable)
         geri.clear();
         const QString m = S(s.mod);
         if (m == S("arama")) {
-            ekran.aramaOdak = true;
+            ekran.arama.aramaOdak = true;
         } else if (m == S("tasima")) {
-            ekran.tasimaModu = true;
+            ekran.duzenleme.tasimaModu = true;
         } else if (m == S("akis")) {
             ekran.akisAcik = true;
         } else if (m == S("tam")) {
