@@ -127,8 +127,8 @@ TEST_F(CanliDuzenlemeTest, LastChannelDeletedAndBroughtBack)
     CanliEkran &ekran = kategoride(S("1"));
     tus(Qt::Key_Delete);
     ekran._katMenu({});
-    EXPECT_EQ(etiket(*ekran.menu(), S("geri")), S("Silinen kanalları geri getir (1)"));
-    ekran.menu()->sec(QString());
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("geri")), S("Silinen kanalları geri getir (1)"));
+    ekran.duzenleme.menu()->sec(QString());
     for (int i = 0; i < 7; ++i)
         tus(Qt::Key_Delete);
     EXPECT_TRUE(ekran.kanalListe().isEmpty());
@@ -140,19 +140,19 @@ TEST_F(CanliDuzenlemeTest, LastChannelDeletedAndBroughtBack)
     for (int t : {Qt::Key_Delete, Qt::Key_F3, Qt::Key_T})
         EXPECT_TRUE(tus(t));
     ekran._kanalMenu({});
-    EXPECT_FALSE(ekran.menu()->acik());
+    EXPECT_FALSE(ekran.duzenleme.menu()->acik());
     EXPECT_FALSE(ekran.duzenleme.tasimaModu);
     EXPECT_EQ(bildirim(), QString());
 
     ekran._katMenu({});
-    ASSERT_TRUE(ekran.menu()->acik());
-    EXPECT_EQ(etiket(*ekran.menu(), S("geri")), S("Silinen kanalları geri getir (8)"));
-    ekran.menu()->sec(S("geri"));
+    ASSERT_TRUE(ekran.duzenleme.menu()->acik());
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("geri")), S("Silinen kanalları geri getir (8)"));
+    ekran.duzenleme.menu()->sec(S("geri"));
     EXPECT_EQ(bildirim(), S("Geri getirildi"));
     EXPECT_EQ(sidler(ekran.kanalListe()), testSirasi());
     EXPECT_EQ(kayitliDuzen()->silinenSayisi(S("1")), 0);
     ekran._katMenu({});
-    EXPECT_FALSE(ekran.menu()->degerler().contains(S("geri")));
+    EXPECT_FALSE(ekran.duzenleme.menu()->degerler().contains(S("geri")));
 }
 
 // Move mode: steps with the arrows, nothing past either end, each step stored; the end notice.
@@ -314,16 +314,16 @@ TEST_F(CanliDuzenlemeTest, Favourites)
 {
     CanliEkran &ekran = kategoride(S("1"), 2);
     ekran._kanalMenu({});
-    EXPECT_EQ(etiket(*ekran.menu(), S("fav")), S("☆  Favorilere ekle"));
-    ekran.menu()->sec(S("fav"));
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("fav")), S("☆  Favorilere ekle"));
+    ekran.duzenleme.menu()->sec(S("fav"));
     EXPECT_EQ(bildirim(), S("Favorilere eklendi"));
     EXPECT_EQ(kayitliDuzen()->fav(), L({"3"}));
     tus(Qt::Key_Down);
     tus(Qt::Key_F3);
     EXPECT_EQ(kayitliDuzen()->fav(), L({"3", "4"}));
     ekran._kanalMenu({});
-    EXPECT_EQ(etiket(*ekran.menu(), S("fav")), S("★  Favorilerden çıkar"));
-    ekran.menu()->sec(QString());
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("fav")), S("★  Favorilerden çıkar"));
+    ekran.duzenleme.menu()->sec(QString());
 
     kategoride(S("__fav__"), 0);
     EXPECT_EQ(sidler(ekran.kanalListe()), L({"3", "4"}));
@@ -352,7 +352,7 @@ TEST_F(CanliDuzenlemeTest, ChannelMenu)
         const bool ozel = S(d.kat) == S("__fav__") || S(d.kat) == S("__son__");
         CanliEkran &ekran = kategoride(S(d.kat), ozel ? 0 : 1);
         ekran._kanalMenu(QPointF(300, 200));
-        const CanliMenu &m = *ekran.menu();
+        const CanliMenu &m = *ekran.duzenleme.menu();
         ASSERT_TRUE(m.acik());
         EXPECT_EQ(m.baslik(), S("Yeşil 4:3"));
         EXPECT_EQ(m.konum(), QPointF(300, 200));
@@ -363,31 +363,31 @@ TEST_F(CanliDuzenlemeTest, ChannelMenu)
         EXPECT_EQ(o[2].deger + o[2].etiket + o[2].ipucu, S("fav★  Favorilerden çıkarF3"));
         EXPECT_EQ(o[3].deger + o[3].etiket + o[3].ipucu, S("sil") + S(d.silEtiket) + S("Del"));
         // Dismissed: nothing happens.
-        ekran.menu()->sec(QString());
+        ekran.duzenleme.menu()->sec(QString());
         EXPECT_FALSE(m.acik());
         EXPECT_EQ(bildirim(), QString());
     }
 
     CanliEkran &ekran = kategoride(S("1"), 4);
     ekran._kanalMenu({});
-    ekran.menu()->sec(S("oynat"));
+    ekran.duzenleme.menu()->sec(S("oynat"));
     EXPECT_EQ(oynayan(), S("5"));
     ekran._kanalMenu({});
-    ekran.menu()->sec(S("tasi"));
+    ekran.duzenleme.menu()->sec(S("tasi"));
     ASSERT_TRUE(ekran.duzenleme.tasimaModu);
     tus(Qt::Key_Down);
     tus(Qt::Key_Return);
     ekran._kanalMenu({});
-    EXPECT_EQ(etiket(*ekran.menu(), S("sifirla")), S("⟲  Bu kategorinin sırasını sıfırla"));
-    EXPECT_TRUE(ogeler(*ekran.menu()).last().ipucu.isEmpty());
-    ekran.menu()->sec(S("sifirla"));
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("sifirla")), S("⟲  Bu kategorinin sırasını sıfırla"));
+    EXPECT_TRUE(ogeler(*ekran.duzenleme.menu()).last().ipucu.isEmpty());
+    ekran.duzenleme.menu()->sec(S("sifirla"));
     EXPECT_EQ(bildirim(), S("Sıra sıfırlandı"));
     EXPECT_EQ(sidler(ekran.kanalListe()), testSirasi());
     EXPECT_FALSE(kayitliDuzen()->siraVarMi(S("1")));
     ekran._kanalMenu({});
-    EXPECT_FALSE(ekran.menu()->degerler().contains(S("sifirla")));
+    EXPECT_FALSE(ekran.duzenleme.menu()->degerler().contains(S("sifirla")));
     // The highlight followed its channel back to its place.
-    ekran.menu()->sec(S("sil"));
+    ekran.duzenleme.menu()->sec(S("sil"));
     EXPECT_EQ(bildirim(), S("İki ses (tur, eng) silindi (kategori menüsünden geri getirilebilir)"));
 }
 
@@ -398,12 +398,12 @@ TEST_F(CanliDuzenlemeTest, CategoryMenu)
 {
     CanliEkran &ekran = kategoride(S("__fav__"));
     ekran._katMenu({});
-    EXPECT_EQ(ekran.menu()->baslik(), S("Favoriler"));
-    EXPECT_EQ(ekran.menu()->degerler(), L({"duzenle"}));
-    EXPECT_EQ(etiket(*ekran.menu(), S("duzenle")), S("Tüm kategorileri düzenle…"));
-    EXPECT_TRUE(ogeler(*ekran.menu()).first().ipucu.isEmpty());
+    EXPECT_EQ(ekran.duzenleme.menu()->baslik(), S("Favoriler"));
+    EXPECT_EQ(ekran.duzenleme.menu()->degerler(), L({"duzenle"}));
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("duzenle")), S("Tüm kategorileri düzenle…"));
+    EXPECT_TRUE(ogeler(*ekran.duzenleme.menu()).first().ipucu.isEmpty());
     QSignalSpy acilan(&testKoku().gezgin, &Gezgin::acIstendi);
-    ekran.menu()->sec(S("duzenle"));
+    ekran.duzenleme.menu()->sec(S("duzenle"));
     ASSERT_EQ(acilan.count(), 1) << "the settings open on their categories tab";
     EXPECT_TRUE(acilan[0][0].toUrl().toString().endsWith(S("settings/AyarlarGorunum.qml")));
     EXPECT_EQ(acilan[0][1].toMap().value(S("sekme")).toInt(), 1);
@@ -414,10 +414,10 @@ TEST_F(CanliDuzenlemeTest, CategoryMenu)
         ekran.katOdakta = true;
         ekran.genislik = 1000;
         tus(Qt::Key_Menu);
-        ASSERT_TRUE(ekran.menu()->acik());
-        EXPECT_EQ(ekran.menu()->konum(), QPointF(120, 46.0 * ekran.katIndeks - ekran.katKaydirma + 151));
-        EXPECT_EQ(ekran.menu()->degerler(), L({"gizle", "duzenle"}));
-        ekran.menu()->sec(S("gizle"));
+        ASSERT_TRUE(ekran.duzenleme.menu()->acik());
+        EXPECT_EQ(ekran.duzenleme.menu()->konum(), QPointF(120, 46.0 * ekran.katIndeks - ekran.katKaydirma + 151));
+        EXPECT_EQ(ekran.duzenleme.menu()->degerler(), L({"gizle", "duzenle"}));
+        ekran.duzenleme.menu()->sec(S("gizle"));
         EXPECT_EQ(bildirim(), S("Gizlendi (Ayarlar → Kategoriler)"));
         EXPECT_EQ(ekran.katIndeks, 0);
         EXPECT_EQ(ekran._katYeri(S(kat)), -1);
@@ -427,8 +427,8 @@ TEST_F(CanliDuzenlemeTest, CategoryMenu)
     // The channel menu from the key: next to the highlighted channel.
     kategoride(S("2"), 3);
     tus(Qt::Key_Menu);
-    EXPECT_EQ(ekran.menu()->konum(), QPointF(300, 46.0 * 3 - ekran.kanalKaydirma + 151));
-    EXPECT_EQ(ekran.menu()->baslik(), ekran.kanalListe()[3].ad());
+    EXPECT_EQ(ekran.duzenleme.menu()->konum(), QPointF(300, 46.0 * 3 - ekran.kanalKaydirma + 151));
+    EXPECT_EQ(ekran.duzenleme.menu()->baslik(), ekran.kanalListe()[3].ad());
 }
 
 // A choice that arrives after the screen has closed changes nothing.
@@ -437,7 +437,7 @@ TEST_F(CanliDuzenlemeTest, ChoiceAfterTheScreenClosedDoesNothing)
     CanliEkran &ekran = kategoride(S("1"), 0);
     ekran._kanalMenu({});
     ekran.kapat();
-    ekran.menu()->sec(S("sil"));
+    ekran.duzenleme.menu()->sec(S("sil"));
     EXPECT_EQ(kanallar(S("1")), testSirasi());
 }
 

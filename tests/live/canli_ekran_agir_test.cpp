@@ -193,12 +193,12 @@ TEST_F(CanliEkranTest, KeyTable)
          [](CanliEkran &e) { return !sidler(e.kanalListe()).contains(S("3")) && e.kanalIndeks == 2; },
          "Mavi 4:3 silindi (kategori menüsünden geri getirilebilir)"},
         {"liste", Qt::Key_Menu, "", 0, true,
-         [](CanliEkran &e) { return e.menu()->acik() && e.menu()->baslik() == S("Mavi 4:3"); }},
+         [](CanliEkran &e) { return e.duzenleme.menu()->acik() && e.duzenleme.menu()->baslik() == S("Mavi 4:3"); }},
         {"liste", Qt::Key_A, "a", 0, false, degismedi},
         {"katsutun", Qt::Key_Down, "", 0, true, [this](CanliEkran &e) { return kat() == S("2") && e.kanalIndeks == 0; }},
         {"katsutun", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.katOdakta; }},
         {"katsutun", Qt::Key_Menu, "", 0, true,
-         [](CanliEkran &e) { return e.menu()->acik() && e.menu()->baslik() == S("Test"); }},
+         [](CanliEkran &e) { return e.duzenleme.menu()->acik() && e.duzenleme.menu()->baslik() == S("Test"); }},
         // Full view.
         {"tam", Qt::Key_Escape, "", 0, true, [&geri](CanliEkran &e) { return !e.tamGorunum && geri.isEmpty(); }},
         {"tam", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.tamGorunum; }},
@@ -221,7 +221,7 @@ TEST_F(CanliEkranTest, KeyTable)
     for (const Satir &s : satirlar) {
         SCOPED_TRACE(std::string(s.mod) + " key " + std::to_string(s.tus) + " " + s.metin);
         testKoku().duzen.hepsiniSifirla();
-        ekran.menu()->sec(QString());
+        ekran.duzenleme.menu()->sec(QString());
         ekran._sorguDegis(QString());
         ekran._kategorileriKur();
         testKoku().ayar.oran = S("sigdir");
@@ -342,11 +342,11 @@ TEST_F(CanliEkranTest, IdleFadeAndInformationBox)
     EXPECT_FALSE(ekran.listeGizli);
 
     qreal x = 10;
-    for (bool CanliEkran::*bayrak : {&CanliEkran::aramaOdak, &CanliEkran::ortulu, &CanliEkran::akisAcik}) {
-        ekran.*bayrak = true;
+    for (bool *bayrak : {&ekran.arama.aramaOdak, &ekran.ortulu, &ekran.akisAcik}) {
+        *bayrak = true;
         saat.ilerlet(10s);
         EXPECT_FALSE(ekran.listeGizli);
-        ekran.*bayrak = false;
+        *bayrak = false;
         saat.ilerlet(3s);
         EXPECT_TRUE(ekran.listeGizli);
         ekran.fareHareketi({x += 5, 40});

@@ -26,8 +26,8 @@ public:
             e()._kanalMenu({});
         else
             e()._katMenu({});
-        ASSERT_TRUE(e().menu()->acik());
-        e().menu()->sec(S(deger));
+        ASSERT_TRUE(e().duzenleme.menu()->acik());
+        e().duzenleme.menu()->sec(S(deger));
     }
 
 protected:
