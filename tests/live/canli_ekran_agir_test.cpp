@@ -81,13 +81,13 @@ TEST_F(CanliEkranTest, EveryCategoryHiddenLeavesOnlyFavourites)
     CanliEkran &ekran = ac();
     ASSERT_EQ(idler(ekran.katListe()), QStringList{S("__fav__")});
     EXPECT_TRUE(ekran.kanalListe().isEmpty());
-    EXPECT_FALSE(ekran.oynayan);
+    EXPECT_FALSE(ekran.oynatma.oynayan);
     EXPECT_EQ(ekran.bosMetni(), S("Favori kanal yok. Kanala sağ tıklayıp \"Favorilere ekle\" deyin."));
     // Keys that need a channel do nothing.
     EXPECT_TRUE(tus(Qt::Key_Down));
     EXPECT_TRUE(tus(Qt::Key_Return));
     EXPECT_TRUE(tus(Qt::Key_PageDown));
-    EXPECT_FALSE(ekran.oynayan);
+    EXPECT_FALSE(ekran.oynatma.oynayan);
 }
 
 // The recent list: adult channels never enter it, and never show in it even when stored there
@@ -167,7 +167,7 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_F11, "", 0, true, [](CanliEkran &e) { return e.tamGorunum; }},
         {"liste", Qt::Key_F, "", Qt::ControlModifier, true,
          [this](CanliEkran &e) { return !e.tamGorunum && kat() == S("__tum__") && e.kanalIndeks == 0 && e.arama.aramaOdak; }},
-        {"liste", Qt::Key_Space, " ", 0, true, [](CanliEkran &e) { return e.duraklatildi; }, "Duraklatıldı"},
+        {"liste", Qt::Key_Space, " ", 0, true, [](CanliEkran &e) { return e.oynatma.duraklatildi; }, "Duraklatıldı"},
         {"liste", Qt::Key_ChannelUp, "", 0, true, oynuyor("4")},
         {"liste", Qt::Key_ChannelDown, "", 0, true, oynuyor("2")},
         {"liste", Qt::Key_PageUp, "", 0, true, oynuyor("2")},
@@ -231,8 +231,8 @@ TEST_F(CanliEkranTest, KeyTable)
         saat.ilerlet(1s);
         ASSERT_TRUE(ekran._konumla(S("3"), S("1")));
         ekran._oynat();
-        ekran.oncekiKanal.reset();
-        ekran.oncekiKat.reset();
+        ekran.oynatma.oncekiKanal.reset();
+        ekran.oynatma.oncekiKat.reset();
         bildirimSil();
         geri.clear();
         const QString m = S(s.mod);
@@ -247,7 +247,7 @@ TEST_F(CanliEkranTest, KeyTable)
         } else if (m == S("katsutun")) {
             ekran.katOdakta = true;
         } else if (m == S("bos")) {
-            ekran.oynayan.reset();
+            ekran.oynatma.oynayan.reset();
         }
         EXPECT_EQ(tus(s.tus, S(s.metin), s.degistirici), s.islendi);
         EXPECT_TRUE(s.sonuc(ekran));

@@ -195,19 +195,10 @@ public:
     CanliOynatma oynatma;
     CanliDuzenleme duzenleme;
     CanliArama arama;
-    // The parts' state under the names the screen's steps use.
+    // The highlighted rows and the focused column under the names the screen's steps use.
     int &katIndeks = listeler.katIndeks;
     int &kanalIndeks = listeler.kanalIndeks;
     bool &katOdakta = listeler.katOdakta;
-    std::optional<Kanal> &oynayan = oynatma.oynayan;
-    std::optional<QString> &oynayanKat = oynatma.oynayanKat;
-    std::optional<QString> &oncekiKanal = oynatma.oncekiKanal;
-    std::optional<QString> &oncekiKat = oynatma.oncekiKat;
-    bool &duraklatildi = oynatma.duraklatildi;
-    QString &goruntuBilgisi = oynatma.goruntuBilgisi;
-    double &sonKonum = oynatma.sonKonum;
-    int &denemeSayisi = oynatma.denemeSayisi;
-    bool &baglaniyor = oynatma.baglaniyor;
 
     // ---- the screen's state
     QString ilkKanal;

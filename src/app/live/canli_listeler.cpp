@@ -320,7 +320,7 @@ void CanliEkran::kanalTiklandi(int indeks)
     kanalIndeks = indeks;
     katOdakta = false;
     _degisti();
-    if (oynayan && oynayan->sidBayt() == kanalListe()[indeks].sidBayt())
+    if (oynatma.oynayanMi(kanalListe()[indeks]))
         _tamEkran(true);
     else
         _oynat();
@@ -332,7 +332,7 @@ void CanliEkran::kanalCiftTiklandi(int indeks)
         return;
     kanalIndeks = indeks;
     _degisti();
-    if (!oynayan || oynayan->sidBayt() != kanalListe()[indeks].sidBayt())
+    if (!oynatma.oynayanMi(kanalListe()[indeks]))
         _oynat();
     _tamEkran(true);
 }

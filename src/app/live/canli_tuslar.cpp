@@ -126,10 +126,10 @@ bool CanliEkran::_genelTus(int tus, bool ctrl, const QString &metin)
         _tamEkran(!tamGorunum);
         return true;
     case Qt::Key_Space:
-        if (!oynayan)
+        if (!oynatma.oynayan)
             return true;
         oynatDuraklat();
-        kok().bildirim.bildir(duraklatildi ? dil(QStringLiteral("Duraklatıldı")) : dil(QStringLiteral("Devam")));
+        kok().bildirim.bildir(oynatma.duraklatildi ? dil(QStringLiteral("Duraklatıldı")) : dil(QStringLiteral("Devam")));
         return true;
     case Qt::Key_ChannelUp:
     case Qt::Key_PageDown:
@@ -227,7 +227,7 @@ bool CanliEkran::_listeTus(int tus)
             katOdakta = false;
             _degisti();
         } else if (!kanalListe().isEmpty()) {
-            if (oynayan && oynayan->sidBayt() == kanalListe()[kanalIndeks].sidBayt())
+            if (oynatma.oynayanMi(kanalListe()[kanalIndeks]))
                 _tamEkran(true);
             else
                 _oynat();
