@@ -45,7 +45,7 @@ TEST_F(CanliAkisTest, KanalYokkenAkisTuslariUyarir)
     for (const Kategori &k : testKoku().izdusum.kategoriler(testKoku().veri.tvKategoriler(), true))
         testKoku().duzen.katGizleDegis(k.id);
     CanliEkran &ekran = ac();
-    ASSERT_FALSE(ekran.oynayan);
+    ASSERT_FALSE(ekran.oynatma.oynayan);
     for (int t : {int(Qt::Key_G), int(Qt::Key_F2)}) {
         bildirimSil();
         EXPECT_TRUE(tus(t));

@@ -39,8 +39,8 @@ TEST_F(CanliAramaTest, InPlaceSearchOverAll)
         SCOPED_TRACE(d.metin);
         ekran.kanalIndeks = 5;
         ekran._sorguDegis(S(d.metin));
-        EXPECT_EQ(ekran.aramaMetni, S(d.metin));
-        EXPECT_EQ(ekran.sorgu, S(d.metin).trimmed());
+        EXPECT_EQ(ekran.arama.aramaMetni, S(d.metin));
+        EXPECT_EQ(ekran.arama.sorgu, S(d.metin).trimmed());
         EXPECT_EQ(ekran.kanalIndeks, 0);
         ASSERT_FALSE(ekran.kanalListe().isEmpty());
         // Every match, in the order of "Tümü", and nothing else.
@@ -59,10 +59,10 @@ TEST_F(CanliAramaTest, InPlaceSearchOverAll)
     // Enter in the box plays the first match.
     ekran._sorguDegis(S("haber"));
     const QString ilk = ekran.kanalListe().first().sid();
-    ekran.aramaOdak = true;
+    ekran.arama.aramaOdak = true;
     tus(Qt::Key_Return);
     EXPECT_EQ(oynayan(), ilk);
-    EXPECT_FALSE(ekran.aramaOdak);
+    EXPECT_FALSE(ekran.arama.aramaOdak);
 
     // The text stays while another category is shown, and filters "Tümü" again on return.
     ekran.katTiklandi(ekran._katYeri(S("1")));
@@ -71,10 +71,10 @@ TEST_F(CanliAramaTest, InPlaceSearchOverAll)
     EXPECT_EQ(ekran.kanalListe().first().sid(), ilk);
 
     // Escape in the box ends the search.
-    ekran.aramaOdak = true;
+    ekran.arama.aramaOdak = true;
     tus(Qt::Key_Escape);
-    EXPECT_TRUE(ekran.sorgu.isEmpty());
-    EXPECT_TRUE(ekran.aramaMetni.isEmpty());
+    EXPECT_TRUE(ekran.arama.sorgu.isEmpty());
+    EXPECT_TRUE(ekran.arama.aramaMetni.isEmpty());
     EXPECT_EQ(ekran.kanalListe().liste(), tum);
 }
 
@@ -88,18 +88,18 @@ TEST_F(CanliAramaTest, CtrlFFromAnotherCategory)
     ekran.katTiklandi(ekran._katYeri(S("2")));
     ekran.kanalIndeks = 4;
     ekran.katOdakta = true;
-    QSignalSpy kutu(&ekran, &CanliEkran::aramaKutusuIstendi);
+    QSignalSpy kutu(&ekran.arama, &CanliArama::aramaKutusuIstendi);
     QSignalSpy basa(&ekran, &CanliEkran::kanalListesiBasaAlindi);
     EXPECT_TRUE(tus(Qt::Key_F, QString(), Qt::ControlModifier));
     EXPECT_EQ(kat(), S("__tum__"));
     EXPECT_EQ(ekran.kanalIndeks, 0);
     EXPECT_FALSE(ekran.katOdakta);
-    EXPECT_TRUE(ekran.aramaOdak);
+    EXPECT_TRUE(ekran.arama.aramaOdak);
     EXPECT_EQ(kutu.size(), 1);
     EXPECT_EQ(basa.size(), 1);
-    EXPECT_EQ(ekran.aramaMetni, S("haber"));
+    EXPECT_EQ(ekran.arama.aramaMetni, S("haber"));
     EXPECT_EQ(sidler(ekran.kanalListe()), bulunan);
-    EXPECT_EQ(ekran.aramaPenceresi(), nullptr);
+    EXPECT_EQ(ekran.arama.aramaPenceresi(), nullptr);
 }
 
 // With "Tümü" hidden the search window opens instead: nothing for an empty text, at most 50
@@ -110,7 +110,7 @@ TEST_F(CanliAramaTest, SearchWindowWhenAllIsHidden)
     CanliEkran &ekran = ac();
     ASSERT_EQ(ekran._katYeri(Duzen::tumId), -1);
     tus(Qt::Key_F, QString(), Qt::ControlModifier);
-    AramaPenceresi *p = ekran.aramaPenceresi();
+    AramaPenceresi *p = ekran.arama.aramaPenceresi();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->sonuclar().isEmpty());
 
@@ -120,7 +120,7 @@ TEST_F(CanliAramaTest, SearchWindowWhenAllIsHidden)
     EXPECT_TRUE(p->sonuclar().isEmpty());
     // Enter with nothing found does nothing.
     p->gonder();
-    EXPECT_EQ(ekran.aramaPenceresi(), p);
+    EXPECT_EQ(ekran.arama.aramaPenceresi(), p);
     // Untrimmed: a blank after the word is part of it.
     p->metinDegis(S("haber "));
     for (const Kanal &k : p->sonuclar())
@@ -135,7 +135,7 @@ TEST_F(CanliAramaTest, SearchWindowWhenAllIsHidden)
 
     QSignalSpy odak(&ekran, &CanliEkran::odakIstendi);
     p->gonder();
-    EXPECT_EQ(ekran.aramaPenceresi(), nullptr);
+    EXPECT_EQ(ekran.arama.aramaPenceresi(), nullptr);
     EXPECT_GE(odak.size(), 1);
     EXPECT_EQ(oynayan(), ilk.sid());
     EXPECT_EQ(kat(), ilk.kategoriId());
@@ -143,15 +143,15 @@ TEST_F(CanliAramaTest, SearchWindowWhenAllIsHidden)
 
     // Closed without a choice: nothing changes. A channel that cannot be located: nothing either.
     tus(Qt::Key_F, QString(), Qt::ControlModifier);
-    ekran.aramaPenceresi()->kapat();
-    EXPECT_EQ(ekran.aramaPenceresi(), nullptr);
+    ekran.arama.aramaPenceresi()->kapat();
+    EXPECT_EQ(ekran.arama.aramaPenceresi(), nullptr);
     EXPECT_EQ(oynayan(), ilk.sid());
     testKoku().duzen.katGizleDegis(S("2"));
     ekran._kategorileriKur();
     tus(Qt::Key_F, QString(), Qt::ControlModifier);
-    ekran.aramaPenceresi()->metinDegis(S("TRT 1"));
-    ASSERT_FALSE(ekran.aramaPenceresi()->sonuclar().isEmpty());
-    ekran.aramaPenceresi()->sec(0);
+    ekran.arama.aramaPenceresi()->metinDegis(S("TRT 1"));
+    ASSERT_FALSE(ekran.arama.aramaPenceresi()->sonuclar().isEmpty());
+    ekran.arama.aramaPenceresi()->sec(0);
     EXPECT_EQ(oynayan(), ilk.sid());
 }
 

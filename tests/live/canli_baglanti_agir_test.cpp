@@ -48,7 +48,7 @@ TEST_F(CanliBaglantiTest, NeverStartingStreamIsReopenedAfter20Seconds)
     ASSERT_EQ(denemeler.size(), 1);
     EXPECT_EQ(neden(denemeler, 0), S("takıldı"));
     EXPECT_EQ(bekleme(denemeler, 0), 0);
-    EXPECT_TRUE(ekran.baglaniyor);
+    EXPECT_TRUE(ekran.oynatma.baglaniyor);
 }
 
 // A stream that stops after playing is reopened 8 s after the watchdog last saw it move.
@@ -59,7 +59,7 @@ TEST_F(CanliBaglantiTest, FrozenStreamIsReopenedAfter8Seconds)
     QSignalSpy denemeler(&ekran, &CanliEkran::baglantiDenemesi);
     ASSERT_TRUE(bekle([&] { return ekran.oynatici()->konum() > 0.5; }));
     saat.ilerlet(2s);
-    ASSERT_GT(ekran.sonKonum, 0);
+    ASSERT_GT(ekran.oynatma.sonKonum, 0);
     // Frozen: the position stands still for a while.
     double onceki = -1;
     ASSERT_TRUE(bekle([&] {
@@ -70,7 +70,7 @@ TEST_F(CanliBaglantiTest, FrozenStreamIsReopenedAfter8Seconds)
         return durdu;
     }));
     saat.ilerlet(2s);
-    ASSERT_EQ(ekran.sonKonum, ekran.oynatici()->konum());
+    ASSERT_EQ(ekran.oynatma.sonKonum, ekran.oynatici()->konum());
     saat.ilerlet(6s);
     EXPECT_EQ(denemeler.size(), 0);
     saat.ilerlet(2s);
@@ -90,7 +90,7 @@ TEST_F(CanliBaglantiTest, ErrorAndEndReopenAtOnceButNotRightAfterAnOpen)
     EXPECT_EQ(neden(denemeler, 0), S("hata"));
     EXPECT_EQ(bekleme(denemeler, 0), 0);
     // The reopen fails as well, within the guard: nothing.
-    ASSERT_TRUE(bekle([&] { return !ekran.baglaniyor; }));
+    ASSERT_TRUE(bekle([&] { return !ekran.oynatma.baglaniyor; }));
     QTest::qWait(300);
     EXPECT_EQ(denemeler.size(), 1);
 
@@ -118,13 +118,13 @@ TEST_F(CanliBaglantiTest, BackOffAndNotice)
         bildirimSil();
         ASSERT_TRUE(denemeyeKadar(denemeler, 40s));
         EXPECT_EQ(bekleme(denemeler, i), beklenen[i]);
-        EXPECT_EQ(ekran.denemeSayisi, i + 1);
+        EXPECT_EQ(ekran.oynatma.denemeSayisi, i + 1);
         EXPECT_EQ(bildirim(), i == 0 ? QString() : S("Bağlantı yenileniyor…"));
         saat.ilerlet(std::chrono::seconds(beklenen[i]));
-        ASSERT_TRUE(bekle([&] { return !ekran.baglaniyor; }));
+        ASSERT_TRUE(bekle([&] { return !ekran.oynatma.baglaniyor; }));
     }
     ekran._kanalDegis(+1);
-    EXPECT_EQ(ekran.denemeSayisi, 0);
+    EXPECT_EQ(ekran.oynatma.denemeSayisi, 0);
 }
 
 // Paused for a minute: no attempt, and none right after resuming.
@@ -135,7 +135,7 @@ TEST_F(CanliBaglantiTest, NothingWhilePaused)
     ASSERT_TRUE(bekle([&] { return ekran.oynatici()->konum() > 0.5; }));
     saat.ilerlet(2s);
     tus(Qt::Key_Space);
-    ASSERT_TRUE(ekran.duraklatildi);
+    ASSERT_TRUE(ekran.oynatma.duraklatildi);
     ASSERT_TRUE(bekle([&] { return ekran.oynatici()->duraklatildi(); }));
     saat.ilerlet(60s);
     emit ekran.oynatici()->hata(S("x"));

@@ -129,8 +129,8 @@ TEST_F(CanliDuzenlemeTest, LastChannelDeletedAndBroughtBack)
     CanliEkran &ekran = kategoride(S("1"));
     tus(Qt::Key_Delete);
     ekran._katMenu({});
-    EXPECT_EQ(etiket(*ekran.menu(), S("geri")), S("Silinen kanalları geri getir (1)"));
-    ekran.menu()->sec(QString());
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("geri")), S("Silinen kanalları geri getir (1)"));
+    ekran.duzenleme.menu()->sec(QString());
     for (int i = 0; i < 7; ++i)
         tus(Qt::Key_Delete);
     EXPECT_TRUE(ekran.kanalListe().isEmpty());
@@ -142,19 +142,19 @@ TEST_F(CanliDuzenlemeTest, LastChannelDeletedAndBroughtBack)
     for (int t : {Qt::Key_Delete, Qt::Key_F3, Qt::Key_T})
         EXPECT_TRUE(tus(t));
     ekran._kanalMenu({});
-    EXPECT_FALSE(ekran.menu()->acik());
-    EXPECT_FALSE(ekran.tasimaModu);
+    EXPECT_FALSE(ekran.duzenleme.menu()->acik());
+    EXPECT_FALSE(ekran.duzenleme.tasimaModu);
     EXPECT_EQ(bildirim(), QString());
 
     ekran._katMenu({});
-    ASSERT_TRUE(ekran.menu()->acik());
-    EXPECT_EQ(etiket(*ekran.menu(), S("geri")), S("Silinen kanalları geri getir (8)"));
-    ekran.menu()->sec(S("geri"));
+    ASSERT_TRUE(ekran.duzenleme.menu()->acik());
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("geri")), S("Silinen kanalları geri getir (8)"));
+    ekran.duzenleme.menu()->sec(S("geri"));
     EXPECT_EQ(bildirim(), S("Geri getirildi"));
     EXPECT_EQ(sidler(ekran.kanalListe()), testSirasi());
     EXPECT_EQ(kayitliDuzen()->silinenSayisi(S("1")), 0);
     ekran._katMenu({});
-    EXPECT_FALSE(ekran.menu()->degerler().contains(S("geri")));
+    EXPECT_FALSE(ekran.duzenleme.menu()->degerler().contains(S("geri")));
 }
 
 // Move mode: steps with the arrows, nothing past either end, each step stored; the end notice.
@@ -163,7 +163,7 @@ TEST_F(CanliDuzenlemeTest, MoveModeStepsAndStores)
 {
     CanliEkran &ekran = kategoride(S("1"), 1);
     tus(Qt::Key_T);
-    ASSERT_TRUE(ekran.tasimaModu);
+    ASSERT_TRUE(ekran.duzenleme.tasimaModu);
     tus(Qt::Key_Up);
     EXPECT_EQ(ekran.kanalIndeks, 0);
     EXPECT_EQ(sidler(ekran.kanalListe()).mid(0, 3), L({"2", "1", "3"}));
@@ -179,7 +179,7 @@ TEST_F(CanliDuzenlemeTest, MoveModeStepsAndStores)
     tus(Qt::Key_Delete);
     EXPECT_EQ(ekran.kanalListe().size(), 8);
     tus(Qt::Key_Return);
-    EXPECT_FALSE(ekran.tasimaModu);
+    EXPECT_FALSE(ekran.duzenleme.tasimaModu);
     EXPECT_EQ(bildirim(), S("Yeni sıra kaydedildi"));
 
     // The strip's buttons: a step only in move mode.
@@ -203,7 +203,7 @@ TEST_F(CanliDuzenlemeTest, MoveModeStepsAndStores)
     kategoride(S("__tum__"), 3);
     const QStringList tum = sidler(ekran.kanalListe());
     tus(Qt::Key_T);
-    EXPECT_FALSE(ekran.tasimaModu);
+    EXPECT_FALSE(ekran.duzenleme.tasimaModu);
     EXPECT_EQ(bildirim(), S("Tümü sunucunun sırasını korur; sırayı bir kategoride değiştirin"));
     tus(Qt::Key_Down);
     EXPECT_EQ(sidler(ekran.kanalListe()), tum);
@@ -235,7 +235,7 @@ TEST_F(CanliDuzenlemeTest, DroppingARow)
         testKoku().duzen.hepsiniSifirla();
         CanliEkran &ekran = kategoride(S(d.kat), 3);
         const QStringList once = sidler(ekran.kanalListe());
-        ekran.kanalBirakildi(d.eski, d.yeni);
+        ekran.duzenleme.kanalBirakildi(d.eski, d.yeni);
         if (d.beklenen.isEmpty()) {
             EXPECT_EQ(sidler(ekran.kanalListe()), once);
             EXPECT_EQ(bildirim(), QString());
@@ -261,24 +261,24 @@ TEST_F(CanliDuzenlemeTest, DraggingNearTheEdgesScrollsTheList)
     const auto son = [&] { return kaydirma.isEmpty() ? -1 : kaydirma.last().first().toReal(); };
 
     // In the middle of the list: nothing moves.
-    ekran.kanalSurukleniyor(115, yukseklik);
+    ekran.duzenleme.kanalSurukleniyor(115, yukseklik);
     saat.ilerlet(500ms);
     EXPECT_TRUE(kaydirma.isEmpty());
 
     // Past the bottom edge: the fastest step every 16 ms, and the lists stay up however long.
-    ekran.kanalSurukleniyor(260, yukseklik);
+    ekran.duzenleme.kanalSurukleniyor(260, yukseklik);
     saat.ilerlet(160ms);
     EXPECT_EQ(kaydirma.size(), 10);
     EXPECT_NEAR(son(), 200, 1e-6);
     EXPECT_EQ(ekran.kanalKaydirma, son());
     // Back between the bands it stops; the row still held, the lists stay up however long.
-    ekran.kanalSurukleniyor(150, yukseklik);
+    ekran.duzenleme.kanalSurukleniyor(150, yukseklik);
     saat.ilerlet(4s);
     EXPECT_EQ(kaydirma.size(), 10);
     EXPECT_FALSE(ekran.listeGizli);
 
     // Half way into the top band: up, at 11 px a step, down to the top and no further.
-    ekran.kanalSurukleniyor(23, yukseklik);
+    ekran.duzenleme.kanalSurukleniyor(23, yukseklik);
     saat.ilerlet(32ms);
     EXPECT_NEAR(son(), 178, 1e-6);
     saat.ilerlet(60s);
@@ -288,12 +288,12 @@ TEST_F(CanliDuzenlemeTest, DraggingNearTheEdgesScrollsTheList)
     EXPECT_EQ(kaydirma.size(), adimlar);
 
     // At the bottom it stops at the end of the list.
-    ekran.kanalSurukleniyor(229, yukseklik);
+    ekran.duzenleme.kanalSurukleniyor(229, yukseklik);
     saat.ilerlet(600s);
     EXPECT_EQ(ekran.kanalKaydirma, enFazla);
 
     // The drop ends it; afterwards the lists fade as usual.
-    ekran.kanalBirakildi(0, 0);
+    ekran.duzenleme.kanalBirakildi(0, 0);
     kaydirma.clear();
     ekran.kanalKaydirma = 500;
     saat.ilerlet(1s);
@@ -305,8 +305,8 @@ TEST_F(CanliDuzenlemeTest, DraggingNearTheEdgesScrollsTheList)
     kategoride(S("1"), 0);
     ekran.kanalKaydirma = 0;
     tus(Qt::Key_T);
-    ASSERT_TRUE(ekran.tasimaModu);
-    ekran.kanalSurukleniyor(-20, 100);
+    ASSERT_TRUE(ekran.duzenleme.tasimaModu);
+    ekran.duzenleme.kanalSurukleniyor(-20, 100);
     saat.ilerlet(1s);
     EXPECT_TRUE(kaydirma.isEmpty());
 }
@@ -316,16 +316,16 @@ TEST_F(CanliDuzenlemeTest, Favourites)
 {
     CanliEkran &ekran = kategoride(S("1"), 2);
     ekran._kanalMenu({});
-    EXPECT_EQ(etiket(*ekran.menu(), S("fav")), S("☆  Favorilere ekle"));
-    ekran.menu()->sec(S("fav"));
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("fav")), S("☆  Favorilere ekle"));
+    ekran.duzenleme.menu()->sec(S("fav"));
     EXPECT_EQ(bildirim(), S("Favorilere eklendi"));
     EXPECT_EQ(kayitliDuzen()->fav(), L({"3"}));
     tus(Qt::Key_Down);
     tus(Qt::Key_F3);
     EXPECT_EQ(kayitliDuzen()->fav(), L({"3", "4"}));
     ekran._kanalMenu({});
-    EXPECT_EQ(etiket(*ekran.menu(), S("fav")), S("★  Favorilerden çıkar"));
-    ekran.menu()->sec(QString());
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("fav")), S("★  Favorilerden çıkar"));
+    ekran.duzenleme.menu()->sec(QString());
 
     kategoride(S("__fav__"), 0);
     EXPECT_EQ(sidler(ekran.kanalListe()), L({"3", "4"}));
@@ -354,7 +354,7 @@ TEST_F(CanliDuzenlemeTest, ChannelMenu)
         const bool ozel = S(d.kat) == S("__fav__") || S(d.kat) == S("__son__");
         CanliEkran &ekran = kategoride(S(d.kat), ozel ? 0 : 1);
         ekran._kanalMenu(QPointF(300, 200));
-        const CanliMenu &m = *ekran.menu();
+        const CanliMenu &m = *ekran.duzenleme.menu();
         ASSERT_TRUE(m.acik());
         EXPECT_EQ(m.baslik(), S("Yeşil 4:3"));
         EXPECT_EQ(m.konum(), QPointF(300, 200));
@@ -365,31 +365,31 @@ TEST_F(CanliDuzenlemeTest, ChannelMenu)
         EXPECT_EQ(o[2].deger + o[2].etiket + o[2].ipucu, S("fav★  Favorilerden çıkarF3"));
         EXPECT_EQ(o[3].deger + o[3].etiket + o[3].ipucu, S("sil") + S(d.silEtiket) + S("Del"));
         // Dismissed: nothing happens.
-        ekran.menu()->sec(QString());
+        ekran.duzenleme.menu()->sec(QString());
         EXPECT_FALSE(m.acik());
         EXPECT_EQ(bildirim(), QString());
     }
 
     CanliEkran &ekran = kategoride(S("1"), 4);
     ekran._kanalMenu({});
-    ekran.menu()->sec(S("oynat"));
+    ekran.duzenleme.menu()->sec(S("oynat"));
     EXPECT_EQ(oynayan(), S("5"));
     ekran._kanalMenu({});
-    ekran.menu()->sec(S("tasi"));
-    ASSERT_TRUE(ekran.tasimaModu);
+    ekran.duzenleme.menu()->sec(S("tasi"));
+    ASSERT_TRUE(ekran.duzenleme.tasimaModu);
     tus(Qt::Key_Down);
     tus(Qt::Key_Return);
     ekran._kanalMenu({});
-    EXPECT_EQ(etiket(*ekran.menu(), S("sifirla")), S("⟲  Bu kategorinin sırasını sıfırla"));
-    EXPECT_TRUE(ogeler(*ekran.menu()).last().ipucu.isEmpty());
-    ekran.menu()->sec(S("sifirla"));
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("sifirla")), S("⟲  Bu kategorinin sırasını sıfırla"));
+    EXPECT_TRUE(ogeler(*ekran.duzenleme.menu()).last().ipucu.isEmpty());
+    ekran.duzenleme.menu()->sec(S("sifirla"));
     EXPECT_EQ(bildirim(), S("Sıra sıfırlandı"));
     EXPECT_EQ(sidler(ekran.kanalListe()), testSirasi());
     EXPECT_FALSE(kayitliDuzen()->siraVarMi(S("1")));
     ekran._kanalMenu({});
-    EXPECT_FALSE(ekran.menu()->degerler().contains(S("sifirla")));
+    EXPECT_FALSE(ekran.duzenleme.menu()->degerler().contains(S("sifirla")));
     // The highlight followed its channel back to its place.
-    ekran.menu()->sec(S("sil"));
+    ekran.duzenleme.menu()->sec(S("sil"));
     EXPECT_EQ(bildirim(), S("İki ses (tur, eng) silindi (kategori menüsünden geri getirilebilir)"));
 }
 
@@ -400,12 +400,12 @@ TEST_F(CanliDuzenlemeTest, CategoryMenu)
 {
     CanliEkran &ekran = kategoride(S("__fav__"));
     ekran._katMenu({});
-    EXPECT_EQ(ekran.menu()->baslik(), S("Favoriler"));
-    EXPECT_EQ(ekran.menu()->degerler(), L({"duzenle"}));
-    EXPECT_EQ(etiket(*ekran.menu(), S("duzenle")), S("Tüm kategorileri düzenle…"));
-    EXPECT_TRUE(ogeler(*ekran.menu()).first().ipucu.isEmpty());
+    EXPECT_EQ(ekran.duzenleme.menu()->baslik(), S("Favoriler"));
+    EXPECT_EQ(ekran.duzenleme.menu()->degerler(), L({"duzenle"}));
+    EXPECT_EQ(etiket(*ekran.duzenleme.menu(), S("duzenle")), S("Tüm kategorileri düzenle…"));
+    EXPECT_TRUE(ogeler(*ekran.duzenleme.menu()).first().ipucu.isEmpty());
     QSignalSpy acilan(&testKoku().gezgin, &Gezgin::acIstendi);
-    ekran.menu()->sec(S("duzenle"));
+    ekran.duzenleme.menu()->sec(S("duzenle"));
     ASSERT_EQ(acilan.count(), 1) << "the settings open on their categories tab";
     EXPECT_TRUE(acilan[0][0].toUrl().toString().endsWith(S("settings/AyarlarGorunum.qml")));
     EXPECT_EQ(acilan[0][1].toMap().value(S("sekme")).toInt(), 1);
@@ -416,10 +416,10 @@ TEST_F(CanliDuzenlemeTest, CategoryMenu)
         ekran.katOdakta = true;
         ekran.genislik = 1000;
         tus(Qt::Key_Menu);
-        ASSERT_TRUE(ekran.menu()->acik());
-        EXPECT_EQ(ekran.menu()->konum(), QPointF(120, 46.0 * ekran.katIndeks - ekran.katKaydirma + 151));
-        EXPECT_EQ(ekran.menu()->degerler(), L({"gizle", "duzenle"}));
-        ekran.menu()->sec(S("gizle"));
+        ASSERT_TRUE(ekran.duzenleme.menu()->acik());
+        EXPECT_EQ(ekran.duzenleme.menu()->konum(), QPointF(120, 46.0 * ekran.katIndeks - ekran.katKaydirma + 151));
+        EXPECT_EQ(ekran.duzenleme.menu()->degerler(), L({"gizle", "duzenle"}));
+        ekran.duzenleme.menu()->sec(S("gizle"));
         EXPECT_EQ(bildirim(), S("Gizlendi (Ayarlar → Kategoriler)"));
         EXPECT_EQ(ekran.katIndeks, 0);
         EXPECT_EQ(ekran._katYeri(S(kat)), -1);
@@ -429,8 +429,8 @@ TEST_F(CanliDuzenlemeTest, CategoryMenu)
     // The channel menu from the key: next to the highlighted channel.
     kategoride(S("2"), 3);
     tus(Qt::Key_Menu);
-    EXPECT_EQ(ekran.menu()->konum(), QPointF(300, 46.0 * 3 - ekran.kanalKaydirma + 151));
-    EXPECT_EQ(ekran.menu()->baslik(), ekran.kanalListe()[3].ad());
+    EXPECT_EQ(ekran.duzenleme.menu()->konum(), QPointF(300, 46.0 * 3 - ekran.kanalKaydirma + 151));
+    EXPECT_EQ(ekran.duzenleme.menu()->baslik(), ekran.kanalListe()[3].ad());
 }
 
 // A choice that arrives after the screen has closed changes nothing.
@@ -439,7 +439,7 @@ TEST_F(CanliDuzenlemeTest, ChoiceAfterTheScreenClosedDoesNothing)
     CanliEkran &ekran = kategoride(S("1"), 0);
     ekran._kanalMenu({});
     ekran.kapat();
-    ekran.menu()->sec(S("sil"));
+    ekran.duzenleme.menu()->sec(S("sil"));
     EXPECT_EQ(kanallar(S("1")), testSirasi());
 }
 

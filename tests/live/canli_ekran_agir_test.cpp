@@ -81,13 +81,13 @@ TEST_F(CanliEkranTest, EveryCategoryHiddenLeavesOnlyFavourites)
     CanliEkran &ekran = ac();
     ASSERT_EQ(idler(ekran.katListe()), QStringList{S("__fav__")});
     EXPECT_TRUE(ekran.kanalListe().isEmpty());
-    EXPECT_FALSE(ekran.oynayan);
+    EXPECT_FALSE(ekran.oynatma.oynayan);
     EXPECT_EQ(ekran.bosMetni(), S("Favori kanal yok. Kanala sağ tıklayıp \"Favorilere ekle\" deyin."));
     // Keys that need a channel do nothing.
     EXPECT_TRUE(tus(Qt::Key_Down));
     EXPECT_TRUE(tus(Qt::Key_Return));
     EXPECT_TRUE(tus(Qt::Key_PageDown));
-    EXPECT_FALSE(ekran.oynayan);
+    EXPECT_FALSE(ekran.oynatma.oynayan);
 }
 
 // The recent list: adult channels never enter it, and never show in it even when stored there
@@ -141,14 +141,14 @@ TEST_F(CanliEkranTest, KeyTable)
     auto degismedi = [this](CanliEkran &) { return oynayan() == S("3") && kat() == S("1"); };
     const QList<Satir> satirlar = {
         // Search box focused.
-        {"arama", Qt::Key_Escape, "", 0, true, [](CanliEkran &e) { return !e.aramaOdak && e.sorgu.isEmpty(); }},
-        {"arama", Qt::Key_Down, "", 0, true, [](CanliEkran &e) { return !e.aramaOdak && !e.katOdakta; }},
-        {"arama", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.aramaOdak && !e.katOdakta; }},
-        {"arama", Qt::Key_A, "a", 0, false, [](CanliEkran &e) { return e.aramaOdak; }},
+        {"arama", Qt::Key_Escape, "", 0, true, [](CanliEkran &e) { return !e.arama.aramaOdak && e.arama.sorgu.isEmpty(); }},
+        {"arama", Qt::Key_Down, "", 0, true, [](CanliEkran &e) { return !e.arama.aramaOdak && !e.katOdakta; }},
+        {"arama", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.arama.aramaOdak && !e.katOdakta; }},
+        {"arama", Qt::Key_A, "a", 0, false, [](CanliEkran &e) { return e.arama.aramaOdak; }},
         // Move mode takes every key.
-        {"tasima", Qt::Key_Escape, "", 0, true, [](CanliEkran &e) { return !e.tasimaModu; }},
-        {"tasima", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.tasimaModu; }},
-        {"tasima", Qt::Key_Up, "", 0, true, [](CanliEkran &e) { return e.tasimaModu; }},
+        {"tasima", Qt::Key_Escape, "", 0, true, [](CanliEkran &e) { return !e.duzenleme.tasimaModu; }},
+        {"tasima", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.duzenleme.tasimaModu; }},
+        {"tasima", Qt::Key_Up, "", 0, true, [](CanliEkran &e) { return e.duzenleme.tasimaModu; }},
         {"tasima", Qt::Key_PageDown, "", 0, true, degismedi},
         {"tasima", Qt::Key_1, "1", 0, true, [](CanliEkran &e) { return e.numaraGirdisi.isEmpty(); }},
         // Guide panel open: a few keys, the rest fall through.
@@ -166,8 +166,8 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_F, "f", 0, true, [](CanliEkran &e) { return e.tamGorunum && testKoku().pencere.tam(); }},
         {"liste", Qt::Key_F11, "", 0, true, [](CanliEkran &e) { return e.tamGorunum; }},
         {"liste", Qt::Key_F, "", Qt::ControlModifier, true,
-         [this](CanliEkran &e) { return !e.tamGorunum && kat() == S("__tum__") && e.kanalIndeks == 0 && e.aramaOdak; }},
-        {"liste", Qt::Key_Space, " ", 0, true, [](CanliEkran &e) { return e.duraklatildi; }, "Duraklatıldı"},
+         [this](CanliEkran &e) { return !e.tamGorunum && kat() == S("__tum__") && e.kanalIndeks == 0 && e.arama.aramaOdak; }},
+        {"liste", Qt::Key_Space, " ", 0, true, [](CanliEkran &e) { return e.oynatma.duraklatildi; }, "Duraklatıldı"},
         {"liste", Qt::Key_ChannelUp, "", 0, true, oynuyor("4")},
         {"liste", Qt::Key_ChannelDown, "", 0, true, oynuyor("2")},
         {"liste", Qt::Key_PageUp, "", 0, true, oynuyor("2")},
@@ -188,17 +188,17 @@ TEST_F(CanliEkranTest, KeyTable)
         {"liste", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return e.tamGorunum; }},
         {"liste", Qt::Key_O, "o", 0, true, [](CanliEkran &) { return testKoku().ayar.oran == S("doldur"); },
          "Görüntü: Doldur (kırp)"},
-        {"liste", Qt::Key_T, "t", 0, true, [](CanliEkran &e) { return e.tasimaModu; }},
+        {"liste", Qt::Key_T, "t", 0, true, [](CanliEkran &e) { return e.duzenleme.tasimaModu; }},
         {"liste", Qt::Key_Delete, "", 0, true,
          [](CanliEkran &e) { return !sidler(e.kanalListe()).contains(S("3")) && e.kanalIndeks == 2; },
          "Mavi 4:3 silindi (kategori menüsünden geri getirilebilir)"},
         {"liste", Qt::Key_Menu, "", 0, true,
-         [](CanliEkran &e) { return e.menu()->acik() && e.menu()->baslik() == S("Mavi 4:3"); }},
+         [](CanliEkran &e) { return e.duzenleme.menu()->acik() && e.duzenleme.menu()->baslik() == S("Mavi 4:3"); }},
         {"liste", Qt::Key_A, "a", 0, false, degismedi},
         {"katsutun", Qt::Key_Down, "", 0, true, [this](CanliEkran &e) { return kat() == S("2") && e.kanalIndeks == 0; }},
         {"katsutun", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.katOdakta; }},
         {"katsutun", Qt::Key_Menu, "", 0, true,
-         [](CanliEkran &e) { return e.menu()->acik() && e.menu()->baslik() == S("Test"); }},
+         [](CanliEkran &e) { return e.duzenleme.menu()->acik() && e.duzenleme.menu()->baslik() == S("Test"); }},
         // Full view.
         {"tam", Qt::Key_Escape, "", 0, true, [&geri](CanliEkran &e) { return !e.tamGorunum && geri.isEmpty(); }},
         {"tam", Qt::Key_Return, "", 0, true, [](CanliEkran &e) { return !e.tamGorunum; }},
@@ -221,25 +221,25 @@ TEST_F(CanliEkranTest, KeyTable)
     for (const Satir &s : satirlar) {
         SCOPED_TRACE(std::string(s.mod) + " key " + std::to_string(s.tus) + " " + s.metin);
         testKoku().duzen.hepsiniSifirla();
-        ekran.menu()->sec(QString());
+        ekran.duzenleme.menu()->sec(QString());
         ekran._sorguDegis(QString());
         ekran._kategorileriKur();
         testKoku().ayar.oran = S("sigdir");
-        ekran.tamGorunum = ekran.tasimaModu = ekran.akisAcik = ekran.aramaOdak = ekran.katOdakta = false;
+        ekran.tamGorunum = ekran.duzenleme.tasimaModu = ekran.akisAcik = ekran.arama.aramaOdak = ekran.katOdakta = false;
         testKoku().pencere.tamEkran(false);
         ekran.numaraGirdisi.clear();
         saat.ilerlet(1s);
         ASSERT_TRUE(ekran._konumla(S("3"), S("1")));
         ekran._oynat();
-        ekran.oncekiKanal.reset();
-        ekran.oncekiKat.reset();
+        ekran.oynatma.oncekiKanal.reset();
+        ekran.oynatma.oncekiKat.reset();
         bildirimSil();
         geri.clear();
         const QString m = S(s.mod);
         if (m == S("arama")) {
-            ekran.aramaOdak = true;
+            ekran.arama.aramaOdak = true;
         } else if (m == S("tasima")) {
-            ekran.tasimaModu = true;
+            ekran.duzenleme.tasimaModu = true;
         } else if (m == S("akis")) {
             ekran.akisAcik = true;
         } else if (m == S("tam")) {
@@ -247,7 +247,7 @@ TEST_F(CanliEkranTest, KeyTable)
         } else if (m == S("katsutun")) {
             ekran.katOdakta = true;
         } else if (m == S("bos")) {
-            ekran.oynayan.reset();
+            ekran.oynatma.oynayan.reset();
         }
         EXPECT_EQ(tus(s.tus, S(s.metin), s.degistirici), s.islendi);
         EXPECT_TRUE(s.sonuc(ekran));
@@ -342,11 +342,11 @@ TEST_F(CanliEkranTest, IdleFadeAndInformationBox)
     EXPECT_FALSE(ekran.listeGizli);
 
     qreal x = 10;
-    for (bool CanliEkran::*bayrak : {&CanliEkran::aramaOdak, &CanliEkran::ortulu, &CanliEkran::akisAcik}) {
-        ekran.*bayrak = true;
+    for (bool *bayrak : {&ekran.arama.aramaOdak, &ekran.ortulu, &ekran.akisAcik}) {
+        *bayrak = true;
         saat.ilerlet(10s);
         EXPECT_FALSE(ekran.listeGizli);
-        ekran.*bayrak = false;
+        *bayrak = false;
         saat.ilerlet(3s);
         EXPECT_TRUE(ekran.listeGizli);
         ekran.fareHareketi({x += 5, 40});

@@ -83,7 +83,7 @@ protected:
     static QString bildirim() { return testKoku().bildirim.gorunur() ? testKoku().bildirim.metin() : QString(); }
     static void bildirimSil() { testKoku().bildirim.setEvSahibi(false), testKoku().bildirim.setEvSahibi(true); }
 
-    QString oynayan() const { return _ekran->oynayan ? _ekran->oynayan->sid() : QString(); }
+    QString oynayan() const { return _ekran->oynatma.oynayanSid(); }
     QString kat() const { return _ekran->_kat().id; }
     bool tus(int t, const QString &metin = {}, int mod = 0) { return _ekran->_tus(t, mod, metin); }
 

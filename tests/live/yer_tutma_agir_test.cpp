@@ -26,8 +26,8 @@ public:
             e()._kanalMenu({});
         else
             e()._katMenu({});
-        ASSERT_TRUE(e().menu()->acik());
-        e().menu()->sec(S(deger));
+        ASSERT_TRUE(e().duzenleme.menu()->acik());
+        e().duzenleme.menu()->sec(S(deger));
     }
 
 protected:
@@ -130,8 +130,8 @@ TEST_F(YerTutma, KanalListesiDuzenlemedeYeriniKorur)
     } durumlar[] = {
         {"F3", {}, [](YerTutma &t) { t.bas(Qt::Key_F3); }, AyniKanal, 0},
         {"Delete", {}, [](YerTutma &t) { t.bas(Qt::Key_Delete); }, SonrakiKanal, 0},
-        {"drop three rows down", {}, [](YerTutma &t) { t.ekran().kanalBirakildi(40, 44); }, AyniKanal, 3},
-        {"order reset", [](YerTutma &t) { t.ekran().kanalBirakildi(2, 30); },
+        {"drop three rows down", {}, [](YerTutma &t) { t.ekran().duzenleme.kanalBirakildi(40, 44); }, AyniKanal, 3},
+        {"order reset", [](YerTutma &t) { t.ekran().duzenleme.kanalBirakildi(2, 30); },
          [](YerTutma &t) { t.menudenSec(true, "sifirla"); }, AyniKanal, 0},
         {"deleted channels back", [](YerTutma &t) { t.ekran().kanalIndeks = 10, t.bas(Qt::Key_Delete); },
          [](YerTutma &t) { t.menudenSec(false, "geri"); }, AyniKanal, 0},

@@ -33,9 +33,9 @@ Item {
         placeholderText: Dil.dil("Kanal adı ara…") + Dil.bos
         placeholderTextColor: "#9E9E9E"
         font.pixelSize: 14 * kutu.s
-        text: kutu.ekran.aramaMetni
-        onTextEdited: kutu.ekran._sorguDegis(text)
-        onActiveFocusChanged: kutu.ekran.aramaOdak = activeFocus
+        text: kutu.ekran.arama.aramaMetni
+        onTextEdited: kutu.ekran.arama.sorguDegis(text)
+        onActiveFocusChanged: kutu.ekran.arama.aramaOdak = activeFocus
         onPressed: kutu.ekran._listeUyandir()
         Keys.onPressed: (olay) => { olay.accepted = kutu.ekran._tus(olay.key, olay.modifiers, olay.text) }
         background: Rectangle {
@@ -53,7 +53,7 @@ Item {
         }
         AbstractButton {
             objectName: "aramaTemizle"
-            visible: kutu.ekran.sorgu !== ""
+            visible: kutu.ekran.arama.sorgu !== ""
             anchors { right: parent.right; rightMargin: 6 * kutu.s; verticalCenter: parent.verticalCenter }
             width: 22 * kutu.s
             height: width
@@ -67,7 +67,7 @@ Item {
                 textFormat: Text.PlainText
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
-            onClicked: kutu.ekran._sorguDegis("")
+            onClicked: kutu.ekran.arama.sorguDegis("")
         }
     }
     Text {

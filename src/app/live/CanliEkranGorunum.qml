@@ -21,11 +21,14 @@ Item {
         ilkKanal: sayfa.ilkKanal
         ilkKategori: sayfa.ilkKategori
         genislik: sayfa.width
-        ortulu: sayfa.StackView.status !== StackView.Active || ekran.menu.acik || ekran.aramaPenceresi !== null
+        ortulu: sayfa.StackView.status !== StackView.Active || ekran.duzenleme.menu.acik || ekran.arama.aramaPenceresi !== null
         onOdakIstendi: sayfa.forceActiveFocus()
         onGorunurYapIstendi: Qt.callLater(listeler.gorunurYap)
         onKanalListesiBasaAlindi: listeler.kanalListesi.positionViewAtBeginning()
-        onAramaKutusuIstendi: Qt.callLater(listeler.aramaKutusu.odakla)
+    }
+    Connections {
+        target: ekran.arama
+        function onAramaKutusuIstendi() { Qt.callLater(listeler.aramaKutusu.odakla) }
     }
 
     Keys.onPressed: (olay) => { olay.accepted = ekran._tus(olay.key, olay.modifiers, olay.text) }
@@ -141,12 +144,12 @@ Item {
         objectName: "tasimaSeridi"
         ekran: ekran
         s: sayfa.s
-        visible: ekran.tasimaModu
+        visible: ekran.duzenleme.tasimaModu
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 * sayfa.s }
         onOdakla: sayfa.forceActiveFocus()
     }
-    CanliMenuGorunum { objectName: "canliMenu"; durum: ekran.menu }
-    AramaPenceresiGorunum { pencere: ekran.aramaPenceresi; anchors.centerIn: parent }
+    CanliMenuGorunum { objectName: "canliMenu"; durum: ekran.duzenleme.menu }
+    AramaPenceresiGorunum { pencere: ekran.arama.aramaPenceresi; anchors.centerIn: parent }
 
     Component.onCompleted: {
         sayfa.forceActiveFocus()

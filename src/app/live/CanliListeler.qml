@@ -192,8 +192,8 @@ Item {
                         visible: kanal.secili
                         radius: 4
                         color: Tema.vurgu
-                        opacity: panel.ekran.tasimaModu ? 1 : panel.ekran.listeler.katOdakta ? 0.45 : 0.85
-                        border.width: panel.ekran.tasimaModu ? 2 : 0
+                        opacity: panel.ekran.duzenleme.tasimaModu ? 1 : panel.ekran.listeler.katOdakta ? 0.45 : 0.85
+                        border.width: panel.ekran.duzenleme.tasimaModu ? 2 : 0
                         border.color: "white"
                     }
                     Rectangle {
@@ -264,13 +264,13 @@ Item {
                     DragHandler {
                         id: surukle
                         target: null
-                        enabled: !panel.ekran.tasimaModu
+                        enabled: !panel.ekran.duzenleme.tasimaModu
                         xAxis.enabled: false
                         grabPermissions: PointerHandler.CanTakeOverFromAnything
                         function bildir() {
                             tasinan.kayma = translation.y
-                            panel.ekran.kanalSurukleniyor(kanalListesi.mapFromItem(null, centroid.scenePosition).y,
-                                                          kanalListesi.height)
+                            panel.ekran.duzenleme.kanalSurukleniyor(kanalListesi.mapFromItem(null, centroid.scenePosition).y,
+                                                                    kanalListesi.height)
                         }
                         onTranslationChanged: if (active) bildir()
                         onActiveChanged: {
@@ -283,24 +283,26 @@ Item {
                                 bildir()
                                 return
                             }
-                            panel.ekran.kanalSuruklemeBitti()
+                            panel.ekran.duzenleme.kanalSuruklemeBitti()
                             const son = kanalListesi.count - 1
                             const icerik = tasinan.ust + kanalListesi.contentY - kanalListesi.originY
                             const yer = Math.max(0, Math.min(son, Math.round(icerik / panel.satir)))
                             tasinan.satir = -1
-                            panel.ekran.kanalBirakildi(kanal.index, yer > kanal.index ? yer + 1 : yer)
+                            panel.ekran.duzenleme.kanalBirakildi(kanal.index, yer > kanal.index ? yer + 1 : yer)
                         }
                     }
                 }
                 onContentYChanged: panel.ekran.kanalKaydirma = contentY - originY
+                onHeightChanged: panel.ekran.kanalYuksekligi = height
+                Component.onCompleted: panel.ekran.kanalYuksekligi = height
                 onMovementStarted: panel.ekran._listeUyandir()
                 Connections {
                     target: panel.ekran
-                    // The rows' changes are laid out first, so the origin is the one the position counts from.
+                    // The position lies within the rows already. The rows' changes are laid out
+                    // first, so the origin is the one the position counts from.
                     function onKanalKaydirmaIstendi(konum) {
                         kanalListesi.forceLayout()
-                        const son = Math.max(0, kanalListesi.count * panel.satir - kanalListesi.height)
-                        kanalListesi.contentY = Math.min(konum, son) + kanalListesi.originY
+                        kanalListesi.contentY = konum + kanalListesi.originY
                     }
                 }
             }

@@ -9,7 +9,7 @@
 
 void CanliEkran::_akisAc()
 {
-    if (!oynayan) {
+    if (!oynatma.oynayan) {
         kok().bildirim.bildir(dil(QStringLiteral("Önce bir kanal açın")));
         return;
     }

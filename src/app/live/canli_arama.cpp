@@ -1,66 +1,95 @@
-// Finding channels on the live TV screen: in place, with the search box over "Tümü", or, when
-// "Tümü" is hidden, in the search window that jumps to the chosen channel.
-
-#include "canli_ekran.h"
+#include "canli_arama.h"
+#include "canli_ekran_istekleri.h"
+#include "canli_listeler.h"
 
 #include "duzen.h"
 #include "iz.h"
 
-void CanliEkran::_ara()
+CanliArama::CanliArama(CanliListeler &listeler, CanliEkranIstekleri &ekran, QObject *parent)
+    : QObject(parent)
+    , _listeler(listeler)
+    , _ekran(ekran)
 {
-    if (!_gosteriliyor)
+}
+
+void CanliArama::yayinla()
+{
+    if (aramaMetni != _yayinAramaMetni) {
+        _yayinAramaMetni = aramaMetni;
+        emit aramaMetniDegisti();
+    }
+    if (sorgu != _yayinSorgu) {
+        _yayinSorgu = sorgu;
+        emit sorguDegisti();
+    }
+    if (aramaOdak != _yayinAramaOdak) {
+        _yayinAramaOdak = aramaOdak;
+        emit aramaOdakDegisti();
+    }
+}
+
+KanalDilimi CanliArama::suz(const KanalDilimi &tumu)
+{
+    return sorgu.isEmpty() ? tumu : _arama.suz(tumu, sorgu);
+}
+
+void CanliArama::ara()
+{
+    if (!_ekran.gosteriliyor())
         return;
-    const int tum = _katYeri(Duzen::tumId);
+    const int tum = _listeler.katYeri(Duzen::tumId);
     if (tum < 0) {
-        if (!_aramaPenceresi)
-            _aramaPenceresiAc();
+        if (!_pencere)
+            _pencereAc();
         return;
     }
-    _listeUyandir();
-    if (katIndeks != tum) {
-        katIndeks = tum;
-        kanalIndeks = 0;
-        _kanallariKur();
-        emit kanalListesiBasaAlindi();
+    _ekran._listeUyandir();
+    if (_listeler.katIndeks != tum) {
+        _listeler.katIndeks = tum;
+        _listeler.kanalIndeks = 0;
+        _ekran._kanallariKur();
+        _ekran._basaAl();
     }
-    katOdakta = false;
+    _listeler.katOdakta = false;
     aramaOdak = true;
-    _degisti();
+    _ekran._degisti();
     emit aramaKutusuIstendi();
 }
 
-void CanliEkran::_sorguDegis(const QString &metin)
+void CanliArama::sorguDegis(const QString &metin)
 {
-    _listeUyandir();
+    _ekran._listeUyandir();
     aramaMetni = metin;
     sorgu = metin.trimmed();
-    kanalIndeks = 0;
-    _kanallariKur();
-    emit kanalListesiBasaAlindi();
-    Iz::yaz(QStringLiteral("live-search ") + QString::number(kanalListe().size()));
+    _listeler.kanalIndeks = 0;
+    _ekran._kanallariKur();
+    _ekran._basaAl();
+    Iz::yaz(QStringLiteral("live-search ") + QString::number(_listeler.kanalListe().size()));
 }
 
-void CanliEkran::_aramaPenceresiAc()
+void CanliArama::_pencereAc()
 {
-    _aramaPenceresi = new AramaPenceresi(_gorunurKanallar(), this);
-    connect(_aramaPenceresi, &AramaPenceresi::bitti, this, &CanliEkran::_aramaPenceresiBitti);
+    _pencere = new AramaPenceresi(_listeler.gorunurKanallar(), this);
+    connect(_pencere, &AramaPenceresi::bitti, this, &CanliArama::_pencereBitti);
     emit aramaPenceresiDegisti();
 }
 
-void CanliEkran::_aramaPenceresiBitti(const QVariant &secim)
+void CanliArama::_pencereBitti(const QVariant &secim)
 {
-    if (_aramaPenceresi)
-        _aramaPenceresi->deleteLater();
-    _aramaPenceresi = nullptr;
-    if (!_gosteriliyor)
+    if (_pencere)
+        _pencere->deleteLater();
+    _pencere = nullptr;
+    if (!_ekran.gosteriliyor())
         return;
     emit aramaPenceresiDegisti();
-    emit odakIstendi();
+    _ekran._odakla();
     if (secim.metaType() != QMetaType::fromType<Kanal>())
         return;
     // A channel of a hidden category that is no favourite cannot be located: nothing happens.
-    if (_konumla(secim.value<Kanal>().sid())) {
-        _oynat();
-        _gorunurYap();
+    const bool bulundu = _listeler.konumla(secim.value<Kanal>().sid());
+    _ekran._degisti();
+    if (bulundu) {
+        _ekran._oynat();
+        _ekran._gorunurYap();
     }
 }

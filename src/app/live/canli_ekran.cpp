@@ -38,16 +38,17 @@ CanliEkran::CanliEkran(Saat &saat, QObject *parent)
     : Ekran(parent)
     , listeler(this)
     , oynatma(saat, this)
+    , duzenleme(listeler, *this, saat, this)
+    , arama(listeler, *this, this)
     , rehber(nullptr, saat, this)
     , _saatKaynagi(saat)
-    , _kenarKaydirma(saat, [this](qreal adim) { _kenarAdimi(adim); })
     , numaraZamanlayici(saat)
     , bilgiZamanlayici(saat)
     , tazeleZamanlayici(saat)
     , listeZamanlayici(saat)
 {
     // "Tümü" shows the channels the search box's text finds.
-    listeler.tumSuzgeci = [this](const KanalDilimi &l) { return sorgu.isEmpty() ? l : _arama.suz(l, sorgu); };
+    listeler.tumSuzgeci = [this](const KanalDilimi &l) { return arama.suz(l); };
     connect(&oynatma, &CanliOynatma::baglantiDenemesi, this, &CanliEkran::baglantiDenemesi);
 }
 
@@ -56,6 +57,7 @@ void CanliEkran::kur()
     rehber.epgKur(kok().epg);
     listeler.kur(kok());
     oynatma.kur(kok());
+    duzenleme.kur(kok());
     connect(&Dil::ortak(), &Dil::surumChanged, this, [this] {
         if (_basladi)
             _kategorileriKur();
@@ -74,7 +76,7 @@ void CanliEkran::baslat()
     _basladi = true;
     _kategorileriKur();
     // The search box folds the names "Tümü" shows on a worker while the first channel opens.
-    _arama.onceden(_gorunurKanallar());
+    arama.onceden(_gorunurKanallar());
 
     // The start channel: the one asked for, or the last one watched when opened from the menu.
     const bool kanalIle = !ilkKanal.isEmpty();
@@ -125,7 +127,7 @@ void CanliEkran::kapat()
     bilgiZamanlayici.durdur();
     tazeleZamanlayici.durdur();
     listeZamanlayici.durdur();
-    _kenarKaydirma.dur();
+    duzenleme.dur();
     rehber.durdu();
     // Stops playback and releases the player.
     oynatma.birak();

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "arama_penceresi.h"
+#include "canli_arama.h"
+#include "canli_duzenleme.h"
+#include "canli_ekran_istekleri.h"
 #include "canli_listeler.h"
-#include "canli_menu.h"
 #include "canli_modeller.h"
 #include "canli_oynatma.h"
 #include "ekran.h"
-#include "kanal_aramasi.h"
 #include "kayitlar.h"
-#include "kenar_kaydirma.h"
 #include "saat.h"
 #include "saat_zamanlayici.h"
 #include "yayin_akisi.h"
@@ -36,19 +35,25 @@
 //
 // One object for the view, composed of parts with their own change signals that the view binds to
 // directly, so that a change redraws only what depends on it:
-//   listeler (CanliListeler)  the two lists, their caches and highlighted rows
-//   oynatma (CanliOynatma)    the player, the playing channel, reconnecting, picture readout, sound
-//   rehber (YayinAkisi)       the guide of the playing channel
-// The screen keeps the keys and dispatches them to the parts. Its behaviour, file by file:
-//   canli_ekran.cpp     start and end of the screen, the clock, the state the view reads
-//   canli_listeler.cpp  the lists part; the row actions, fading the lists
-//   canli_oynatma.cpp   the playback part; playing the highlighted channel, stepping, going back
-//   canli_tuslar.cpp    the key table, number entry, full view, information box, mouse, leaving
-//   canli_akis.cpp      the guide panel and the information box's programmes (through `rehber`)
-//   canli_duzenleme.cpp moving, deleting, favourites, the context menus and the move strip
-//   canli_arama.cpp     the search box over "Tümü" and the search window
+//   listeler (CanliListeler)     the two lists, their caches and highlighted rows
+//   oynatma (CanliOynatma)       the player, the playing channel, reconnecting, picture readout, sound
+//   rehber (YayinAkisi)          the guide of the playing channel
+//   duzenleme (CanliDuzenleme)   move mode, dragging rows, deleting, favourites, the context menus
+//   arama (CanliArama)           the search box over "Tümü" and the search window
+// The parts get the lists, the clock and the root's services they use; what they ask of the
+// screen goes through CanliEkranIstekleri. The screen itself holds what is its own (full view,
+// information box, guide panel open, lists faded, number entry, covered, mouse), keeps the keys
+// and dispatches them to the parts. File by file:
+//   canli_ekran.cpp      start and end of the screen, the clock, the state the view reads
+//   canli_listeler.cpp   the lists part; the screen's row actions, rebuilding with the rows kept
+//                        in place, scrolling the channel list, fading the lists
+//   canli_oynatma.cpp    the playback part; playing the highlighted channel, stepping, going back
+//   canli_tuslar.cpp     the key table, number entry, full view, information box, mouse, leaving
+//   canli_akis.cpp       the guide panel and the information box's programmes (through `rehber`)
+//   canli_duzenleme.cpp  the editing part
+//   canli_arama.cpp      the search part
 // Every timer that decides behaviour runs on the clock given at construction.
-class CanliEkran : public Ekran
+class CanliEkran : public Ekran, private CanliEkranIstekleri
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,28 +63,25 @@ class CanliEkran : public Ekran
 
     Q_PROPERTY(CanliListeler *listeler READ listelerNesnesi CONSTANT)
     Q_PROPERTY(CanliOynatma *oynatma READ oynatmaNesnesi CONSTANT)
+    Q_PROPERTY(CanliDuzenleme *duzenleme READ duzenlemeNesnesi CONSTANT)
+    Q_PROPERTY(CanliArama *arama READ aramaNesnesi CONSTANT)
 
     Q_PROPERTY(bool tamGorunum MEMBER tamGorunum NOTIFY degisti)
-    Q_PROPERTY(bool tasimaModu MEMBER tasimaModu NOTIFY degisti)
     Q_PROPERTY(bool bilgiGorunur MEMBER bilgiGorunur NOTIFY degisti)
     Q_PROPERTY(bool akisAcik MEMBER akisAcik NOTIFY degisti)
     Q_PROPERTY(bool listeGizli MEMBER listeGizli NOTIFY degisti)
     Q_PROPERTY(YayinAkisi *rehber READ rehberi CONSTANT)
     Q_PROPERTY(QString numaraGirdisi MEMBER numaraGirdisi NOTIFY degisti)
     Q_PROPERTY(bool fareIcerde READ fareIcerde WRITE setFareIcerde NOTIFY degisti)
-    Q_PROPERTY(bool aramaOdak MEMBER aramaOdak NOTIFY degisti)
     // A page, dialog or menu is over the screen (set by the view).
     Q_PROPERTY(bool ortulu MEMBER ortulu NOTIFY degisti)
     Q_PROPERTY(QString saat READ _saat NOTIFY tazelendi)
-    // Written by the view, read for the menu position of the context-menu key.
+    // Written by the view: the width for the menu position of the context-menu key, the lists'
+    // scroll positions, the height of the channel list's viewport.
     Q_PROPERTY(qreal genislik MEMBER genislik)
     Q_PROPERTY(qreal katKaydirma MEMBER katKaydirma)
     Q_PROPERTY(qreal kanalKaydirma MEMBER kanalKaydirma)
-    // Editing and search: the context menu, the search box's text, the search window while open.
-    Q_PROPERTY(CanliMenu *menu READ menu CONSTANT)
-    Q_PROPERTY(QString aramaMetni MEMBER aramaMetni NOTIFY degisti)
-    Q_PROPERTY(QString sorgu MEMBER sorgu NOTIFY degisti)
-    Q_PROPERTY(AramaPenceresi *aramaPenceresi READ aramaPenceresi NOTIFY aramaPenceresiDegisti)
+    Q_PROPERTY(qreal kanalYuksekligi MEMBER kanalYuksekligi)
 
 public:
     // Made by QML: the root comes from the engine (see KokNesnesi).
@@ -94,14 +96,14 @@ public:
     Q_INVOKABLE void baslat();
     // The end of the screen: timers, watchers and the player released, full screen left.
     Q_INVOKABLE void kapat();
-    bool gosteriliyor() const { return _gosteriliyor; }
+    bool gosteriliyor() const override { return _gosteriliyor; }
 
     // ---- lists (canli_listeler.cpp): the lists part's steps, each followed by the change signals
-    void _kategorileriKur() { listeler.kategorileriKur(); _degisti(); }
+    void _kategorileriKur() override { listeler.kategorileriKur(); _degisti(); }
     // Rebuilds the channel list. When the same category is shown again, the list scrolls so that
     // the rows on screen stay where they were (removals, insertions and moves above them do not
     // push them about); the highlight moves with them unless it was itself moved.
-    void _kanallariKur();
+    void _kanallariKur() override;
     // The highlighted category (index clamped); a "Favoriler" entry before the first build.
     Kategori _kat() const { return listeler.kat(); }
     bool _konumla(const QString &sid, const std::optional<QString> &tercih = std::nullopt)
@@ -113,12 +115,12 @@ public:
     // Position of a category in katListe / a channel in kanalListe, or -1.
     int _katYeri(const QString &id) const { return listeler.katYeri(id); }
     int _kanalYeri(const QString &sid) const { return listeler.kanalYeri(sid); }
-    void _gorunurYap() { emit gorunurYapIstendi(); }
+    void _gorunurYap() override { emit gorunurYapIstendi(); }
     // After a rebuild: the highlight goes to channel `sid` where it now is, kept in view.
-    void _kanaldaKal(const QString &sid);
+    void _kanaldaKal(const QString &sid) override;
     // Every row of both lists is this high.
     static constexpr qreal satirYuksekligi = 46;
-    Q_INVOKABLE void _listeUyandir();
+    Q_INVOKABLE void _listeUyandir() override;
     void _listeGizle();
     // The scroll offset that shows row `indeks` with the least movement (rows 46 px high).
     Q_INVOKABLE static qreal kaydirmaHedefi(int indeks, qreal konum, qreal yukseklik, qreal icerik);
@@ -129,7 +131,7 @@ public:
     Q_INVOKABLE void kanalSagTiklandi(int indeks, QPointF konum);
 
     // ---- playback (canli_oynatma.cpp)
-    void _oynat();
+    void _oynat() override;
     Q_INVOKABLE void _kanalDegis(int delta);
     Q_INVOKABLE void _geriCagir();
     // Play/pause toggle; the Space key adds its notices.
@@ -159,33 +161,22 @@ public:
     void _akisYukle(const Kanal &kanal);
     void _epgTazele();
 
-    // ---- editing (canli_duzenleme.cpp)
-    // Move mode on (T, the menu); refused in "Tümü", which keeps the server's order.
-    void _tasimaAc();
-    Q_INVOKABLE void _tasi(int yon);
-    Q_INVOKABLE void _tasiBitir();
-    Q_INVOKABLE void _favori();
-    void _sil();
-    void _kanalMenu(QPointF konum);
-    void _katMenu(QPointF konum);
-    // A dragged channel row was dropped: its old row and the new position counted before it was
-    // taken out of the list.
-    Q_INVOKABLE void kanalBirakildi(int eski, int yeni);
-    // A channel row is being dragged, the pointer at `y` in the channel list's viewport, which is
-    // `yukseklik` high: near the top or bottom edge the list scrolls (kanalKaydirmaIstendi) until
-    // the pointer leaves the edge or the drag ends. The lists stay up meanwhile.
-    Q_INVOKABLE void kanalSurukleniyor(qreal y, qreal yukseklik);
-    Q_INVOKABLE void kanalSuruklemeBitti();
-    CanliMenu *menu() { return &_menu; }
-
-    // ---- search (canli_arama.cpp)
-    Q_INVOKABLE void _ara();
-    Q_INVOKABLE void _sorguDegis(const QString &metin);
-    AramaPenceresi *aramaPenceresi() const { return _aramaPenceresi; }
+    // ---- editing and search: the steps the key table, the legend and the move strip take
+    void _tasimaAc() { duzenleme.tasimaAc(); }
+    Q_INVOKABLE void _tasi(int yon) { duzenleme.tasi(yon); }
+    Q_INVOKABLE void _tasiBitir() { duzenleme.tasiBitir(); }
+    Q_INVOKABLE void _favori() { duzenleme.favori(); }
+    void _sil() { duzenleme.sil(); }
+    void _kanalMenu(QPointF konum) { duzenleme.kanalMenu(konum); }
+    void _katMenu(QPointF konum) { duzenleme.katMenu(konum); }
+    Q_INVOKABLE void _ara() { arama.ara(); }
+    void _sorguDegis(const QString &metin) { arama.sorguDegis(metin); }
 
     // State the view reads.
     CanliListeler *listelerNesnesi() { return &listeler; }
     CanliOynatma *oynatmaNesnesi() { return &oynatma; }
+    CanliDuzenleme *duzenlemeNesnesi() { return &duzenleme; }
+    CanliArama *aramaNesnesi() { return &arama; }
     KategoriModeli *katModeli() { return listeler.katModeli(); }
     KanalModeli *kanalModeli() { return listeler.kanalModeli(); }
     QString katId() const { return listeler.katId(); }
@@ -202,28 +193,17 @@ public:
     // ---- the parts
     CanliListeler listeler;
     CanliOynatma oynatma;
-    // The parts' state under the names the screen's steps use.
+    CanliDuzenleme duzenleme;
+    CanliArama arama;
+    // The highlighted rows and the focused column under the names the screen's steps use.
     int &katIndeks = listeler.katIndeks;
     int &kanalIndeks = listeler.kanalIndeks;
     bool &katOdakta = listeler.katOdakta;
-    std::optional<Kanal> &oynayan = oynatma.oynayan;
-    std::optional<QString> &oynayanKat = oynatma.oynayanKat;
-    std::optional<QString> &oncekiKanal = oynatma.oncekiKanal;
-    std::optional<QString> &oncekiKat = oynatma.oncekiKat;
-    bool &duraklatildi = oynatma.duraklatildi;
-    QString &goruntuBilgisi = oynatma.goruntuBilgisi;
-    double &sonKonum = oynatma.sonKonum;
-    int &denemeSayisi = oynatma.denemeSayisi;
-    bool &baglaniyor = oynatma.baglaniyor;
 
     // ---- the screen's state
     QString ilkKanal;
     QString ilkKategori;
-    bool aramaOdak = false;
-    QString sorgu;
-    QString aramaMetni;
     bool tamGorunum = false;
-    bool tasimaModu = false;
     bool bilgiGorunur = true;
     // The programme guide of the playing channel: now/next for the information box, the panel's
     // listing by day.
@@ -235,6 +215,7 @@ public:
     qreal genislik = 0;
     qreal katKaydirma = 0;
     qreal kanalKaydirma = 0;
+    qreal kanalYuksekligi = 0;
 
 signals:
     // A property of the screen itself changed. Emitted after every step, after the parts have
@@ -251,10 +232,8 @@ signals:
     void odakIstendi();
     // Escape or Backspace in the list view: the navigator is asked to close the page.
     void ayrilmaIstendi();
-    // The search box takes the keys, its text selected so that typing replaces it.
-    void aramaKutusuIstendi();
-    void aramaPenceresiDegisti();
-    // The channel list scrolls to `konum` (while a row is dragged near its edge).
+    // The channel list scrolls to `konum`, which lies within its rows (after a rebuild that keeps
+    // the rows on screen in place, while a row is dragged near its edge).
     void kanalKaydirmaIstendi(qreal konum);
 
 protected:
@@ -270,36 +249,23 @@ private:
     bool _listeTus(int tus);
     bool _tamTus(int tus);
     // The parts' change signals for what changed, then the screen's own.
-    void _degisti()
+    void _degisti() override
     {
         listeler.yayinla();
         oynatma.yayinla();
+        duzenleme.yayinla();
+        arama.yayinla();
         emit degisti();
     }
-    void _menuAc(int tur, const QString &baslik, const QVariantList &ogeler, QPointF konum);
-    void _menuSecildi(const QString &deger);
-    void _kanalMenuSecimi(const QString &deger);
-    void _katMenuSecimi(const QString &deger);
-    QCoro::Task<> _kategorileriDuzenle();
-    void _aramaPenceresiAc();
-    void _aramaPenceresiBitti(const QVariant &secim);
-    void _kenarAdimi(qreal adim);
+    void _basaAl() override { emit kanalListesiBasaAlindi(); }
+    void _odakla() override { emit odakIstendi(); }
+    void _kanalKaydir(qreal adim, qreal yukseklik) override;
 
     Saat &_saatKaynagi;
     bool _basladi = false;
     bool _gosteriliyor = true;
     bool _fareIcerde = false;
     std::optional<QPointF> _fareKonumu;
-
-    // Editing and search.
-    CanliMenu _menu;
-    int _menuTuru = 0;
-    KanalAramasi _arama;
-    QPointer<AramaPenceresi> _aramaPenceresi;
-    // Dragging a channel row: the list scrolling near its edges, the height of its viewport.
-    KenarKaydirma _kenarKaydirma;
-    qreal _kanalGorunumYuksekligi = 0;
-    bool _surukleniyor = false;
 
     SaatZamanlayici numaraZamanlayici;
     SaatZamanlayici bilgiZamanlayici;

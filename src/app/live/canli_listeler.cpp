@@ -1,5 +1,6 @@
 // The live TV screen's two lists: the lists part (building them from the catalogue and the user's
-// layout, locating a channel) and the screen's row actions and fading of the lists after idle time.
+// layout, locating a channel) and the screen's row actions, rebuilding and scrolling the channel
+// list, and fading of the lists after idle time.
 
 #include "canli_listeler.h"
 #include "canli_ekran.h"
@@ -236,11 +237,31 @@ void CanliEkran::_kanallariKur()
     listeler.kanallariKur();
     if (capa && listeler.katId() == kat) {
         if (const int yer = listeler.kanalYeri(capa->first); yer >= 0 && yer != ilk) {
-            kanalKaydirma = std::max<qreal>(0, yer * satirYuksekligi - capa->second);
+            kanalKaydirma = SatirKaydirma::sinirla(yer * satirYuksekligi - capa->second, kanalYuksekligi,
+                                                   kanalListe().size() * satirYuksekligi);
             emit kanalKaydirmaIstendi(kanalKaydirma);
         }
     }
     _degisti();
+}
+
+void CanliEkran::_kanaldaKal(const QString &sid)
+{
+    if (const int yer = listeler.kanalYeri(sid); yer >= 0 && yer != kanalIndeks) {
+        kanalIndeks = yer;
+        _degisti();
+    }
+    _gorunurYap();
+}
+
+void CanliEkran::_kanalKaydir(qreal adim, qreal yukseklik)
+{
+    const qreal yeni =
+        SatirKaydirma::sinirla(kanalKaydirma + adim, yukseklik, kanalListe().size() * satirYuksekligi);
+    if (yeni == kanalKaydirma)
+        return;
+    kanalKaydirma = yeni;
+    emit kanalKaydirmaIstendi(yeni);
 }
 
 qreal CanliEkran::kaydirmaHedefi(int indeks, qreal konum, qreal yukseklik, qreal icerik)
@@ -263,7 +284,7 @@ void CanliEkran::_listeGizle()
 {
     if (!_gosteriliyor || tamGorunum)
         return;
-    if (tasimaModu || akisAcik || aramaOdak || ortulu || _surukleniyor) {
+    if (duzenleme.tasimaModu || akisAcik || arama.aramaOdak || ortulu || duzenleme.surukleniyor()) {
         listeZamanlayici.baslat(3s, [this] { _listeGizle(); });
         return;
     }
@@ -294,12 +315,12 @@ void CanliEkran::katSagTiklandi(int indeks, QPointF konum)
 
 void CanliEkran::kanalTiklandi(int indeks)
 {
-    if (tasimaModu || indeks < 0 || indeks >= kanalListe().size())
+    if (duzenleme.tasimaModu || indeks < 0 || indeks >= kanalListe().size())
         return;
     kanalIndeks = indeks;
     katOdakta = false;
     _degisti();
-    if (oynayan && oynayan->sidBayt() == kanalListe()[indeks].sidBayt())
+    if (oynatma.oynayanMi(kanalListe()[indeks]))
         _tamEkran(true);
     else
         _oynat();
@@ -311,7 +332,7 @@ void CanliEkran::kanalCiftTiklandi(int indeks)
         return;
     kanalIndeks = indeks;
     _degisti();
-    if (!oynayan || oynayan->sidBayt() != kanalListe()[indeks].sidBayt())
+    if (!oynatma.oynayanMi(kanalListe()[indeks]))
         _oynat();
     _tamEkran(true);
 }

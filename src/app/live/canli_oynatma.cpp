@@ -48,12 +48,13 @@ void CanliEkran::_kanalDegis(int delta)
     if (kanalListe().isEmpty())
         return;
     // Stepping stays in the category the playing channel was started in.
+    const std::optional<QString> &oynayanKat = oynatma.oynayanKat;
     if (oynayanKat && *oynayanKat != _kat().id) {
         const int kat = _katYeri(*oynayanKat);
         if (kat >= 0) {
             katIndeks = kat;
             _kanallariKur();
-            const int yer = oynayan ? _kanalYeri(oynayan->sid()) : -1;
+            const int yer = oynatma.oynayan ? _kanalYeri(oynatma.oynayan->sid()) : -1;
             kanalIndeks = std::max(yer, 0);
             if (kanalListe().isEmpty()) {
                 _degisti();
@@ -69,11 +70,11 @@ void CanliEkran::_kanalDegis(int delta)
 
 void CanliEkran::_geriCagir()
 {
-    if (!oncekiKanal) {
+    if (!oynatma.oncekiKanal) {
         kok().bildirim.bildir(dil(QStringLiteral("Önceki kanal yok")));
         return;
     }
-    if (_konumla(*oncekiKanal, oncekiKat)) {
+    if (_konumla(*oynatma.oncekiKanal, oynatma.oncekiKat)) {
         _oynat();
         _gorunurYap();
     } else {

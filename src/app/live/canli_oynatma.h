@@ -63,6 +63,8 @@ public:
     Oynatici *oynatici() const { return _oynatici.get(); }
     QVariant oynayanDegeri() const { return oynayan ? QVariant::fromValue(*oynayan) : QVariant(); }
     QString oynayanSid() const { return oynayan ? oynayan->sid() : QString(); }
+    // `kanal` is the playing channel.
+    bool oynayanMi(const Kanal &kanal) const { return oynayan && oynayan->sidBayt() == kanal.sidBayt(); }
 
     // Emits the change signal of every property whose value differs from the last emitted one.
     void yayinla();

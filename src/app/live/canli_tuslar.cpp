@@ -34,17 +34,17 @@ bool CanliEkran::_tus(int tus, int degistiriciler, const QString &metin)
     if (!_gosteriliyor)
         return false;
     // The search box has the keys.
-    if (aramaOdak) {
+    if (arama.aramaOdak) {
         if (tus == Qt::Key_Escape) {
-            if (!sorgu.isEmpty())
+            if (!arama.sorgu.isEmpty())
                 _sorguDegis(QString());
-            aramaOdak = false;
+            arama.aramaOdak = false;
             emit odakIstendi();
             _degisti();
             return true;
         }
         if (tus == Qt::Key_Down || enter(tus)) {
-            aramaOdak = false;
+            arama.aramaOdak = false;
             emit odakIstendi();
             if (enter(tus) && !kanalListe().isEmpty())
                 _oynat();
@@ -59,7 +59,7 @@ bool CanliEkran::_tus(int tus, int degistiriciler, const QString &metin)
         _listeUyandir();
     const bool ctrl = degistiriciler & Qt::ControlModifier;
 
-    if (tasimaModu) {
+    if (duzenleme.tasimaModu) {
         if (tus == Qt::Key_Up)
             _tasi(-1);
         else if (tus == Qt::Key_Down)
@@ -126,10 +126,10 @@ bool CanliEkran::_genelTus(int tus, bool ctrl, const QString &metin)
         _tamEkran(!tamGorunum);
         return true;
     case Qt::Key_Space:
-        if (!oynayan)
+        if (!oynatma.oynayan)
             return true;
         oynatDuraklat();
-        kok().bildirim.bildir(duraklatildi ? dil(QStringLiteral("Duraklatıldı")) : dil(QStringLiteral("Devam")));
+        kok().bildirim.bildir(oynatma.duraklatildi ? dil(QStringLiteral("Duraklatıldı")) : dil(QStringLiteral("Devam")));
         return true;
     case Qt::Key_ChannelUp:
     case Qt::Key_PageDown:
@@ -227,7 +227,7 @@ bool CanliEkran::_listeTus(int tus)
             katOdakta = false;
             _degisti();
         } else if (!kanalListe().isEmpty()) {
-            if (oynayan && oynayan->sidBayt() == kanalListe()[kanalIndeks].sidBayt())
+            if (oynatma.oynayanMi(kanalListe()[kanalIndeks]))
                 _tamEkran(true);
             else
                 _oynat();
@@ -314,7 +314,7 @@ void CanliEkran::_bilgiAc()
 
 void CanliEkran::videoTiklandi()
 {
-    if (tasimaModu)
+    if (duzenleme.tasimaModu)
         return;
     if (tamGorunum)
         _bilgiAc();
@@ -342,13 +342,13 @@ void CanliEkran::fareHareketi(QPointF konum)
 
 bool CanliEkran::kapanabilir()
 {
-    if (!tamGorunum && !tasimaModu && !akisAcik)
+    if (!tamGorunum && !duzenleme.tasimaModu && !akisAcik)
         return true;
     // One step back instead.
     if (akisAcik) {
         akisAcik = false;
         _degisti();
-    } else if (tasimaModu) {
+    } else if (duzenleme.tasimaModu) {
         _tasiBitir();
     } else {
         _tamEkran(false);
