@@ -1,5 +1,6 @@
-// Duzen::kanallar runs on every category change of the live screen, over the whole catalogue.
+// DuzenIzdusumu::kanalDilimi runs on every category change of the live screen, over the whole catalogue.
 #include "duzen.h"
+#include "duzen_izdusumu.h"
 #include "kayitlar.h"
 
 #include <QList>
@@ -57,13 +58,14 @@ void olc(benchmark::State &state, Duzen &d, const QString &katId, const QList<Ka
 {
     const bool onbellekli = state.range(0);
     const QString yok = QStringLiteral("yok");
+    const DuzenIzdusumu izdusum(d);
     for (auto _ : state) {
         if (!onbellekli) {
             state.PauseTiming();
             d.siraSifirla(yok);
             state.ResumeTiming();
         }
-        KanalDilimi sonuc = d.kanalDilimi(katId, liste);
+        KanalDilimi sonuc = izdusum.kanalDilimi(katId, liste);
         benchmark::DoNotOptimize(sonuc);
     }
 }

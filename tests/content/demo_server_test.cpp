@@ -1,6 +1,8 @@
 // The local content server the other tests lean on: answer shapes over real HTTP, planned faults,
 // the request counter.
+#include "arsiv_adresi.h"
 #include "demo_sunucu.h"
+#include "xtream.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -252,3 +255,70 @@ TEST_F(DemoSunucuTest, LiveChannelIsSharedAndEveryClientStartsAtAKeyFrame)
 }
 
 } // namespace
+
+// Catch-up: an archived channel's full table covers its archive's days and marks what ended inside
+// the window; a programme addressed by the client's own address building is served in both forms,
+// its start read in the server's zone (three hours from this machine's), and nothing else is.
+TEST_F(DemoSunucuTest, ArchivedChannelListsPastDaysAndServesItsProgrammesByTheServerClock)
+{
+    const QJsonObject hesap = getir(api({})).json().toObject();
+    const SunucuSaati saat = SunucuSaati::bilgiden(hesap[QStringLiteral("server_info")].toObject().toVariantMap());
+    const qint64 simdi = QDateTime::currentSecsSinceEpoch();
+    EXPECT_EQ(saat.bolge().offsetFromUtc(QDateTime::currentDateTimeUtc()),
+              QDateTime::currentDateTime().offsetFromUtc() + 3 * 3600);
+
+    // Channel 5 keeps 3 days; both names of the full table answer the same.
+    const Cevap tablo = getir(api(QStringLiteral("get_simple_data_table"), sunucu->sifre(), {{QStringLiteral("stream_id"), QStringLiteral("5")}}));
+    EXPECT_EQ(getir(api(QStringLiteral("get_simple_date_table"), sunucu->sifre(), {{QStringLiteral("stream_id"), QStringLiteral("5")}})).govde,
+              tablo.govde);
+    const QJsonArray liste = tablo.json().toObject()[QStringLiteral("epg_listings")].toArray();
+    ASSERT_FALSE(liste.isEmpty());
+    std::optional<QJsonObject> dunAksam;
+    int arsivde = 0;
+    qint64 enErken = simdi;
+    for (const QJsonValue &v : liste) {
+        const QJsonObject p = v.toObject();
+        const qint64 bas = p[QStringLiteral("start_timestamp")].toString().toLongLong();
+        const qint64 bit = p[QStringLiteral("stop_timestamp")].toString().toLongLong();
+        enErken = std::min(enErken, bas);
+        const bool var = p[QStringLiteral("has_archive")].toInt() == 1;
+        EXPECT_EQ(var, bas >= simdi - 3 * 86400 && bit <= simdi) << bas;
+        arsivde += var;
+        if (var && bas <= simdi - 86400 && !dunAksam)
+            dunAksam = p;
+    }
+    EXPECT_LE(enErken, simdi - 2 * 86400);
+    EXPECT_GT(arsivde, 10);
+    ASSERT_TRUE(dunAksam);
+    const QDateTime bas = QDateTime::fromSecsSinceEpoch(dunAksam->value(QStringLiteral("start_timestamp")).toString().toLongLong());
+    const QDateTime bit = QDateTime::fromSecsSinceEpoch(dunAksam->value(QStringLiteral("stop_timestamp")).toString().toLongLong());
+    // The hour the server's own listing gives the programme.
+    const int saatBasi = QDateTime::fromString(dunAksam->value(QStringLiteral("start")).toString(),
+                                               QStringLiteral("yyyy-MM-dd HH:mm:ss")).time().hour();
+
+    const Xtream istemci(sunucu->adres(), sunucu->kullanici(), sunucu->sifre());
+    const auto adres = [&](ArsivYolu yol, const QString &sid = QStringLiteral("5")) {
+        return QUrl(arsivAdresi(istemci, sid, bas, bit, saat, yol));
+    };
+    const Cevap liste3u = getir(adres({ArsivBicimi::Yol, ArsivKabi::M3u8}));
+    EXPECT_EQ(liste3u.durum, 200);
+    EXPECT_TRUE(liste3u.govde.contains("/timeshift-clip/" + QByteArray::number(saatBasi) + ".ts")) << liste3u.govde.constData();
+    for (const ArsivYolu yol : {ArsivYolu{ArsivBicimi::Yol, ArsivKabi::Ts}, ArsivYolu{ArsivBicimi::Php, ArsivKabi::Ts}}) {
+        const Cevap c = getir(adres(yol));
+        EXPECT_EQ(c.durum, 200);
+        EXPECT_GT(c.govde.size(), 100'000);
+        EXPECT_EQ(c.govde.at(0), char(0x47)); // MPEG-TS sync byte
+    }
+
+    // Refused: another password, a channel without an archive, a start outside the window, a
+    // form turned off (and on again).
+    const Xtream yanlis(sunucu->adres(), sunucu->kullanici(), QStringLiteral("yanlis"));
+    EXPECT_EQ(getir(QUrl(arsivAdresi(yanlis, QStringLiteral("5"), bas, bit, saat, {}))).durum, 403);
+    EXPECT_EQ(getir(adres({}, QStringLiteral("6"))).durum, 404);
+    EXPECT_EQ(getir(QUrl(arsivAdresi(istemci, QStringLiteral("5"), bas.addDays(-3), bit.addDays(-3), saat, {}))).durum, 404);
+    getir(QStringLiteral("_demo/timeshift?off=path"));
+    EXPECT_EQ(getir(adres({})).durum, 404);
+    EXPECT_EQ(getir(adres({ArsivBicimi::Php, ArsivKabi::Ts})).durum, 200);
+    getir(QStringLiteral("_demo/timeshift?clear=1"));
+    EXPECT_EQ(getir(adres({})).durum, 200);
+}

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(CanliAkisTest, KanalYokkenAkisTuslariUyarir)
 {
-    for (const Kategori &k : testKoku().duzen.kategoriler(testKoku().veri.tvKategoriler(), true))
+    for (const Kategori &k : testKoku().izdusum.kategoriler(testKoku().veri.tvKategoriler(), true))
         testKoku().duzen.katGizleDegis(k.id);
     CanliEkran &ekran = ac();
     ASSERT_FALSE(ekran.oynayan);

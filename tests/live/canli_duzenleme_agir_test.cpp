@@ -5,6 +5,7 @@
 
 #include "test_koku.h"
 #include "canli_ortak.h"
+#include "duzen_izdusumu.h"
 #include "gezgin.h"
 
 #include <QSignalSpy>
@@ -70,7 +71,7 @@ protected:
     }
     QStringList kanallar(const QString &katId)
     {
-        return sidler(testKoku().duzen.kanallar(katId, testKoku().veri.gorunurKanallar()));
+        return sidler(testKoku().izdusum.kanallar(katId, testKoku().veri.gorunurKanallar()));
     }
     static QStringList testSirasi() { return L({"1", "2", "3", "4", "5", "6", "7", "8"}); }
 
@@ -116,7 +117,8 @@ TEST_F(CanliDuzenlemeTest, DeletingFromEachKindOfList)
             EXPECT_TRUE(kanallar(k).contains(S(d.silinen))) << k.toStdString();
         // Stored at once.
         const auto kayitli = kayitliDuzen();
-        EXPECT_FALSE(sidler(kayitli->kanallar(S(d.kat), testKoku().veri.gorunurKanallar())).contains(S(d.silinen)));
+        EXPECT_FALSE(sidler(DuzenIzdusumu(*kayitli).kanallar(S(d.kat), testKoku().veri.gorunurKanallar()))
+                         .contains(S(d.silinen)));
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(CanliEkranTest, StartChannelAndCategory)
 
 TEST_F(CanliEkranTest, EveryCategoryHiddenLeavesOnlyFavourites)
 {
-    for (const Kategori &k : testKoku().duzen.kategoriler(testKoku().veri.tvKategoriler(), true))
+    for (const Kategori &k : testKoku().izdusum.kategoriler(testKoku().veri.tvKategoriler(), true))
         testKoku().duzen.katGizleDegis(k.id);
     CanliEkran &ekran = ac();
     ASSERT_EQ(idler(ekran.katListe()), QStringList{S("__fav__")});

@@ -65,7 +65,7 @@ TEST_F(KategoriTest, ListHoldsSpecialAndHiddenCategoriesAndFavouritesStayShown)
     tab.degis(4);
     EXPECT_TRUE(satir(4).value(S("gizli")).toBool());
     EXPECT_EQ(satir(4).value(S("etiket")), S("✕   5. Spor   — gizli"));
-    const QList<Kategori> canli = testKoku().duzen.kategoriler(testKoku().veri.tvKategoriler());
+    const QList<Kategori> canli = testKoku().izdusum.kategoriler(testKoku().veri.tvKategoriler());
     EXPECT_EQ(canli.size(), 5);
     for (const Kategori &k : canli)
         EXPECT_NE(k.id, S("2"));

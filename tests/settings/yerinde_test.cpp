@@ -215,7 +215,7 @@ TEST_F(YerindeTest, MovedRowStaysInViewAndTheFocusNeverRestsOnAnInertArrow)
     EXPECT_LE(alan.bottom(), liste->height());
 
     // The last row: ▼ turns inert under the focus, which goes to the label.
-    testKoku().duzen.katTasi(testKoku().duzen.kategoriler(testKoku().veri.tvKategoriler(), true), gorunen + 5, 101);
+    testKoku().duzen.katTasi(testKoku().izdusum.kategoriler(testKoku().veri.tvKategoriler(), true), gorunen + 5, 101);
     yerles();
     QQuickItem *son = satirOgesi(liste, 101);
     ASSERT_TRUE(son);

@@ -1,5 +1,6 @@
 #include "dil.h"
 #include "duzen.h"
+#include "duzen_izdusumu.h"
 #include "gecici_depo.h"
 #include "kayitlar.h"
 #include "liste_yardim.h"
@@ -41,25 +42,26 @@ protected:
     };
 
     Duzen duzen;
+    DuzenIzdusumu izdusum{duzen};
 };
 
 TEST_F(DuzenTest, DefaultOrderPutsSpecialCategoriesFirst)
 {
-    EXPECT_EQ(idler(duzen.kategoriler(kategoriler)), L({"__fav__", "__tum__", "1", "2", "3", "4"}));
+    EXPECT_EQ(idler(izdusum.kategoriler(kategoriler)), L({"__fav__", "__tum__", "1", "2", "3", "4"}));
     duzen.izlendi(S("201"));
-    const QList<Kategori> l = duzen.kategoriler(kategoriler);
+    const QList<Kategori> l = izdusum.kategoriler(kategoriler);
     EXPECT_EQ(idler(l), L({"__fav__", "__son__", "__tum__", "1", "2", "3", "4"}));
     EXPECT_EQ(l[0].ad, S("Favoriler"));
     EXPECT_EQ(l[1].ad, S("Son İzlenenler"));
     EXPECT_EQ(l[2].ad, S("Tümü"));
     Dil::ortak().kur(S("de"));
-    EXPECT_EQ(duzen.kategoriler(kategoriler)[0].ad, S("Favoriten"));
+    EXPECT_EQ(izdusum.kategoriler(kategoriler)[0].ad, S("Favoriten"));
     Dil::ortak().kur(S("tr"));
 
-    EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
-    EXPECT_EQ(sidler(duzen.kanallar(S("__tum__"), kanallar)), sidler(kanallar));
-    EXPECT_TRUE(duzen.kanallar(S("__fav__"), kanallar).isEmpty());
-    EXPECT_TRUE(duzen.kanallar(S("yok"), kanallar).isEmpty());
+    EXPECT_EQ(sidler(izdusum.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("__tum__"), kanallar)), sidler(kanallar));
+    EXPECT_TRUE(izdusum.kanallar(S("__fav__"), kanallar).isEmpty());
+    EXPECT_TRUE(izdusum.kanallar(S("yok"), kanallar).isEmpty());
 }
 
 TEST_F(DuzenTest, StoredCategoryOrderMergesWithServerList)
@@ -87,21 +89,21 @@ TEST_F(DuzenTest, StoredCategoryOrderMergesWithServerList)
         if (d.sonVar)
             duzen.izlendi(S("101"));
         duzen.katSiraYaz(d.katSira);
-        EXPECT_EQ(idler(duzen.kategoriler(sunucu)), d.beklenen);
+        EXPECT_EQ(idler(izdusum.kategoriler(sunucu)), d.beklenen);
     }
 
     // The settings tab writes back the full list it shows; that order is kept as is.
     duzen.katSiraYaz(QList<Kategori>{{S("3"), {}}, {S("__tum__"), {}}, {S("__son__"), {}}, {S("__fav__"), {}}});
     EXPECT_EQ(duzen.katSira(), L({"3", "__tum__", "__son__", "__fav__"}));
-    EXPECT_EQ(idler(duzen.kategoriler(kategoriler)), L({"3", "__tum__", "__son__", "__fav__", "1", "2", "4"}));
+    EXPECT_EQ(idler(izdusum.kategoriler(kategoriler)), L({"3", "__tum__", "__son__", "__fav__", "1", "2", "4"}));
 
     // The settings tab moves a row of the full list it shows (positions counted after removal).
     duzen.katSifirla();
-    duzen.katTasi(duzen.kategoriler(kategoriler, true), 0, 2);
+    duzen.katTasi(izdusum.kategoriler(kategoriler, true), 0, 2);
     EXPECT_EQ(duzen.katSira(), L({"__son__", "__tum__", "__fav__", "1", "2", "3", "4"}));
-    duzen.katTasi(duzen.kategoriler(kategoriler, true), 6, 7);
-    duzen.katTasi(duzen.kategoriler(kategoriler, true), -1, 0);
-    EXPECT_EQ(idler(duzen.kategoriler(kategoriler)), L({"__son__", "__tum__", "__fav__", "1", "2", "3", "4"}));
+    duzen.katTasi(izdusum.kategoriler(kategoriler, true), 6, 7);
+    duzen.katTasi(izdusum.kategoriler(kategoriler, true), -1, 0);
+    EXPECT_EQ(idler(izdusum.kategoriler(kategoriler)), L({"__son__", "__tum__", "__fav__", "1", "2", "3", "4"}));
 }
 
 TEST_F(DuzenTest, HiddenCategoriesLeftOutOfLiveListAndOfAllChannels)
@@ -109,53 +111,53 @@ TEST_F(DuzenTest, HiddenCategoriesLeftOutOfLiveListAndOfAllChannels)
     duzen.katGizleDegis(S("2"));
     duzen.katGizleDegis(S("__tum__"));
     EXPECT_TRUE(duzen.katGizliMi(S("2")));
-    EXPECT_EQ(idler(duzen.kategoriler(kategoriler)), L({"__fav__", "1", "3", "4"}));
-    EXPECT_EQ(idler(duzen.kategoriler(kategoriler, true)), L({"__fav__", "__tum__", "1", "2", "3", "4"}));
-    EXPECT_EQ(sidler(duzen.kanallar(S("__tum__"), kanallar)), L({"101", "102", "103", "301", "302", "401"}));
+    EXPECT_EQ(idler(izdusum.kategoriler(kategoriler)), L({"__fav__", "1", "3", "4"}));
+    EXPECT_EQ(idler(izdusum.kategoriler(kategoriler, true)), L({"__fav__", "__tum__", "1", "2", "3", "4"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("__tum__"), kanallar)), L({"101", "102", "103", "301", "302", "401"}));
     // Its own list still works (the settings tab shows it).
-    EXPECT_EQ(sidler(duzen.kanallar(S("2"), kanallar)), L({"201", "202"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("2"), kanallar)), L({"201", "202"}));
 
     duzen.katGizleDegis(S("2"));
-    EXPECT_EQ(idler(duzen.kategoriler(kategoriler)), L({"__fav__", "1", "2", "3", "4"}));
+    EXPECT_EQ(idler(izdusum.kategoriler(kategoriler)), L({"__fav__", "1", "2", "3", "4"}));
     duzen.katSifirla();
-    EXPECT_EQ(idler(duzen.kategoriler(kategoriler)), L({"__fav__", "__tum__", "1", "2", "3", "4"}));
+    EXPECT_EQ(idler(izdusum.kategoriler(kategoriler)), L({"__fav__", "__tum__", "1", "2", "3", "4"}));
 }
 
 TEST_F(DuzenTest, ChannelOrderFollowsMovesAndServerChanges)
 {
-    duzen.kanalTasi(S("1"), duzen.kanallar(S("1"), kanallar), 2, 0);
+    duzen.kanalTasi(S("1"), izdusum.kanallar(S("1"), kanallar), 2, 0);
     EXPECT_EQ(duzen.sira(S("1")), L({"103", "101", "102"}));
-    EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"103", "101", "102"}));
-    duzen.kanalTasi(S("1"), duzen.kanallar(S("1"), kanallar), 0, 2);
-    EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
-    duzen.kanalTasi(S("1"), duzen.kanallar(S("1"), kanallar), 1, 0);
+    EXPECT_EQ(sidler(izdusum.kanallar(S("1"), kanallar)), L({"103", "101", "102"}));
+    duzen.kanalTasi(S("1"), izdusum.kanallar(S("1"), kanallar), 0, 2);
+    EXPECT_EQ(sidler(izdusum.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
+    duzen.kanalTasi(S("1"), izdusum.kanallar(S("1"), kanallar), 1, 0);
     // Out of range changes nothing.
-    duzen.kanalTasi(S("1"), duzen.kanallar(S("1"), kanallar), 0, 3);
+    duzen.kanalTasi(S("1"), izdusum.kanallar(S("1"), kanallar), 0, 3);
 
     // Next day the server has a new channel in the category and one is gone.
     QList<Kanal> yarin = kanallar;
     yarin.removeAt(0); // 101
     yarin.insert(1, Kanal{S("104"), S("ATV"), {}, S("1")});
-    EXPECT_EQ(sidler(duzen.kanallar(S("1"), yarin)), L({"102", "103", "104"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("1"), yarin)), L({"102", "103", "104"}));
     // The all-channels list keeps server order; its own stored order is not used.
     duzen.kanalTasi(S("__tum__"), kanallar, 0, 7);
-    EXPECT_EQ(sidler(duzen.kanallar(S("__tum__"), kanallar)), sidler(kanallar));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("__tum__"), kanallar)), sidler(kanallar));
 
     // Every change is seen at once by the next call with the same list (results are kept per
     // channel list).
     duzen.siraYaz(S("1"), L({"103"}));
-    EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"103", "101", "102"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("1"), kanallar)), L({"103", "101", "102"}));
     duzen.kanalSil(S("__tum__"), S("401"));
-    EXPECT_FALSE(sidler(duzen.kanallar(S("__tum__"), kanallar)).contains(S("401")));
+    EXPECT_FALSE(sidler(izdusum.kanallar(S("__tum__"), kanallar)).contains(S("401")));
     // So is a new channel list, even one made in place of the old.
     QList<Kanal> degisen = kanallar;
     degisen[0] = Kanal(S("101"), S("TRT 1"), {}, S("2"));
-    EXPECT_EQ(sidler(duzen.kanallar(S("1"), degisen)), L({"103", "102"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("1"), degisen)), L({"103", "102"}));
 
     EXPECT_TRUE(duzen.siraVarMi(S("1")));
     duzen.siraSifirla(S("1"));
     EXPECT_FALSE(duzen.siraVarMi(S("1")));
-    EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
 }
 
 TEST_F(DuzenTest, RemovedChannels)
@@ -163,16 +165,16 @@ TEST_F(DuzenTest, RemovedChannels)
     duzen.kanalSil(S("1"), S("102"));
     duzen.kanalSil(S("__tum__"), S("201"));
     duzen.kanalSil(S("3"), S("999")); // not on the server: stored, matches nothing
-    EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"101", "103"}));
-    EXPECT_EQ(sidler(duzen.kanallar(S("2"), kanallar)), L({"201", "202"}));
-    EXPECT_EQ(sidler(duzen.kanallar(S("__tum__"), kanallar)), L({"101", "103", "202", "301", "302", "401"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("1"), kanallar)), L({"101", "103"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("2"), kanallar)), L({"201", "202"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("__tum__"), kanallar)), L({"101", "103", "202", "301", "302", "401"}));
     EXPECT_EQ(duzen.silinenSayisi(S("1")), 1);
     EXPECT_EQ(duzen.silinenSayisi(S("3")), 1);
     EXPECT_EQ(duzen.silinenSayisi(S("4")), 0);
 
     duzen.silinenleriGeriGetir(S("1"));
-    EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
-    EXPECT_EQ(sidler(duzen.kanallar(S("__tum__"), kanallar)), L({"101", "102", "103", "202", "301", "302", "401"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("__tum__"), kanallar)), L({"101", "102", "103", "202", "301", "302", "401"}));
 }
 
 TEST_F(DuzenTest, FavouritesAndRecentLists)
@@ -180,7 +182,7 @@ TEST_F(DuzenTest, FavouritesAndRecentLists)
     EXPECT_TRUE(duzen.favoriDegis(S("302")));
     EXPECT_TRUE(duzen.favoriDegis(S("101")));
     EXPECT_TRUE(duzen.favoriDegis(S("777"))); // gone from the server
-    EXPECT_EQ(sidler(duzen.kanallar(S("__fav__"), kanallar)), L({"302", "101"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("__fav__"), kanallar)), L({"302", "101"}));
     EXPECT_TRUE(duzen.favoriMi(S("101")));
 
     // Toggling twice leaves the list as it was, except that the channel moves to the end.
@@ -191,14 +193,14 @@ TEST_F(DuzenTest, FavouritesAndRecentLists)
     // Removing from Favoriler does not hide it anywhere else.
     duzen.kanalSil(S("__fav__"), S("101"));
     EXPECT_EQ(duzen.fav(), L({"777", "302"}));
-    EXPECT_EQ(sidler(duzen.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
-    duzen.kanalTasi(S("__fav__"), duzen.kanallar(S("__fav__"), kanallar), 0, 0);
+    EXPECT_EQ(sidler(izdusum.kanallar(S("1"), kanallar)), L({"101", "102", "103"}));
+    duzen.kanalTasi(S("__fav__"), izdusum.kanallar(S("__fav__"), kanallar), 0, 0);
     EXPECT_EQ(duzen.fav(), L({"302"}));
 
     // When several channels share an id, the last one counts.
     QList<Kanal> cift = kanallar;
     cift.append(Kanal{S("302"), S("Habertürk HD"), {}, S("9")});
-    EXPECT_EQ(duzen.kanallar(S("__fav__"), cift).value(0).ad(), S("Habertürk HD"));
+    EXPECT_EQ(izdusum.kanallar(S("__fav__"), cift).value(0).ad(), S("Habertürk HD"));
 
     // Thirteen channels: the twelve newest stay, newest first.
     for (int i = 1; i <= 13; ++i)
@@ -214,9 +216,9 @@ TEST_F(DuzenTest, FavouritesAndRecentLists)
 
     duzen.izlendi(S("201"));
     duzen.izlendi(S("101"));
-    EXPECT_EQ(sidler(duzen.kanallar(S("__son__"), kanallar)), L({"101", "201"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("__son__"), kanallar)), L({"101", "201"}));
     duzen.kanalSil(S("__son__"), S("101"));
-    EXPECT_EQ(sidler(duzen.kanallar(S("__son__"), kanallar)), L({"201"}));
+    EXPECT_EQ(sidler(izdusum.kanallar(S("__son__"), kanallar)), L({"201"}));
     EXPECT_EQ(duzen.sonKanal(), S("101"));
 }
 
@@ -224,7 +226,7 @@ TEST_F(DuzenTest, ResetsKeepOrClearTheRecentList)
 {
     duzen.katSiraYaz(L({"2", "1"}));
     duzen.katGizleDegis(S("3"));
-    duzen.kanalTasi(S("1"), duzen.kanallar(S("1"), kanallar), 2, 0);
+    duzen.kanalTasi(S("1"), izdusum.kanallar(S("1"), kanallar), 2, 0);
     duzen.kanalSil(S("2"), S("201"));
     duzen.favoriDegis(S("101"));
     duzen.izlendi(S("301"));
@@ -259,7 +261,7 @@ TEST_F(DuzenTest, EveryChangeIsSavedBeforeItReturns)
         const char *ad;
         std::function<void(Duzen &)> degistir;
     } islemler[] = {
-        {"kanalTasi", [this](Duzen &d) { d.kanalTasi(S("1"), d.kanallar(S("1"), kanallar), 0, 2); }},
+        {"kanalTasi", [this](Duzen &d) { d.kanalTasi(S("1"), izdusum.kanallar(S("1"), kanallar), 0, 2); }},
         {"siraYaz", [](Duzen &d) { d.siraYaz(S("1"), L({"103", "101"})); }},
         {"siraSifirla", [](Duzen &d) { d.siraSifirla(S("1")); }},
         {"kanalSil", [](Duzen &d) { d.kanalSil(S("2"), S("201")); }},
@@ -270,7 +272,7 @@ TEST_F(DuzenTest, EveryChangeIsSavedBeforeItReturns)
         {"kanalSil son", [](Duzen &d) { d.kanalSil(S("__son__"), S("202")); }},
         {"kanalSil fav", [](Duzen &d) { d.kanalSil(S("__fav__"), S("101")); }},
         {"katGizleDegis", [](Duzen &d) { d.katGizleDegis(S("3")); }},
-        {"katTasi", [this](Duzen &d) { d.katTasi(d.kategoriler(kategoriler, true), 3, 0); }},
+        {"katTasi", [this](Duzen &d) { d.katTasi(izdusum.kategoriler(kategoriler, true), 3, 0); }},
         {"katSiraYaz", [](Duzen &d) { d.katSiraYaz(L({"2", "__fav__"})); }},
         {"katSifirla", [](Duzen &d) { d.katSifirla(); }},
         {"hepsiniSifirla", [](Duzen &d) { d.favoriDegis(S("401")); d.hepsiniSifirla(); }},
@@ -293,8 +295,8 @@ TEST_F(DuzenTest, PersistedFormAndReload)
     duzen.katSiraYaz(L({"__fav__", "2", "1"}));
     duzen.katGizleDegis(S("4"));
     duzen.katGizleDegis(S("__son__"));
-    duzen.kanalTasi(S("2"), duzen.kanallar(S("2"), kanallar), 1, 0);
-    duzen.kanalTasi(S("1"), duzen.kanallar(S("1"), kanallar), 0, 1);
+    duzen.kanalTasi(S("2"), izdusum.kanallar(S("2"), kanallar), 1, 0);
+    duzen.kanalTasi(S("1"), izdusum.kanallar(S("1"), kanallar), 0, 1);
     duzen.kanalSil(S("3"), S("302"));
     duzen.kanalSil(S("3"), S("301"));
     duzen.kanalSil(S("__tum__"), S("\"ş\""));
@@ -334,8 +336,8 @@ TEST_F(DuzenTest, NonAsciiIdsMatchTheirTexts)
     duzen.favoriDegis(S("çğ2"));
     duzen.favoriDegis(S("301"));
     duzen.izlendi(S("ü3"));
-    duzen.kanalTasi(S("3"), duzen.kanallar(S("3"), liste), 1, 0);
-    duzen.kanalTasi(S("ş"), duzen.kanallar(S("ş"), liste), 1, 0);
+    duzen.kanalTasi(S("3"), izdusum.kanallar(S("3"), liste), 1, 0);
+    duzen.kanalTasi(S("ş"), izdusum.kanallar(S("ş"), liste), 1, 0);
     EXPECT_EQ(duzen.sira(S("3")), L({"302", "301"}));
     EXPECT_EQ(duzen.sira(S("ş")), L({"ü3", "çğ2"}));
 
@@ -354,9 +356,9 @@ TEST_F(DuzenTest, NonAsciiIdsMatchTheirTexts)
         {"ş", L({"ü3", "çğ2"})},
     };
     for (const auto &d : durumlar)
-        EXPECT_EQ(sidler(duzen.kanallar(S(d.kat), liste)), d.beklenen) << d.kat;
+        EXPECT_EQ(sidler(izdusum.kanallar(S(d.kat), liste)), d.beklenen) << d.kat;
 
-    const QList<Kategori> kat = duzen.kategoriler(QList<Kategori>{{S("1"), S("Ulusal")}, {S("4"), S("Belgesel")}});
+    const QList<Kategori> kat = izdusum.kategoriler(QList<Kategori>{{S("1"), S("Ulusal")}, {S("4"), S("Belgesel")}});
     ASSERT_EQ(kat.size(), 4);
     EXPECT_EQ(kat[1].id, S("__son__"));
     EXPECT_EQ(kat[3].ad, S("Ulusal"));

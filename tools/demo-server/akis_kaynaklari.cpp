@@ -101,18 +101,26 @@ QStringList canliHls(int sid, bool radyo, const QString &klasor)
 
 } // namespace AkisKaynaklari
 
-FilmDeposu::FilmDeposu(QObject *parent)
-    : QObject(parent)
+namespace {
+
+QString onbellekKlasoru()
 {
     QString klasor = qEnvironmentVariable("VELMORA_DEMO_CACHE");
     if (klasor.isEmpty())
         klasor = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/velmora-demo-server");
     QDir().mkpath(klasor);
-    // The name changes whenever what is generated changes.
-    _yol = klasor + QStringLiteral("/film-v1-%1s.mp4").arg(AkisKaynaklari::filmSuresi);
+    return klasor;
 }
 
-void FilmDeposu::iste(QObject *baglam, std::function<void(const QByteArray &)> hazir)
+} // namespace
+
+UretilenDosya::UretilenDosya(const QString &ad, QObject *parent)
+    : QObject(parent)
+    , _yol(onbellekKlasoru() + u'/' + ad)
+{
+}
+
+void UretilenDosya::iste(QObject *baglam, std::function<void(const QByteArray &)> hazir)
 {
     if (!_denendi && !_uretiliyor)
         _baslat();
@@ -123,7 +131,7 @@ void FilmDeposu::iste(QObject *baglam, std::function<void(const QByteArray &)> h
     _bekleyenler.append({QPointer<QObject>(baglam), std::move(hazir)});
 }
 
-void FilmDeposu::_baslat()
+void UretilenDosya::_baslat()
 {
     QFile dosya(_yol);
     if (dosya.open(QIODevice::ReadOnly)) {
@@ -131,42 +139,16 @@ void FilmDeposu::_baslat()
         _denendi = true;
         return;
     }
-    // Servers started side by side may make the file at the same time: each writes its own
-    // files and renames the result into place.
     const QString ek = QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
-    const QString srt = _yol + ek + QStringLiteral(".srt");
-    QFile altyazi(srt);
-    if (altyazi.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QTextStream t(&altyazi);
-        for (int i = 0; i < AkisKaynaklari::filmSuresi / 2; ++i)
-            t << i + 1 << "\n00:00:" << QString::number(i * 2).rightJustified(2, u'0') << ",000 --> 00:00:"
-              << QString::number(i * 2 + 1).rightJustified(2, u'0') << ",900\nAltyazı " << i + 1 << "\n\n";
-    }
-    altyazi.close();
-    const QString sure = QString::number(AkisKaynaklari::filmSuresi);
-    const QString gecici = _yol + ek + QStringLiteral(".tmp.mp4");
-    const QStringList a = {
-        QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
-        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x180:rate=25:duration=") + sure,
-        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=") + sure,
-        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=660:duration=") + sure,
-        QStringLiteral("-i"), srt,
-        QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"),
-        QStringLiteral("-map"), QStringLiteral("2:a"), QStringLiteral("-map"), QStringLiteral("3:s"),
-        QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
-        QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-        QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("64k"),
-        QStringLiteral("-c:s"), QStringLiteral("mov_text"),
-        QStringLiteral("-metadata:s:a:0"), QStringLiteral("language=tur"), QStringLiteral("-metadata:s:a:0"), QStringLiteral("title=Türkçe"),
-        QStringLiteral("-metadata:s:a:1"), QStringLiteral("language=eng"), QStringLiteral("-metadata:s:a:1"), QStringLiteral("title=English"),
-        QStringLiteral("-metadata:s:s:0"), QStringLiteral("language=tur"),
-        QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-f"), QStringLiteral("mp4"), gecici,
-    };
+    const QString gecici = _yol + ek + QStringLiteral(".tmp");
+    const QStringList a = QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                                      QStringLiteral("-nostdin"), QStringLiteral("-y")}
+                          + arguman(gecici, ek);
     auto *surec = AkisKaynaklari::surec(this);
     surec->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(surec, &QProcess::finished, this, [this, surec, gecici, srt](int kod, QProcess::ExitStatus durum) {
+    connect(surec, &QProcess::finished, this, [this, surec, gecici, ek](int kod, QProcess::ExitStatus durum) {
         surec->deleteLater();
-        QFile::remove(srt);
+        temizle(ek);
         if (durum == QProcess::NormalExit && kod == 0)
             std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(_yol).constData()); // replaces atomically
         QFile::remove(gecici);
@@ -182,7 +164,7 @@ void FilmDeposu::_baslat()
     surec->start(AkisKaynaklari::ffmpeg(), a);
 }
 
-void FilmDeposu::_bitti(bool basarili)
+void UretilenDosya::_bitti(bool basarili)
 {
     _uretiliyor = false;
     _denendi = true;
@@ -191,10 +173,73 @@ void FilmDeposu::_bitti(bool basarili)
         if (dosya.open(QIODevice::ReadOnly))
             _veri = dosya.readAll();
     } else {
-        std::fprintf(stderr, "velmora-demo-server: the film file could not be made (is ffmpeg installed?)\n");
+        std::fprintf(stderr, "velmora-demo-server: %s could not be made (is ffmpeg installed?)\n", qPrintable(_yol));
     }
     const auto bekleyenler = std::exchange(_bekleyenler, {});
     for (const auto &[baglam, hazir] : bekleyenler)
         if (baglam)
             hazir(_veri);
+}
+
+FilmDeposu::FilmDeposu(QObject *parent)
+    : UretilenDosya(QStringLiteral("film-v1-%1s.mp4").arg(AkisKaynaklari::filmSuresi), parent)
+{
+}
+
+QStringList FilmDeposu::arguman(const QString &gecici, const QString &ek)
+{
+    const QString srt = yol() + ek + QStringLiteral(".srt");
+    QFile altyazi(srt);
+    if (altyazi.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QTextStream t(&altyazi);
+        for (int i = 0; i < AkisKaynaklari::filmSuresi / 2; ++i)
+            t << i + 1 << "\n00:00:" << QString::number(i * 2).rightJustified(2, u'0') << ",000 --> 00:00:"
+              << QString::number(i * 2 + 1).rightJustified(2, u'0') << ",900\nAltyazı " << i + 1 << "\n\n";
+    }
+    altyazi.close();
+    const QString sure = QString::number(AkisKaynaklari::filmSuresi);
+    return {
+        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x180:rate=25:duration=") + sure,
+        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=") + sure,
+        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=660:duration=") + sure,
+        QStringLiteral("-i"), srt,
+        QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"),
+        QStringLiteral("-map"), QStringLiteral("2:a"), QStringLiteral("-map"), QStringLiteral("3:s"),
+        QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+        QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+        QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("64k"),
+        QStringLiteral("-c:s"), QStringLiteral("mov_text"),
+        QStringLiteral("-metadata:s:a:0"), QStringLiteral("language=tur"), QStringLiteral("-metadata:s:a:0"), QStringLiteral("title=Türkçe"),
+        QStringLiteral("-metadata:s:a:1"), QStringLiteral("language=eng"), QStringLiteral("-metadata:s:a:1"), QStringLiteral("title=English"),
+        QStringLiteral("-metadata:s:s:0"), QStringLiteral("language=tur"),
+        QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-f"), QStringLiteral("mp4"), gecici,
+    };
+}
+
+void FilmDeposu::temizle(const QString &ek)
+{
+    QFile::remove(yol() + ek + QStringLiteral(".srt"));
+}
+
+ArsivKlibi::ArsivKlibi(int saat, QObject *parent)
+    : UretilenDosya(QStringLiteral("arsiv-v1-%1.ts").arg(saat, 2, 10, QLatin1Char('0')), parent)
+    , _saat(saat)
+{
+}
+
+QStringList ArsivKlibi::arguman(const QString &gecici, const QString &)
+{
+    const QString sure = QString::number(AkisKaynaklari::filmSuresi);
+    const QString renk = QStringLiteral("0x%1C828").arg(kirmizi(_saat), 2, 16, QLatin1Char('0'));
+    return {
+        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringLiteral("color=c=%1:size=320x180:rate=25:duration=%2").arg(renk, sure),
+        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:sample_rate=48000:duration=") + sure,
+        QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"),
+        QStringLiteral("-c:v"), QStringLiteral("mpeg2video"), QStringLiteral("-q:v"), QStringLiteral("4"),
+        QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-bf"), QStringLiteral("0"),
+        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+        QStringLiteral("-c:a"), QStringLiteral("mp2"), QStringLiteral("-b:a"), QStringLiteral("96k"),
+        QStringLiteral("-f"), QStringLiteral("mpegts"), gecici,
+    };
 }

@@ -34,16 +34,25 @@ inline constexpr int filmSuresi = 60;
 
 } // namespace AkisKaynaklari
 
-// Makes the film file (H.264 picture, two audio languages, a Turkish subtitle track; MP4 with
-// the index in front) once per cache folder and hands its bytes to whoever waits for it.
-class FilmDeposu : public QObject
+// A file ffmpeg makes once into the cache folder (VELMORA_DEMO_CACHE, else the user's cache),
+// whose bytes are handed to whoever waits for them. Servers started side by side may make the
+// same file at the same time: each writes its own files and renames the result into place.
+class UretilenDosya : public QObject
 {
     Q_OBJECT
 public:
-    explicit FilmDeposu(QObject *parent = nullptr);
+    // `ad`: the file's name in the cache folder; it changes whenever what is made changes.
+    UretilenDosya(const QString &ad, QObject *parent = nullptr);
 
-    // Calls `hazir` with the film bytes (empty when it could not be made), at once when ready.
+    // Calls `hazir` with the file's bytes (empty when it could not be made), at once when ready.
     void iste(QObject *baglam, std::function<void(const QByteArray &)> hazir);
+
+protected:
+    // ffmpeg's arguments writing the file to `gecici`; side files are named `yol() + ek + ...`.
+    virtual QStringList arguman(const QString &gecici, const QString &ek) = 0;
+    // After ffmpeg ended, whatever the result.
+    virtual void temizle(const QString &ek) { Q_UNUSED(ek); }
+    const QString &yol() const { return _yol; }
 
 private:
     void _baslat();
@@ -54,4 +63,34 @@ private:
     bool _uretiliyor = false;
     bool _denendi = false;
     QList<QPair<QPointer<QObject>, std::function<void(const QByteArray &)>>> _bekleyenler;
+};
+
+// The film every film and episode address plays: H.264 picture, two audio languages, a Turkish
+// subtitle track; MP4 with the index in front.
+class FilmDeposu : public UretilenDosya
+{
+    Q_OBJECT
+public:
+    explicit FilmDeposu(QObject *parent = nullptr);
+
+protected:
+    QStringList arguman(const QString &gecici, const QString &ek) override;
+    void temizle(const QString &ek) override;
+};
+
+// A recorded programme as the archive plays it: a 60-second MPEG-TS of one colour with a tone.
+// The colour tells the hour (0..23, in the server's zone) the programme started at: red is
+// 10 * hour + 5, green 200, blue 40, so a test reads the hour back from the picture.
+class ArsivKlibi : public UretilenDosya
+{
+    Q_OBJECT
+public:
+    ArsivKlibi(int saat, QObject *parent = nullptr);
+    static int kirmizi(int saat) { return 10 * saat + 5; }
+
+protected:
+    QStringList arguman(const QString &gecici, const QString &ek) override;
+
+private:
+    int _saat;
 };

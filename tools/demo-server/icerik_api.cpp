@@ -104,7 +104,8 @@ QByteArray IcerikApi::_govde(const QByteArray &eylem, const QHash<QByteArray, QB
             limit = 4;
         return _yanitlar.kisaEpg(alanlar.value("stream_id"), limit, bozma);
     }
-    if (eylem == "get_simple_data_table")
+    // Some servers know the full table only under this name.
+    if (eylem == "get_simple_data_table" || eylem == "get_simple_date_table")
         return _yanitlar.epgTablosu(alanlar.value("stream_id"), bozma);
     return QByteArrayLiteral("[]");
 }

@@ -305,8 +305,8 @@ QList<Program> Katalog::programlar(const Kanal &kanal, QDate gun) const
     QList<Program> liste;
     if (kanal.epgId.isEmpty())
         return liste;
-    const qint64 bas = QDateTime(gun, QTime(0, 0)).toSecsSinceEpoch();
-    const qint64 bit = QDateTime(gun.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 bas = QDateTime(gun, QTime(0, 0), _ayar.bolge).toSecsSinceEpoch();
+    const qint64 bit = QDateTime(gun.addDays(1), QTime(0, 0), _ayar.bolge).toSecsSinceEpoch();
     Zar z(TurProgram, kanal.sid, quint64(gun.toJulianDay()));
     qint64 t = bas;
     for (int i = 0; t < bit; ++i) {

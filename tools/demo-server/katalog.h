@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -20,6 +21,9 @@ struct DemoAyari {
     int dizi = 60;
     QByteArray kullanici = "demo";
     QByteArray sifre = "demo";
+    // The server's zone: its guide's days and texts, its clock in the account answer and the
+    // start times of catch-up addresses.
+    QTimeZone bolge = QTimeZone::systemTimeZone();
 };
 
 // How a rating goes on the wire: real servers send texts, numbers and nulls.

@@ -2,10 +2,11 @@
 //
 //   velmora-demo-server [--port N] [--live N] [--radio N] [--films N] [--series N]
 //                       [--user U] [--password P] [--fault ACTION:KIND[:VALUE[:COUNT]]]...
-//                       [--panel-message 'TITLE|TEXT']... [--update VERSION]
+//                       [--panel-message 'TITLE|TEXT']... [--update VERSION] [--tz ZONE]
 //
 // The same port serves the panel (/api/v1/...; panel_api.h).
 // When it listens it prints one line "ADDRESS USER PASSWORD" and runs until it is terminated.
+#include "arsiv_akislari.h"
 #include "gorseller.h"
 #include "icerik_api.h"
 #include "katalog.h"
@@ -15,11 +16,15 @@
 #include "streams.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QHttpServer>
+#include <QRegularExpression>
+#include <QTimeZone>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -38,6 +43,21 @@ int hata(const QString &metin)
 {
     std::fprintf(stderr, "velmora-demo-server: %s\n", qPrintable(metin));
     return 2;
+}
+
+// A zone name the system knows, or an offset "+3", "-04:30", "+0530".
+std::optional<QTimeZone> bolgeCoz(const QString &metin)
+{
+    if (QTimeZone::isTimeZoneIdAvailable(metin.toUtf8()))
+        return QTimeZone(metin.toUtf8());
+    static const QRegularExpression kayma(QStringLiteral("^([+-])(\\d{1,2})(?::?(\\d{2}))?$"));
+    const auto m = kayma.match(metin.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int saniye = (m.captured(2).toInt() * 3600 + m.captured(3).toInt() * 60) * (m.captured(1) == u"-" ? -1 : 1);
+    if (saniye < -14 * 3600 || saniye > 14 * 3600)
+        return std::nullopt;
+    return QTimeZone(saniye);
 }
 
 } // namespace
@@ -63,7 +83,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption ariza(QStringLiteral("fault"), QStringLiteral("A fault: action:kind[:value[:count]]."), QStringLiteral("SPEC"));
     const QCommandLineOption panelMesaji(QStringLiteral("panel-message"), QStringLiteral("A panel message: TITLE|TEXT."), QStringLiteral("SPEC"));
     const QCommandLineOption guncelleme(QStringLiteral("update"), QStringLiteral("The version the panel offers (1.8.0: none newer)."), QStringLiteral("VERSION"), QStringLiteral("1.8.0"));
-    p.addOptions({port, tv, radyo, film, dizi, kullanici, sifre, ariza, panelMesaji, guncelleme});
+    const QCommandLineOption bolge(QStringLiteral("tz"),
+                                   QStringLiteral("The server's zone: a zone name (Europe/Istanbul) or an offset (+03:00); "
+                                                  "three hours ahead of this machine's when not given."),
+                                   QStringLiteral("ZONE"));
+    p.addOptions({port, tv, radyo, film, dizi, kullanici, sifre, ariza, panelMesaji, guncelleme, bolge});
     p.process(app);
 
     DemoAyari ayar;
@@ -83,6 +107,16 @@ int main(int argc, char *argv[])
     if (ayar.kullanici.isEmpty() || ayar.kullanici.contains(' ') || ayar.sifre.contains(' '))
         return hata(QStringLiteral("user and password must not contain spaces"));
 
+    if (p.isSet(bolge)) {
+        const auto b = bolgeCoz(p.value(bolge));
+        if (!b)
+            return hata(QStringLiteral("unknown zone: %1").arg(p.value(bolge)));
+        ayar.bolge = *b;
+    } else {
+        // Apart from the machine's, so that a client that writes times in its own zone is caught.
+        ayar.bolge = QTimeZone(QDateTime::currentDateTime().offsetFromUtc() + 3 * 3600);
+    }
+
     Katalog katalog(ayar);
     IcerikApi api(katalog);
     for (const QString &tanim : p.values(ariza)) {
@@ -99,12 +133,14 @@ int main(int argc, char *argv[])
     panel.surumKur(p.value(guncelleme).toUtf8());
     Gorseller gorseller(katalog);
     Akislar akislar(katalog);
+    ArsivAkislari arsiv(katalog);
 
     QHttpServer sunucu;
     api.kaydet(sunucu);
     panel.kaydet(sunucu);
     gorseller.kaydet(sunucu);
     akislar.kaydet(sunucu);
+    arsiv.kaydet(sunucu);
     SonsuzYanit::kaydet(sunucu);
     const quint16 dinlenen = sunucu.listen(QHostAddress::LocalHost, quint16(portNo));
     if (dinlenen == 0)

@@ -1,6 +1,7 @@
 #include "streams.h"
 
 #include "akis_kaynaklari.h"
+#include "aralikli_yanit.h"
 #include "canli_yayin.h"
 #include "katalog.h"
 
@@ -51,22 +52,6 @@ struct Arizalar
             gecikme = deger;
     }
 };
-
-QByteArray durumSatiri(int kod)
-{
-    static const QHash<int, QByteArray> adlar = {
-        {200, "OK"}, {206, "Partial Content"}, {400, "Bad Request"}, {403, "Forbidden"}, {404, "Not Found"},
-        {416, "Range Not Satisfiable"}, {500, "Internal Server Error"}, {502, "Bad Gateway"}, {503, "Service Unavailable"},
-    };
-    return "HTTP/1.1 " + QByteArray::number(kod) + ' ' + adlar.value(kod, "Error") + "\r\n";
-}
-
-// Answers without a body and closes the connection.
-void bosYanit(QTcpSocket *soket, int kod)
-{
-    soket->write(durumSatiri(kod) + "Content-Length: 0\r\nConnection: close\r\n\r\n");
-    soket->disconnectFromHost();
-}
 
 // A live HLS window of one channel, made while someone asks for it.
 struct HlsKanal
@@ -178,16 +163,16 @@ private:
             if (!s || s->state() != QAbstractSocket::ConnectedState)
                 return;
             if (ariza.durum != 200)
-                return bosYanit(s, ariza.durum);
+                return AralikliYanit::bos(s, ariza.durum);
             if (!_katalog.kimlikDogru(kullanici.toUtf8(), sifre.toUtf8()))
-                return bosYanit(s, 403);
+                return AralikliYanit::bos(s, 403);
             const int nokta = dosya.lastIndexOf(u'.');
             const QString ad = nokta < 0 ? dosya : dosya.left(nokta);
             const QString uzanti = nokta < 0 ? QString() : dosya.mid(nokta + 1);
             if (tur == Tur::Canli) {
                 const auto sid = sayi(ad);
                 if (!sid || !_katalog.kanal(*sid))
-                    return bosYanit(s, 404);
+                    return AralikliYanit::bos(s, 404);
                 const bool radyo = _katalog.radyoMu(*sid);
                 if (uzanti == QLatin1String("m3u8"))
                     return _hlsListe(*sid, radyo, s);
@@ -197,61 +182,20 @@ private:
             const bool var = tur == Tur::Film ? (sayi(ad) && _katalog.film(*sayi(ad)).has_value())
                                               : _katalog.bolum(ad.toUtf8()).has_value();
             if (!var)
-                return bosYanit(s, 404);
+                return AralikliYanit::bos(s, 404);
             _film.iste(s, [s, aralik, ariza](const QByteArray &veri) {
-                if (s)
-                    filmYanitla(s, veri, aralik, ariza);
+                if (!s)
+                    return;
+                const auto kesinti = ariza.kesme >= 0   ? AralikliYanit::Kesinti::Kesme
+                                     : ariza.durma >= 0 ? AralikliYanit::Kesinti::Durma
+                                                        : AralikliYanit::Kesinti::Yok;
+                AralikliYanit::yanitla(s, veri, aralik, "video/mp4", kesinti);
             });
         };
         if (ariza.gecikme > 0)
             QTimer::singleShot(ariza.gecikme, this, yanitla);
         else
             yanitla();
-    }
-
-    static void filmYanitla(QTcpSocket *s, const QByteArray &veri, const QByteArray &aralik, const Arizalar &ariza)
-    {
-        if (veri.isEmpty())
-            return bosYanit(s, 500);
-        const qint64 boy = veri.size();
-        qint64 bas = 0, son = boy - 1;
-        bool kismi = false;
-        if (!aralik.isEmpty()) {
-            static const QRegularExpression desen(QStringLiteral("^bytes=(\\d*)-(\\d*)$"));
-            const auto m = desen.match(QString::fromLatin1(aralik).trimmed());
-            if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
-                return bosYanit(s, 416);
-            if (m.captured(1).isEmpty()) {
-                bas = qMax<qint64>(0, boy - m.captured(2).toLongLong());
-            } else {
-                bas = m.captured(1).toLongLong();
-                if (!m.captured(2).isEmpty())
-                    son = qMin(son, m.captured(2).toLongLong());
-            }
-            if (bas >= boy || bas > son) {
-                s->write(durumSatiri(416) + "Content-Range: bytes */" + QByteArray::number(boy)
-                         + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                s->disconnectFromHost();
-                return;
-            }
-            kismi = true;
-        }
-        QByteArray baslik = durumSatiri(kismi ? 206 : 200) + "Content-Type: video/mp4\r\nAccept-Ranges: bytes\r\n"
-            + "Content-Length: " + QByteArray::number(son - bas + 1) + "\r\n";
-        if (kismi)
-            baslik += "Content-Range: bytes " + QByteArray::number(bas) + '-' + QByteArray::number(son) + '/'
-                + QByteArray::number(boy) + "\r\n";
-        s->write(baslik + "Connection: close\r\n\r\n");
-        QByteArray govde = veri.mid(bas, son - bas + 1);
-        if (ariza.durma >= 0 || ariza.kesme >= 0) {
-            // A film "stalls" or "drops" after its first quarter megabyte.
-            s->write(govde.left(256 * 1024));
-            if (ariza.kesme >= 0)
-                s->disconnectFromHost();
-            return;
-        }
-        s->write(govde);
-        s->disconnectFromHost();
     }
 
     // The channel's shared encoder, started for its first client.
@@ -287,7 +231,7 @@ private:
         QFile dosya(_hls.value(sid).klasor + QStringLiteral("/index.m3u8"));
         if (!dosya.open(QIODevice::ReadOnly)) {
             if (deneme >= 150)
-                return bosYanit(s, 503);
+                return AralikliYanit::bos(s, 503);
             QTimer::singleShot(100, this, [this, sid, s, deneme] { _hlsBekle(sid, s, deneme + 1); });
             return;
         }
@@ -298,7 +242,7 @@ private:
             else if (!satir.isEmpty())
                 liste += satir + '\n';
         }
-        s->write(durumSatiri(200) + "Content-Type: application/vnd.apple.mpegurl\r\nCache-Control: no-cache\r\nContent-Length: "
+        s->write(AralikliYanit::durumSatiri(200) + "Content-Type: application/vnd.apple.mpegurl\r\nCache-Control: no-cache\r\nContent-Length: "
                  + QByteArray::number(liste.size()) + "\r\nConnection: close\r\n\r\n" + liste);
         s->disconnectFromHost();
     }
@@ -310,14 +254,14 @@ private:
         const auto sid = sayi(sidMetni);
         static const QRegularExpression ad(QStringLiteral("^s\\d+\\.ts$"));
         if (!sid || !_hls.contains(*sid) || !ad.match(dosya).hasMatch())
-            return bosYanit(soket, 404);
+            return AralikliYanit::bos(soket, 404);
         HlsKanal &k = _hls[*sid];
         k.sonIstek = QDateTime::currentMSecsSinceEpoch();
         QFile f(k.klasor + u'/' + dosya);
         if (!f.open(QIODevice::ReadOnly))
-            return bosYanit(soket, 404);
+            return AralikliYanit::bos(soket, 404);
         const QByteArray veri = f.readAll();
-        soket->write(durumSatiri(200) + "Content-Type: video/mp2t\r\nContent-Length: " + QByteArray::number(veri.size())
+        soket->write(AralikliYanit::durumSatiri(200) + "Content-Type: video/mp2t\r\nContent-Length: " + QByteArray::number(veri.size())
                      + "\r\nConnection: close\r\n\r\n" + veri);
         soket->disconnectFromHost();
     }

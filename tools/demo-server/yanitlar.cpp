@@ -12,9 +12,9 @@ constexpr qint64 gunSn = 24 * 3600;
 
 QByteArray sayi(qint64 n) { return QByteArray::number(n); }
 
-QByteArray tarihMetni(qint64 sn)
+QByteArray tarihMetni(qint64 sn, const QTimeZone &bolge)
 {
-    return QDateTime::fromSecsSinceEpoch(sn).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    return QDateTime::fromSecsSinceEpoch(sn, bolge).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
 }
 
 QByteArray sureMetni(int sn)
@@ -74,9 +74,9 @@ QByteArray Yanitlar::hesap(Bozma bozma) const
     j.metin("https_port", "");
     j.metin("server_protocol", "http");
     j.metin("rtmp_port", "");
-    j.metin("timezone", QTimeZone::systemTimeZoneId());
+    j.metin("timezone", _k.ayar().bolge.id());
     j.tamsayi("timestamp_now", simdi);
-    j.metin("time_now", tarihMetni(simdi));
+    j.metin("time_now", tarihMetni(simdi, _k.ayar().bolge));
     j.mantik("process", true);
     j.bitir();
     j.bitir();
@@ -384,11 +384,18 @@ QByteArray Yanitlar::_epg(QByteArrayView sid, int limit, bool tablo, Bozma bozma
     const auto kanal = _k.kanal(QByteArray(sid.data(), sid.size()).toInt());
     if (kanal) {
         const qint64 simdi = QDateTime::currentSecsSinceEpoch();
-        const QDate bugun = QDate::currentDate();
+        const QTimeZone &bolge = _k.ayar().bolge;
+        const QDate bugun = QDateTime::fromSecsSinceEpoch(simdi, bolge).date();
         int yazilan = 0;
         // Some channels list today before yesterday, as servers that import the guide day by day do.
-        const std::array<int, 3> gunler = tablo && kanal->sid % 4 == 2 ? std::array{0, -1, 1} : std::array{-1, 0, 1};
-        for (int gun : gunler) {
+        QList<int> gunler = tablo && kanal->sid % 4 == 2 ? QList{0, -1, 1} : QList{-1, 0, 1};
+        // The full table of an archived channel covers its archive's days too.
+        if (tablo)
+            for (int gun = 2; gun <= kanal->arsivGun; ++gun)
+                gunler.prepend(-gun);
+        // Programmes that ended inside the archive's window can be played again.
+        const qint64 arsivBasi = simdi - qint64(kanal->arsivGun) * gunSn;
+        for (int gun : std::as_const(gunler)) {
             for (const Program &p : _k.programlar(*kanal, bugun.addDays(gun))) {
                 if (!tablo && (p.bit <= simdi || yazilan >= limit))
                     continue;
@@ -398,15 +405,15 @@ QByteArray Yanitlar::_epg(QByteArrayView sid, int limit, bool tablo, Bozma bozma
                 j.metin("epg_id", sayi(kanal->sid));
                 j.metin("title", p.ad.toBase64());
                 j.metin("lang", "tr");
-                j.metin("start", tarihMetni(p.bas));
-                j.metin("end", tarihMetni(p.bit));
+                j.metin("start", tarihMetni(p.bas, bolge));
+                j.metin("end", tarihMetni(p.bit, bolge));
                 j.metin("description", p.aciklama.toBase64());
                 j.metin("channel_id", kanal->epgId);
                 j.metin("start_timestamp", sayi(p.bas));
                 j.metin("stop_timestamp", sayi(p.bit));
                 if (tablo) {
                     j.tamsayi("now_playing", p.bas <= simdi && simdi < p.bit ? 1 : 0);
-                    j.tamsayi("has_archive", 0);
+                    j.tamsayi("has_archive", kanal->arsivGun > 0 && p.bas >= arsivBasi && p.bit <= simdi ? 1 : 0);
                 } else {
                     j.metin("stream_id", sayi(kanal->sid));
                 }

@@ -164,7 +164,7 @@ QCoro::Task<Veri::Getirilen> Veri::_getir(KaynakHesap hesap, XtreamSecenek secen
     g.diziler = co_await std::move(diziIsi);
     // The memory the answers and the parser used is handed back only when there was much of it:
     // trimming also drops the heaps' room to grow, which the window's start then asks the system
-    // for again, page by page (20 000 channels: home 7 ms later).
+    // for again, page by page.
     if (g.akislar && g.akislar->size() >= cokKayit)
         bosBellegiIadeEt();
     g.ilkHata = ilk->hata;
@@ -178,8 +178,8 @@ void Veri::onYukle(KaynakHesap hesap)
     soz->start();
     _onYukleme = OnYukleme{hesap, soz->future()};
     // On a thread of its own, with its own network manager: the UI thread is busy building the
-    // window and the splash meanwhile, and answers read through it would wait for that (20 000
-    // channels reached the splash 175 ms after it was shown; read here they are parsed by then).
+    // window and the splash meanwhile, and answers read through it would wait for that; read here
+    // they are parsed by the time the splash asks for them.
     auto *is = new QThread;
     is->setObjectName(QStringLiteral("velmora-catalogue"));
     QObject::connect(is, &QThread::started, is, [hesap = std::move(hesap), secenek = _secenek, soz] {

@@ -121,7 +121,7 @@ void CanliListeler::kategorileriKur()
     std::optional<QString> onceki;
     if (!katListe().isEmpty())
         onceki = kat().id;
-    QList<Kategori> l = _kok->duzen.kategoriler(tvKategoriler());
+    QList<Kategori> l = _kok->izdusum.kategoriler(tvKategoriler());
     // Every category hidden: the favourites stay reachable.
     if (l.isEmpty())
         l = {Kategori{Duzen::favId, dil(QStringLiteral("Favoriler"))}};
@@ -202,7 +202,7 @@ KanalDilimi CanliListeler::kategoriKanallari(const QString &katId)
         return *it;
     KanalDilimi l;
     if (katId == Duzen::favId || katId == Duzen::sonId || katId == Duzen::tumId) {
-        l = _kok->duzen.kanalDilimi(katId, gorunurKanallar());
+        l = _kok->izdusum.kanalDilimi(katId, gorunurKanallar());
     } else {
         // An ordinary category only ever takes its own channels: the layout gets those alone
         // instead of the whole catalogue.
@@ -211,7 +211,7 @@ KanalDilimi CanliListeler::kategoriKanallari(const QString &katId)
             for (const Kanal &k : gorunurKanallar())
                 (*_katKanallari)[k.kategoriIdBayt().toByteArray()].append(k);
         }
-        l = _kok->duzen.kanalDilimi(katId, _katKanallari->value(katId.toUtf8()));
+        l = _kok->izdusum.kanalDilimi(katId, _katKanallari->value(katId.toUtf8()));
     }
     if (katId == Duzen::sonId) {
         // Adult channels never show among the recent ones, whatever the setting.

@@ -49,7 +49,7 @@ private:
 };
 
 // The search window's matching (pencereSonuclari) over one list whose names are lower-cased on a
-// worker as soon as the window opens: lower-casing half a million names per keystroke took 100 ms.
+// worker as soon as the window opens, not once per keystroke.
 class PencereAramasi
 {
 public:

@@ -11,9 +11,8 @@
 //
 // Converting and scaling the picture's planes is the dearest part of a frame in a
 // software-rendered window, where its cost follows the pixels drawn; stretching a finished
-// picture costs less than half as much per pixel. A 320x180 channel in a 1920x1200 window: the
-// renderer's threads used 17.5-21.4 s of CPU in 20 s drawn straight at the window's size, 7.6-8.8 s
-// drawn at the picture's size. By those figures the second pass pays from about 1.4 times on.
+// picture costs less than half as much per pixel, so the second pass pays once the picture is
+// enlarged by about 1.4 times or more; `asgariBuyutme` keeps a margin above that.
 QSize cizimBoyutu(QSize hedef, QSize video, const QString &oran);
 
 inline constexpr double asgariBuyutme = 1.5;

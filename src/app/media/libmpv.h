@@ -1,7 +1,7 @@
 #pragma once
 
 // libmpv is loaded at run time, not linked: the dynamic loader's work for it and its codecs (a
-// few hundred libraries, some 140 ms) would otherwise come before the window's first frame. The
+// few hundred libraries) would otherwise come before the window's first frame. The
 // start-up begins loading it on a worker thread; the library's functions (mpv_create, ...) are
 // called as usual and the first call waits only if the loading has not finished yet.
 namespace Libmpv {

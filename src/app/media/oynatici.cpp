@@ -137,16 +137,8 @@ Oynatici::Secenekler Oynatici::canliAcilis()
 {
     // libmpv's defaults (libavformat's: up to 5 MB and 5 s of stream) suit a file of unknown make;
     // a live channel arrives at real time, so every second analysed is a second of waiting before
-    // the first picture. Channel change, open to first decoded frame, of a local live MPEG-TS channel
-    // (320x180 MPEG-2 with MP2 sound, about 1.1 Mbit/s, one-second groups of pictures), mean of 20
-    // joins spread over the group (bench/media_open_bench), two cores under load 5-9:
-    //   bare libmpv handle, defaults             390-450 ms
-    //   analysis 0.5 s                           224 ms
-    //   analysis 0.2 s                            67 ms
-    //   analysis 0.1 s                            58 ms
-    //   analysis 0.1 s, probe size 64 KiB         59 ms
-    //   no stream analysis ("nostreams")          75 ms
-    // 0.2 s is where the gain levels off; below it a channel whose sound packets come sparsely
+    // the first picture. 0.2 s is where the gain in time to the first decoded frame levels off
+    // (bench/media_open_bench measures it); below it a channel whose sound packets come sparsely
     // could open without its audio parameters, for a few milliseconds at best. The probe size does
     // not decide at these rates; 1 MiB (about a second of an 8 Mbit/s HD channel) only bounds the
     // reading of a stream whose timestamps never add up to the analysis time.

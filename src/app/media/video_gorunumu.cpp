@@ -62,9 +62,9 @@ void VideoGorunumu::setOynatici(Oynatici *oynatici)
         const VideoAyar v = VideoAyar::donanimla(_donanim);
         _donanimCizim = v.donanimCizim;
         _oynatici->ozellikYaz(QStringLiteral("hwdec"), v.hwdec);
-        // Fast scaling without dithering, and black around the picture. Dithering an 8-bit
-        // picture for an 8-bit screen took 2.5 of the 38 ms a 1080p frame costs in a
-        // software-rendered window.
+        // Fast scaling without dithering, and black around the picture: dithering an 8-bit
+        // picture for an 8-bit screen costs a software-rendered window a good part of its frame
+        // and shows nothing.
         _oynatici->ozellikYaz(QStringLiteral("scale"), QStringLiteral("bilinear"));
         _oynatici->ozellikYaz(QStringLiteral("dscale"), QStringLiteral("bilinear"));
         _oynatici->ozellikYaz(QStringLiteral("dither-depth"), QStringLiteral("no"));

@@ -12,7 +12,7 @@ namespace {
 // The tab's list, built anew for every use.
 QList<Kategori> liste(const Kok &kok)
 {
-    return kok.duzen.kategoriler(kok.veri.tvKategoriler(), true);
+    return kok.izdusum.kategoriler(kok.veri.tvKategoriler(), true);
 }
 
 } // namespace

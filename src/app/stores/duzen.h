@@ -4,7 +4,6 @@
 #include "kayitlar.h"
 #include "sirali.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -14,7 +13,6 @@
 #include <qcorotask.h>
 
 #include <optional>
-#include <vector>
 
 class Depo;
 class QQmlEngine;
@@ -23,10 +21,9 @@ class QJSEngine;
 // The user's arrangement of the live TV lists: category order, hidden categories, channel order
 // and removed channels per category, favourites, recently watched channels and the last channel.
 //
-// It turns the catalogue's category and channel lists into the lists the live screen and the
-// settings show. Every operation that changes the arrangement saves it whole, as one JSON text
-// under "duzen", before it returns (the write itself is started, not awaited). Ids stored that
-// the server no longer offers stay stored and match nothing.
+// Every operation that changes the arrangement saves it whole, as one JSON text under "duzen",
+// before it returns (the write itself is started, not awaited). Ids stored that the server no
+// longer offers stay stored and match nothing. DuzenIzdusumu lays it over the catalogue's lists.
 class Duzen : public QObject
 {
     Q_OBJECT
@@ -44,21 +41,6 @@ public:
     // Loads the layout from `depo`, which later saves go to. What is not read stays empty.
     // Before a load nothing is saved.
     void yukle(Depo &depo);
-
-    // --- The lists to show ---
-
-    // Favoriler, Son İzlenenler (only while the recent list is not empty), Tümü and the given
-    // categories, in the user's order; hidden ones left out unless `hepsi` (the settings tab).
-    QList<Kategori> kategoriler(const QList<Kategori> &liste, bool hepsi = false) const;
-    // The channels of one category out of the given channels, in the user's order, as positions
-    // into `liste`. Repeated calls with the same list and no change in between are answered from
-    // the last result.
-    KanalDilimi kanalDilimi(const QString &katId, const QList<Kanal> &liste) const;
-    // The same as a list of its own.
-    QList<Kanal> kanallar(const QString &katId, const QList<Kanal> &liste) const
-    {
-        return kanalDilimi(katId, liste).liste();
-    }
 
     // --- Reading the arrangement ---
 
@@ -78,6 +60,11 @@ public:
     Q_INVOKABLE bool katGizliMi(const QString &katId) const { return _katGizli.contains(katId); }
     Q_INVOKABLE bool siraVarMi(const QString &katId) const { return _sira.contains(katId); }
     Q_INVOKABLE int silinenSayisi(const QString &katId) const;
+    // The stored structures as they are: category id → its own order of sids, category id → the
+    // sids removed from it. `surum` grows with every change.
+    const SiraliHarita<QStringList> &siraHaritasi() const { return _sira; }
+    const SiraliHarita<SiraliKume> &silinenHaritasi() const { return _gizli; }
+    quint64 surum() const { return _surum; }
 
     // --- Changing it; each saves ---
 
@@ -131,10 +118,6 @@ private:
     void _kaydet();
     template <class L>
     void _kanalTasi(const QString &katId, const L &gosterilen, qsizetype nereden, qsizetype nereye);
-    KanalDilimi _kanallariKur(const QString &katId, const QList<Kanal> &liste) const;
-    KanalDilimi _favoriVeyaSon(const QStringList &sidler, const QList<Kanal> &liste) const;
-    KanalDilimi _tumu(const QList<Kanal> &liste) const;
-    KanalDilimi _kategorininKanallari(const QString &katId, const QList<Kanal> &liste) const;
     QString _sonKanalOku() const { return _sonKanal.value_or(QString()); }
 
     QStringList _katSira;
@@ -146,21 +129,5 @@ private:
     std::optional<QString> _sonKanal;
 
     QPointer<Depo> _depo;
-    // kanallar() results per category for one channel list; dropped by every change. A QList is
-    // a shared snapshot: the same buffer means the same channels, and the kept copy keeps that
-    // buffer alive, so its address cannot be reused by another list meanwhile.
     quint64 _surum = 0;
-    mutable quint64 _onbellekSurum = 0;
-    mutable QList<Kanal> _onbellekGirdi;
-    mutable QHash<QString, KanalDilimi> _onbellek;
-    // For Tümü: the category of every channel of one list as a number into `katlar`, so that a
-    // new layout looks each category up once, not once per channel. Depends on the list alone,
-    // so it outlives changes of the layout.
-    struct KatNumaralari
-    {
-        QList<Kanal> girdi;
-        std::vector<qint32> no;
-        QList<QByteArray> katlar;
-    };
-    mutable KatNumaralari _katNo;
 };

@@ -14,7 +14,7 @@ Rectangle {
         smooth: true
         // The picture is a soft radial glow: decoded at a quarter of its 1280 x 760 pixels (the
         // decoder scales while decoding) and stretched smoothly by the GPU, it looks the same, and
-        // the start-up no longer converts and uploads 4 MB of pixels before the first frame.
+        // the start-up converts and uploads a sixteenth of the pixels before the first frame.
         sourceSize: Qt.size(320, 190)
     }
     Item {

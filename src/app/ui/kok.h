@@ -6,6 +6,7 @@
 #include "cihaz_kimligi.h"
 #include "depo.h"
 #include "duzen.h"
+#include "duzen_izdusumu.h"
 #include "epg.h"
 #include "gezgin.h"
 #include "guncelleme.h"
@@ -66,6 +67,8 @@ public:
     CihazKimligi kimlik{depo};
     Ayar ayar;
     Duzen duzen;
+    // The arrangement laid over the catalogue: the lists the live screen and the categories tab show.
+    DuzenIzdusumu izdusum{duzen};
     Izleme izleme;
     HesapKaynagi hesaplar{depo};
     Veri veri;

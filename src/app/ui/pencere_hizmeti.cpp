@@ -14,9 +14,9 @@ PencereHizmeti::PencereHizmeti(QQuickView *pencere, QObject *parent)
     , _pencere(pencere)
 {
     // No depth or stencil buffer: a playing picture is drawn straight into the window, after which
-    // the scene can no longer sort its items by depth, and clearing those buffers for every
-    // frame cost 1.3 of the 40 ms of CPU a 1080p picture takes in a software-rendered window. No
-    // page clips a rotated item, which is what the stencil is for.
+    // the scene can no longer sort its items by depth, and clearing those buffers is a noticeable
+    // part of every frame's CPU in a software-rendered window. No page clips a rotated item, which
+    // is what the stencil is for.
     QSurfaceFormat bicim = _pencere->requestedFormat();
     bicim.setDepthBufferSize(0);
     bicim.setStencilBufferSize(0);
