@@ -51,9 +51,9 @@ TEST(Adres, AkisAdresleri)
         EXPECT_EQ(x.yayinAdresi(kanal, QStringLiteral("m3u8")), QStringLiteral("http://h:1/live/") + parca + QStringLiteral("/77.m3u8"));
         EXPECT_EQ(x.filmAdresi(QStringLiteral("5"), QStringLiteral("mkv")), QStringLiteral("http://h:1/movie/") + parca + QStringLiteral("/5.mkv"));
         EXPECT_EQ(x.filmAdresi(QStringLiteral("5"), {}), QStringLiteral("http://h:1/movie/") + parca + QStringLiteral("/5.mp4"));
-        EXPECT_EQ(Xtream::bolumAdresi(x.taban(), k, s, bolum), QStringLiteral("http://h:1/series/") + parca + QStringLiteral("/9.mp4"));
+        EXPECT_EQ(x.bolumAdresi(bolum), QStringLiteral("http://h:1/series/") + parca + QStringLiteral("/9.mp4"));
     }
     bolum.uzanti = QStringLiteral("avi");
-    EXPECT_EQ(Xtream::bolumAdresi(QStringLiteral("http://h/"), QStringLiteral("u"), QStringLiteral("p"), bolum),
+    EXPECT_EQ(Xtream(QStringLiteral("http://h/"), QStringLiteral("u"), QStringLiteral("p")).bolumAdresi(bolum),
               QStringLiteral("http://h/series/u/p/9.avi"));
 }

@@ -62,7 +62,7 @@ TEST_F(KatalogTest, YuklemeHepsiYaDaHicbiri)
     EXPECT_FALSE(veri.kategoriler().isEmpty());
     EXPECT_EQ(veri.filmler().size(), 20);
     EXPECT_EQ(veri.diziler().size(), 5);
-    EXPECT_TRUE(veri.bitis().startsWith(QStringLiteral("Bitiş: ")));
+    EXPECT_TRUE(veri.bitisZamani().has_value());
     EXPECT_EQ(veri.istemci()->taban(), sunucu->adres());
 
     // A failing channel list (or category list) leaves the previous catalogue untouched.
@@ -83,7 +83,7 @@ TEST_F(KatalogTest, YuklemeHepsiYaDaHicbiri)
     ASSERT_FALSE(yukle(veri, hesap()).has_value());
     EXPECT_TRUE(veri.hesap().isEmpty());
     EXPECT_TRUE(veri.filmler().isEmpty());
-    EXPECT_EQ(veri.bitis(), QString());
+    EXPECT_EQ(veri.bitisZamani(), std::nullopt);
     EXPECT_EQ(veri.kanallar(), onceki);
 }
 

@@ -1,6 +1,7 @@
 // velmora-probe against the demo server: the JSON it prints and its exit code on failure.
 #include "demo_sunucu.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,7 +47,10 @@ TEST(Probe, KatalogVeAyrintilar)
     for (const char *alan : {"ad", "logo", "kategoriId", "epgId"})
         EXPECT_TRUE(kanal.contains(QLatin1String(alan))) << alan;
     EXPECT_EQ(katalog[QStringLiteral("filmler")].toArray().size(), 3);
-    EXPECT_TRUE(katalog[QStringLiteral("bitis")].toString().startsWith(QStringLiteral("Bitiş: ")));
+    // The demo account runs out in a month.
+    const QDateTime bitis = QDateTime::fromString(katalog[QStringLiteral("bitis")].toString(), Qt::ISODate);
+    ASSERT_TRUE(bitis.isValid()) << katalog[QStringLiteral("bitis")].toString().toStdString();
+    EXPECT_GT(bitis, QDateTime::currentDateTime().addDays(29));
     EXPECT_EQ(katalog[QStringLiteral("hesap")].toObject()[QStringLiteral("username")].toString(), s.kullanici());
 
     const Cikti f = calistir(s, s.sifre(), {QStringLiteral("films")});

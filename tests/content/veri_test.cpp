@@ -1,5 +1,5 @@
 // The catalogue's answers from memory: category lists per kind, the adult filter, channel lookup
-// and the expiry text.
+// and the expiry.
 #include "ayar.h"
 #include "dil.h"
 #include "veri.h"
@@ -74,20 +74,18 @@ TEST_F(VeriTest, YetiskinSuzgeci)
     EXPECT_EQ(sidler(veri.gorunurKanallar()), (QStringList{"10", "11", "70"}));
 }
 
-TEST_F(VeriTest, BitisMetni)
+TEST_F(VeriTest, BitisZamani)
 {
-    const QDateTime simdi(QDate(2026, 3, 10), QTime(12, 0));
-    veri.saatKur([simdi] { return simdi; });
-    auto hesapla = [&](const QVariant &bitis) {
+    const QDateTime an(QDate(2026, 3, 10), QTime(12, 0));
+    auto oku = [&](const QVariant &bitis) {
         veri.kur(std::nullopt, {}, {}, {{QStringLiteral("exp_date"), bitis}}, {}, {});
-        return veri.bitis();
+        return veri.bitisZamani();
     };
-    const qint64 s = simdi.toSecsSinceEpoch();
-    EXPECT_EQ(hesapla(QString::number(s + 10 * 3600)), QStringLiteral("Bitiş: 10/03/2026\n0 gün kaldı"));
-    EXPECT_EQ(hesapla(qlonglong(s + 3 * 86400 + 60)), QStringLiteral("Bitiş: 13/03/2026\n3 gün kaldı"));
-    EXPECT_EQ(hesapla(QString::number(s - 10 * 3600)), QStringLiteral("Bitiş: 10/03/2026\n0 gün kaldı"));
-    EXPECT_EQ(hesapla(QString::number(s - 30 * 3600)), QStringLiteral("Bitiş: 09/03/2026\nsüresi doldu"));
-    EXPECT_EQ(hesapla(QVariant()), QString());
-    EXPECT_EQ(hesapla(QStringLiteral("yok")), QString());
-    EXPECT_EQ(hesapla(QStringLiteral("")), QString());
+    const qint64 s = an.toSecsSinceEpoch();
+    EXPECT_EQ(oku(QString::number(s + 10 * 3600)), an.addSecs(10 * 3600));
+    EXPECT_EQ(oku(qlonglong(s - 30 * 3600)), an.addSecs(-30 * 3600));
+    EXPECT_EQ(oku(QString::number(s))->timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(oku(QVariant()), std::nullopt);
+    EXPECT_EQ(oku(QStringLiteral("yok")), std::nullopt);
+    EXPECT_EQ(oku(QStringLiteral("")), std::nullopt);
 }

@@ -41,7 +41,6 @@ const char16_t *const anahtarlar[] = {
     u"Bilgisayar açılınca Velmora Player kendiliğinden açılır.",
     u"Bir istasyon seçin",
     u"Bitiş Tarihi:",
-    u"Bitiş: ",
     u"Bitiş: {0}/{1}/{2}\n{3}",
     u"Bitti",
     u"Bu adla kanal bulunamadı",

@@ -93,4 +93,35 @@ TEST(AnaEkran, RecentChannelStripShowsTheRecentTvChannelsNewestFirst)
     EXPECT_TRUE(e.sonKanallar().isEmpty());
 }
 
+// The expiry under the menu: the date and the whole days left, "süresi doldu" once it has passed;
+// nothing when the account gives no expiry.
+TEST(AnaEkran, ExpiryTextShowsTheDateAndTheDaysLeft)
+{
+    const QDateTime simdi(QDate(2026, 3, 10), QTime(12, 0));
+    const struct
+    {
+        qint64 saniye;
+        const char *yazi;
+    } durumlar[] = {
+        {10 * 3600, "Bitiş: 10/03/2026\n0 gün kaldı"},
+        {3 * 86400 + 60, "Bitiş: 13/03/2026\n3 gün kaldı"},
+        {-10 * 3600, "Bitiş: 10/03/2026\n0 gün kaldı"},
+        {-30 * 3600, "Bitiş: 09/03/2026\nsüresi doldu"},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(AnaEkran::bitisYazisi(simdi.addSecs(d.saniye), simdi), QString::fromUtf8(d.yazi)) << d.saniye;
+    EXPECT_EQ(AnaEkran::bitisYazisi(std::nullopt, simdi), QString());
+
+    // The screen shows the catalogue's expiry.
+    const QDateTime bitis = QDateTime::currentDateTime().addDays(5).addSecs(3600);
+    testKoku().veri.kur(std::nullopt, {}, {}, {{QStringLiteral("exp_date"), QString::number(bitis.toSecsSinceEpoch())}},
+                        {}, {});
+    AnaEkran e(testKoku());
+    e.yenile();
+    EXPECT_EQ(e.bitis(), QStringLiteral("Bitiş: %1\n5 gün kaldı").arg(bitis.date().toString(QStringLiteral("dd/MM/yyyy"))));
+    testKoku().veri.kur(std::nullopt, {}, {}, {}, {}, {});
+    e.yenile();
+    EXPECT_EQ(e.bitis(), QString());
+}
+
 } // namespace

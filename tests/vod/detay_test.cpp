@@ -32,7 +32,8 @@ protected:
         ADD_FAILURE() << "no item " << id.toStdString();
         return {};
     }
-    // The player page a detail page asked for: its playlist, first index and start position.
+    // The player page a detail page asked for: its playlist, first index and start position
+    // (-1: from the beginning).
     struct Istek
     {
         QList<Parca> parcalar;
@@ -45,11 +46,12 @@ protected:
         if (acilan.isEmpty())
             return i;
         EXPECT_TRUE(acilan.last()[0].toUrl().path().endsWith(QLatin1String("vod/OynaticiEkranGorunum.qml")));
-        const QVariantMap m = acilan.last()[1].toMap();
-        for (const QVariant &p : m.value(QStringLiteral("parcalar")).toList())
-            i.parcalar << qvariant_cast<Parca>(p);
-        i.baslangic = m.value(QStringLiteral("baslangic")).toInt();
-        i.konum = m.value(QStringLiteral("konum")).toDouble();
+        const QVariant v = acilan.last()[1].toMap().value(QStringLiteral("istek"));
+        EXPECT_EQ(v.metaType(), QMetaType::fromType<OynatmaIstegi>()) << "handed over typed";
+        const OynatmaIstegi o = v.value<OynatmaIstegi>();
+        i.parcalar = o.parcalar;
+        i.baslangic = o.baslangic;
+        i.konum = o.konum ? double(*o.konum) : -1;
         return i;
     }
     static QStringList yazilar(const QList<FilmDetay::Dugme> &d)
@@ -243,8 +245,7 @@ TEST_F(DetayTesti, SeriesButtonInTheFourCases)
         EXPECT_EQ(i.konum, d.konum);
         for (int k = 0; k < sezon.size(); ++k) {
             EXPECT_EQ(i.parcalar[k].anahtar, anahtar(sezon[k]));
-            EXPECT_EQ(i.parcalar[k].adres, Xtream::bolumAdresi(veri.istemci()->taban(), veri.istemci()->kullanici(),
-                                                               veri.istemci()->sifre(), sezon[k]));
+            EXPECT_EQ(i.parcalar[k].adres, veri.istemci()->bolumAdresi(sezon[k]));
             EXPECT_EQ(i.parcalar[k].baslik, bulunan->afis.ad());
             EXPECT_EQ(i.parcalar[k].altBaslik, QStringLiteral("%1. Sezon · %2. Bölüm · %3")
                                                    .arg(sezon[k].sezon).arg(sezon[k].no).arg(sezon[k].ad));

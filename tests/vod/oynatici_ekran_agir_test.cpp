@@ -3,9 +3,13 @@
 // error box, the bars.
 #include "test_koku.h"
 #include "elle_saat.h"
+#include "gezgin.h"
 #include "oynatici.h"
 #include "vod_ortak.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -38,13 +42,11 @@ protected:
     static Parca bolum(int no) { return parca(QStringLiteral("series"), QStringLiteral("201%1.mp4").arg(no, 2, 10, QLatin1Char('0')), QStringLiteral("b201%1").arg(no, 2, 10, QLatin1Char('0'))); }
 
     // A started page; waits until its item plays.
-    std::unique_ptr<OynaticiEkran> ac(QList<Parca> parcalar, int baslangic = 0, double konum = -1)
+    std::unique_ptr<OynaticiEkran> ac(QList<Parca> parcalar, int baslangic = 0, std::optional<qint64> konum = {})
     {
         auto e = std::make_unique<OynaticiEkran>(testKoku());
         e->saatKur(saat);
-        e->setParcalar(parcalar);
-        e->setBaslangic(baslangic);
-        e->setKonum(konum);
+        e->setIstek({parcalar, baslangic, konum});
         e->baslat();
         EXPECT_TRUE(e->oynatici() && e->oynatici()->hazir());
         return e;
@@ -300,4 +302,42 @@ TEST_F(OynaticiEkranTesti, TrackMenuAndLabels)
     EXPECT_EQ(satirlar(QStringLiteral("İngilizce")), 1) << yazilar.join(u'|').toStdString();
     EXPECT_EQ(OynaticiEkran::_hizAdi(0.75), QStringLiteral("0.75x"));
     EXPECT_EQ(e->hizMenusu()[2].toMap().value(QStringLiteral("yazi")).toString(), QStringLiteral("✓ 1x  (normal)"));
+}
+
+// The page's view takes the request the navigator hands it as it is: the playlist, the first item
+// and its start position reach the screen. The stack stands in no window: nothing is drawn.
+TEST_F(OynaticiEkranTesti, PageViewTakesTheRequestAsHandedOver)
+{
+    QQmlEngine motor;
+    motor.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    testKoku().motoraBagla(&motor);
+    QQmlComponent bilesen(&motor);
+    bilesen.setData(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        import Velmora
+        T.StackView {
+            id: yigin
+            width: 1280; height: 720
+            initialItem: Item {}
+            Connections {
+                target: Gezgin
+                function onEkle(b, o) { yigin.push(b, o, T.StackView.Immediate) }
+            }
+        })", QUrl());
+    std::unique_ptr<QQuickItem> yigin(qobject_cast<QQuickItem *>(bilesen.create()));
+    ASSERT_NE(yigin, nullptr) << bilesen.errorString().toStdString();
+    testKoku().gezgin.bagla(yigin.get());
+    const OynatmaIstegi istek{{bolum(1), bolum(2), bolum(3)}, 1, 20};
+    testKoku().gezgin.ac(Gezgin::Sayfa::Oynatici, {{QStringLiteral("istek"), QVariant::fromValue(istek)}});
+    QQuickItem *sayfa = yigin->property("currentItem").value<QQuickItem *>();
+    ASSERT_NE(sayfa, nullptr);
+    ASSERT_EQ(sayfa->objectName(), QStringLiteral("oynaticiEkrani"));
+    auto *e = sayfa->property("ekran").value<OynaticiEkran *>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->istek(), istek);
+    EXPECT_EQ(e->sira(), 1);
+    ASSERT_TRUE(e->oynatici());
+    EXPECT_TRUE(bekle([&] { return e->oynatici()->konum() >= 19.5; })) << e->oynatici()->konum();
+    testKoku().gezgin.bagla(nullptr);
 }

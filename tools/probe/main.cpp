@@ -140,7 +140,7 @@ QCoro::Task<Sonuc<Json>> calistir(KaynakHesap hesap, QString komut, QString argu
         co_return Json{{"kategoriler", json(veri.kategoriler())}, {"kanallar", json(veri.kanallar())},
                        {"radyolar", json(veri.radyolar())},       {"filmler", json(veri.filmler())},
                        {"diziler", json(veri.diziler())},         {"hesap", json(QVariant(veri.hesap()))},
-                       {"bitis", u8(veri.bitis())}};
+                       {"bitis", veri.bitisZamani() ? Json(zaman(*veri.bitisZamani())) : Json(nullptr)}};
     }
     if (komut == QLatin1String("films") || komut == QLatin1String("series")) {
         const bool dizi = komut == QLatin1String("series");

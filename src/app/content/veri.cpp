@@ -3,7 +3,6 @@
 #include "arka_plan.h"
 #include "yetiskin_adi.h"
 #include "bellek.h"
-#include "dil.h"
 #include "iz.h"
 #include "json_cevir.h"
 
@@ -378,17 +377,10 @@ std::optional<Kanal> Veri::kanal(const QString &sid) const
     return std::nullopt;
 }
 
-QString Veri::bitis() const
+std::optional<QDateTime> Veri::bitisZamani() const
 {
     const qint64 saniye = Cevir::tamsayi(Cevir::metin(_hesap.value(QStringLiteral("exp_date"))), LLONG_MIN);
     if (saniye == LLONG_MIN)
-        return {};
-    const QDateTime son = QDateTime::fromSecsSinceEpoch(saniye).toLocalTime();
-    const QDateTime simdi = _saat ? _saat() : QDateTime::currentDateTime();
-    const qint64 gun = simdi.msecsTo(son) / (24LL * 3600 * 1000);
-    const QString kalan = gun >= 0 ? dil(QStringLiteral("{0} gün kaldı"), {gun}) : dil(QStringLiteral("süresi doldu"));
-    const QDate t = son.date();
-    return dil(QStringLiteral("Bitiş: {0}/{1}/{2}\n{3}"),
-               {QStringLiteral("%1").arg(t.day(), 2, 10, QLatin1Char('0')),
-                QStringLiteral("%1").arg(t.month(), 2, 10, QLatin1Char('0')), QString::number(t.year()), kalan});
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(saniye).toLocalTime();
 }

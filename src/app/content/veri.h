@@ -34,7 +34,6 @@ class Veri : public QObject
     Q_PROPERTY(QVariantMap hesap READ hesap NOTIFY degisti)
     Q_PROPERTY(QList<Afis> filmler READ filmler NOTIFY degisti)
     Q_PROPERTY(QList<Afis> diziler READ diziler NOTIFY degisti)
-    Q_PROPERTY(QString bitis READ bitis NOTIFY degisti)
 public:
     // Categories and items of the film or series browser.
     struct Listeler
@@ -80,17 +79,17 @@ public:
     Q_INVOKABLE bool yetiskinKanal(const Kanal &kanal) const;
     // The TV channel (radio stations are not searched) with this sid.
     std::optional<Kanal> kanal(const QString &sid) const;
-    // "Bitiş: dd/MM/yyyy\n<remaining>", translated; empty when the expiry is unknown.
-    QString bitis() const;
+    // The account's expiry (user_info's exp_date) in local time; none when the account gives no
+    // number of seconds there.
+    std::optional<QDateTime> bitisZamani() const;
 
     // Replaces the whole catalogue at once (yukle's last step; tests fill a catalogue with it).
     // The shared full film and series lists are forgotten with it: they belong to the previous
     // load, possibly of another account, and the next call loads them anew.
     void kur(std::optional<Xtream> istemci, QList<Kategori> kategoriler, QList<Kanal> akislar, QVariantMap hesap,
              QList<Afis> filmler, QList<Afis> diziler);
-    // Seams: options for the clients yukle makes, and "now" for bitis.
+    // Seam: options for the clients yukle makes.
     void secenekKur(XtreamSecenek secenek) { _secenek = std::move(secenek); }
-    void saatKur(std::function<QDateTime()> saat) { _saat = std::move(saat); }
     // Whether adult categories are shown, asked at every use (the settings' switch). Unset: hidden.
     void yetiskinKuraliKur(std::function<bool()> acik) { _yetiskin = std::move(acik); }
 
@@ -159,6 +158,5 @@ private:
     quint64 _istekNo = 0;
     quint64 _nesil = 0;
     XtreamSecenek _secenek;
-    std::function<QDateTime()> _saat;
     std::function<bool()> _yetiskin;
 };

@@ -406,9 +406,9 @@ QString Xtream::filmAdresi(const QString &id, const QString &uzanti) const
                       uzanti.isEmpty() ? QStringLiteral("mp4") : uzanti);
 }
 
-QString Xtream::bolumAdresi(const QString &taban, const QString &kullanici, const QString &sifre, const Bolum &bolum)
+QString Xtream::bolumAdresi(const Bolum &bolum) const
 {
-    return akisAdresi(taban, "series", kullanici, sifre, bolum.id,
+    return akisAdresi(_d->taban, "series", _d->kullanici, _d->sifre, bolum.id,
                       bolum.uzanti.isEmpty() ? QStringLiteral("mp4") : bolum.uzanti);
 }
 

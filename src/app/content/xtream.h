@@ -71,8 +71,7 @@ public:
     // the address's structure (see kimlikParcasi).
     QString yayinAdresi(const Kanal &kanal, const QString &bicim = QStringLiteral("ts")) const;
     QString filmAdresi(const QString &id, const QString &uzanti) const;
-    static QString bolumAdresi(const QString &taban, const QString &kullanici, const QString &sifre,
-                               const Bolum &bolum);
+    QString bolumAdresi(const Bolum &bolum) const;
 
     // A user name or password as one path segment: "/", "?", "#", "%", "\", space and control
     // characters are percent-encoded, everything else stays as written.

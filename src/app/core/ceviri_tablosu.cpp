@@ -41,7 +41,6 @@ const Ceviri tablo[] = {
     {"Bilgisayar açılınca Velmora Player kendiliğinden açılır.", "Velmora Player opens by itself when the computer starts.", "Velmora Player s'ouvre tout seul au démarrage de l'ordinateur.", "Velmora Player öffnet sich beim Start des Computers von selbst."},
     {"Bir istasyon seçin", "Choose a station", "Choisissez une station", "Wählen Sie einen Sender"},
     {"Bitiş Tarihi:", "Expiry date:", "Date d'expiration :", "Ablaufdatum:"},
-    {"Bitiş: ", "Expires: ", "Expire le : ", "Läuft ab: "},
     {"Bitiş: {0}/{1}/{2}\n{3}", "Expires: {0}/{1}/{2}\n{3}", "Expire le : {0}/{1}/{2}\n{3}", "Läuft ab: {0}/{1}/{2}\n{3}"},
     {"Bitti", "Ended", "Terminé", "Beendet"},
     {"Bu adla kanal bulunamadı", "No channel found with this name", "Aucune chaîne trouvée sous ce nom", "Kein Sender mit diesem Namen gefunden"},

@@ -82,8 +82,19 @@ void CanliEkran::_geriCagir()
     }
 }
 
+namespace {
+
+// Waits of 0, 2, 4, 8 and then 16 s; the notice from the second attempt on.
+BaglantiPlani canliPlan()
+{
+    return {{0s, 2s, 4s, 8s, 16s}, 2};
+}
+
+} // namespace
+
 CanliOynatma::CanliOynatma(Saat &saat, QObject *parent)
     : QObject(parent)
+    , baglanma(canliPlan(), saat)
     , _saat(saat)
     , _goruntuZamanlayici(saat)
     , _bekciZamanlayici(saat)
@@ -108,6 +119,7 @@ void CanliOynatma::birak()
     _acik = false;
     _goruntuZamanlayici.durdur();
     _bekciZamanlayici.durdur();
+    baglanma.durdur();
     if (_oynatici)
         _oynatici->disconnect(this);
     if (_orguDenetimi)
@@ -154,7 +166,7 @@ void CanliOynatma::ac(const Kanal &kanal)
 {
     goruntuBilgisi.clear();
     _goruntuOku();
-    denemeSayisi = 0;
+    baglanma.sifirla();
     konumZamani = sonAcilis = _saat.simdi();
     sonKonum = 0;
     _ac(kanal);
@@ -322,43 +334,39 @@ void CanliOynatma::bekci()
     } else {
         sonKonum = p;
         konumZamani = t;
-        if (denemeSayisi > 0 && duration_cast<seconds>(t - sonAcilis).count() > 30) {
-            denemeSayisi = 0;
+        if (baglanma.deneme > 0 && duration_cast<seconds>(t - sonAcilis).count() > 30) {
+            baglanma.sifirla();
             yayinla();
         }
     }
 }
 
-QCoro::Task<> CanliOynatma::yenidenBaglan(QString neden)
+void CanliOynatma::yenidenBaglan(const QString &neden)
 {
     if (!oynayan || duraklatildi || baglaniyor || !_acik)
-        co_return;
+        return;
     if (_saat.simdi() - sonAcilis < 1500ms)
-        co_return;
+        return;
     baglaniyor = true;
-    const int n = denemeSayisi;
     const Kanal ch = *oynayan;
-    const int bekleme = n == 0 ? 0 : 1 << std::min(n, 4);
-    denemeSayisi = n + 1;
+    const int bekleme = int(duration_cast<seconds>(baglanma.sonraki()).count());
     qCInfo(lcCanli).noquote() << QStringLiteral("canlı: yeniden bağlanılıyor (%1, %2. deneme, %3 sn)")
-                                     .arg(neden).arg(denemeSayisi).arg(bekleme);
-    emit baglantiDenemesi(neden, denemeSayisi, bekleme);
+                                     .arg(neden).arg(baglanma.deneme).arg(bekleme);
+    emit baglantiDenemesi(neden, baglanma.deneme, bekleme);
     yayinla();
-    if (denemeSayisi >= 2)
+    if (baglanma.haberVer())
         _kok->bildirim.bildir(dil(QStringLiteral("Bağlantı yenileniyor…")));
+    baglanma.bekle(seconds(bekleme), [this, ch] { _yenidenAc(ch); });
+}
 
-    QPointer<CanliOynatma> ben(this);
-    if (bekleme > 0) {
-        QCoro::Task<> bekle = _saat.bekle(seconds(bekleme));
-        co_await bekle;
-        if (!ben)
-            co_return;
-    }
-    if (_acik && oynayan && oynayan->sidBayt() == ch.sidBayt() && !duraklatildi) {
+QCoro::Task<> CanliOynatma::_yenidenAc(Kanal kanal)
+{
+    if (_acik && oynayan && oynayan->sidBayt() == kanal.sidBayt() && !duraklatildi) {
+        QPointer<CanliOynatma> ben(this);
         konumZamani = sonAcilis = _saat.simdi();
         sonKonum = 0;
         // A failed open shows nothing: the watchdog or the error event starts the next attempt.
-        QCoro::Task<bool> acilis = _ac(ch);
+        QCoro::Task<bool> acilis = _ac(kanal);
         co_await acilis;
         if (!ben)
             co_return;

@@ -3,6 +3,7 @@
 #include "kayitlar.h"
 #include "saat.h"
 #include "saat_zamanlayici.h"
+#include "yeniden_baglanma.h"
 
 #include <QObject>
 #include <QString>
@@ -55,7 +56,10 @@ public:
     void sesDili();
     // Watches the player's end and error events and starts the stall watchdog.
     void kopmaKorumasiKur();
-    QCoro::Task<> yenidenBaglan(QString neden);
+    // One reconnect attempt for `neden` ("bitti", "hata", "takıldı"), unless paused, already
+    // reconnecting or within 1.5 s of the last open: counted, announced, and after its wait the
+    // playing channel opened again.
+    void yenidenBaglan(const QString &neden);
     void bekci();
     // The end of playback: timers and watchers stopped, the player released. Nothing starts again.
     void birak();
@@ -78,11 +82,13 @@ public:
     QString goruntuBilgisi;
     double oncekiSes = 100;
     // Reconnect protection: last position seen by the watchdog and when it last changed, when
-    // the stream was last opened, attempts since the last good stretch. Times on the clock.
+    // the stream was last opened (times on the clock); the attempts since the last good stretch
+    // and their waits; an attempt under way (its wait and its open).
     double sonKonum = 0;
     std::chrono::milliseconds konumZamani{0};
     std::chrono::milliseconds sonAcilis{0};
-    int denemeSayisi = 0;
+    YenidenBaglanma baglanma;
+    int &denemeSayisi = baglanma.deneme;
     bool baglaniyor = false;
 
 signals:
@@ -99,6 +105,8 @@ private:
     OrguDenetimi &_orgu();
     // Opens a channel's stream; a new interlace watch follows when this is still the latest open.
     QCoro::Task<bool> _ac(Kanal kanal);
+    // The open of a reconnect attempt, once its wait is over; the attempt ends with it.
+    QCoro::Task<> _yenidenAc(Kanal kanal);
     void _goruntuOku();
     QCoro::Task<> _goruntuTik(quint64 nesil);
     // The libmpv options of the reconnect protection, set when the player is made.

@@ -27,6 +27,12 @@ constexpr auto yeniAcilis = 3s;
 // Playing this long without a break starts the schedule again from its first step.
 constexpr auto saglamCalma = 20s;
 
+// Waits of 1, 2, 4, 8 and then 15 s; the message from the fourth attempt on.
+BaglantiPlani radyoPlan()
+{
+    return {{1s, 2s, 4s, 8s, 15s}, 4};
+}
+
 QString baglantiKoptu()
 {
     return QStringLiteral("Bağlantı koptu, yeniden bağlanıyor…");
@@ -47,14 +53,14 @@ QCoro::Task<> saglamlikDenetle(Saat &saat, QPointer<RadyoEkran> ekran, std::func
 RadyoEkran::RadyoEkran(QObject *parent)
     : Ekran(parent)
     , _saat(Saat::gercek())
-    , _yenidenZamanlayici(_saat)
+    , _baglanma(radyoPlan(), _saat)
 {
 }
 
 RadyoEkran::RadyoEkran(Kok &kok, Saat &saat, QObject *parent)
     : Ekran(parent)
     , _saat(saat)
-    , _yenidenZamanlayici(saat)
+    , _baglanma(radyoPlan(), saat)
 {
     kokuKur(kok);
 }
@@ -74,7 +80,7 @@ void RadyoEkran::kur()
 
 RadyoEkran::~RadyoEkran()
 {
-    _yenidenZamanlayici.durdur();
+    _baglanma.durdur();
     // The player's events stop with it; queued ones addressed to this screen are dropped by Qt.
     if (_oynatici)
         _oynatici->disconnect(this);
@@ -255,10 +261,10 @@ void RadyoEkran::istTikla(int i)
 
 void RadyoEkran::_cal(const Kanal &istasyon, bool yeniden)
 {
-    _yenidenZamanlayici.durdur();
+    _baglanma.durdur();
     _kullaniciDurdurdu = false;
     if (!yeniden)
-        _plan.sifirla();
+        _baglanma.sifirla();
     _calan = istasyon;
     _durumMesaji.clear();
     emit calmaDegisti();
@@ -287,7 +293,7 @@ void RadyoEkran::_duraklat()
         _kullaniciDurdurdu = true;
         _caliyor = false;
         ++_calmaNo;
-        _yenidenZamanlayici.durdur();
+        _baglanma.durdur();
         _oynatici->durdur();
         emit calmaDegisti();
         return;
@@ -365,7 +371,7 @@ void RadyoEkran::_caliyorDegisti(bool)
         const quint64 no = ++_calmaNo;
         saglamlikDenetle(_saat, this, [this, no] {
             if (_calmaNo == no && _oynatici->oynuyor())
-                _plan.sifirla();
+                _baglanma.sifirla();
         });
     } else {
         ++_calmaNo;
@@ -376,27 +382,27 @@ void RadyoEkran::_caliyorDegisti(bool)
 
 void RadyoEkran::_koptu()
 {
-    if (!_calan || _kullaniciDurdurdu || _yenidenZamanlayici.calisiyor())
+    if (!_calan || _kullaniciDurdurdu || _baglanma.bekliyor())
         return;
     const QString sid = _calan->sid();
 
     if (_saat.simdi() - _sonAcilis < yeniAcilis && !_oynatici->bitti()) {
         // Too soon to tell: look again in 3 seconds.
-        _yenidenZamanlayici.baslat(yeniAcilis, [this, sid] {
+        _baglanma.bekle(yeniAcilis, [this, sid] {
             if (!_oynatici->oynuyor() && !_kullaniciDurdurdu && _calan && _calan->sid() == sid)
                 _koptu();
         });
         return;
     }
 
-    const auto bekleme = _plan.sonraki();
-    qCInfo(lcRadyo).noquote() << "reconnect attempt" << _plan.deneme() << "in" << bekleme.count() << "ms";
-    if (_plan.haberVer()) {
+    const auto bekleme = _baglanma.sonraki();
+    qCInfo(lcRadyo).noquote() << "reconnect attempt" << _baglanma.deneme << "in" << bekleme.count() << "ms";
+    if (_baglanma.haberVer()) {
         _durumMesaji = baglantiKoptu();
         emit calmaDegisti();
     }
     const Kanal istasyon = *_calan;
-    _yenidenZamanlayici.baslat(bekleme, [this, istasyon] {
+    _baglanma.bekle(bekleme, [this, istasyon] {
         if (!_kullaniciDurdurdu && _calan && _calan->sid() == istasyon.sid() && !_oynatici->oynuyor())
             _cal(istasyon, true);
     });

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "baglanti_plani.h"
 #include "ekran.h"
 #include "kayitlar.h"
 #include "radyo_listesi.h"
-#include "saat_zamanlayici.h"
+#include "yeniden_baglanma.h"
 
 #include <QObject>
 #include <QString>
@@ -80,8 +79,9 @@ public:
     QString durumYazisi() const;
     double ses() const;
     bool sessizMod() const { return _sessizMod; }
-    int denemeSayisi() const { return _plan.deneme(); }
-    bool yenidenBekliyor() const { return _yenidenZamanlayici.calisiyor(); }
+    int denemeSayisi() const { return _baglanma.deneme; }
+    // A reconnect attempt, or the look again after a drop right after opening, is waiting.
+    bool yenidenBekliyor() const { return _baglanma.bekliyor(); }
     Oynatici *oynatici() const { return _oynatici.get(); }
 
     // Key-down and key-repeat of the screen; true when the key is one of the screen's.
@@ -129,8 +129,7 @@ private:
     Saat &_saat;
     std::optional<RadyoListesi> _listeler;
     std::unique_ptr<Oynatici> _oynatici;
-    SaatZamanlayici _yenidenZamanlayici;
-    BaglantiPlani _plan;
+    YenidenBaglanma _baglanma;
 
     int _katIndeks = 0;
     int _istIndeks = 0;

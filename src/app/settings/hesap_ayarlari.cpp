@@ -35,11 +35,8 @@ QString HesapAyarlari::hesapIsmi() const
 
 QString HesapAyarlari::bitisTarihi() const
 {
-    QString satir = kok().veri.bitis().section(QLatin1Char('\n'), 0, 0);
-    const QString onek = dil(QStringLiteral("Bitiş: "));
-    if (const qsizetype i = satir.indexOf(onek); i >= 0)
-        satir.remove(i, onek.size());
-    return satir.isEmpty() ? yok : satir;
+    const std::optional<QDateTime> bitis = kok().veri.bitisZamani();
+    return bitis ? bitis->date().toString(QStringLiteral("dd/MM/yyyy")) : yok;
 }
 
 QString HesapAyarlari::deneme() const

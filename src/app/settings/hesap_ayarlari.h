@@ -14,7 +14,7 @@ class HesapAyarlari : public KokNesnesi
     QML_ELEMENT
     // The account's user name; "—" when absent.
     Q_PROPERTY(QString hesapIsmi READ hesapIsmi NOTIFY degisti)
-    // The expiry date line of the catalogue without its "Bitiş: " prefix; "—" when unknown.
+    // The account's expiry date as dd/MM/yyyy; "—" when unknown.
     Q_PROPERTY(QString bitisTarihi READ bitisTarihi NOTIFY degisti)
     // "Evet" for a trial subscription (is_trial "1"), otherwise "Hayır"; translated.
     Q_PROPERTY(QString deneme READ deneme NOTIFY degisti)

@@ -220,6 +220,18 @@ void AnaEkran::cikisCevap(bool evet)
         kok().pencere.kapat();
 }
 
+QString AnaEkran::bitisYazisi(const std::optional<QDateTime> &bitis, const QDateTime &simdi)
+{
+    if (!bitis)
+        return {};
+    const qint64 gun = simdi.msecsTo(*bitis) / (24LL * 3600 * 1000);
+    const QString kalan = gun >= 0 ? dil(QStringLiteral("{0} gün kaldı"), {gun}) : dil(QStringLiteral("süresi doldu"));
+    const QDate t = bitis->date();
+    return dil(QStringLiteral("Bitiş: {0}/{1}/{2}\n{3}"),
+               {QStringLiteral("%1").arg(t.day(), 2, 10, QLatin1Char('0')),
+                QStringLiteral("%1").arg(t.month(), 2, 10, QLatin1Char('0')), QString::number(t.year()), kalan});
+}
+
 void AnaEkran::yenile()
 {
     const Veri &veri = kok().veri;
@@ -231,6 +243,6 @@ void AnaEkran::yenile()
     }
     _filmler = afisler(veri.filmler());
     _diziler = afisler(veri.diziler());
-    _bitis = veri.bitis();
+    _bitis = bitisYazisi(veri.bitisZamani(), QDateTime::currentDateTime());
     emit yenilendi();
 }

@@ -4,6 +4,7 @@
 #include "kok_nesnesi.h"
 #include "saat_zamanlayici.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -12,6 +13,8 @@
 class QQuickItem;
 
 #include <qcorotask.h>
+
+#include <optional>
 
 // The home screen: the six-entry menu (arrows, Enter, Escape, mouse), the account's expiry and
 // three strips (recent channels, newest films, newest series). It stays at the bottom of the
@@ -44,7 +47,11 @@ public:
     QVariantList sonKanallar() const { return _sonKanallar; }
     QVariantList filmler() const { return _filmler; }
     QVariantList diziler() const { return _diziler; }
+    // The account's expiry under the menu.
     QString bitis() const { return _bitis; }
+    // "Bitiş: dd/MM/yyyy\n<days left | expired>" for an expiry seen at `simdi`, translated; empty
+    // when the expiry is unknown.
+    static QString bitisYazisi(const std::optional<QDateTime> &bitis, const QDateTime &simdi);
     bool cikisAcik() const { return _cikisAcik; }
 
     // The screen is shown: redraw, and start the automatic update check 3 s later.

@@ -8,9 +8,8 @@ Rectangle {
     id: sayfa
     objectName: "oynaticiEkrani"
     color: "black"
-    property var parcalar: []
-    property int baslangic: 0
-    property real konum: -1
+    // The navigator's arguments: an OynatmaIstegi and the object told of item changes.
+    property var istek
     property var dinleyici: null
     readonly property real s: Math.min(1.6, Math.max(0.7, width / 1280))
     property alias ekran: ekran
@@ -21,9 +20,7 @@ Rectangle {
 
     OynaticiEkran {
         id: ekran
-        parcalar: sayfa.parcalar
-        baslangic: sayfa.baslangic
-        konum: sayfa.konum
+        istek: sayfa.istek
         dinleyici: sayfa.dinleyici
         onOdakIste: odak.forceActiveFocus()
     }

@@ -6,7 +6,6 @@
 #include "veri.h"
 
 #include <QStringList>
-#include <QVariantList>
 
 DetaySayfasi::DetaySayfasi(QObject *parent)
     : KokNesnesi(parent)
@@ -65,12 +64,6 @@ QString DetaySayfasi::meta() const
 
 void DetaySayfasi::oynaticiAc(const OynatmaIstegi &istek, QObject *dinleyici)
 {
-    QVariantList parcalar;
-    for (const Parca &p : istek.parcalar)
-        parcalar.append(QVariant::fromValue(p));
-    kok().gezgin.ac(Gezgin::Sayfa::Oynatici,
-                       {{QStringLiteral("parcalar"), parcalar},
-                        {QStringLiteral("baslangic"), istek.baslangic},
-                        {QStringLiteral("konum"), istek.konum ? double(*istek.konum) : -1.0},
-                        {QStringLiteral("dinleyici"), QVariant::fromValue(dinleyici)}});
+    kok().gezgin.ac(Gezgin::Sayfa::Oynatici, {{QStringLiteral("istek"), QVariant::fromValue(istek)},
+                                              {QStringLiteral("dinleyici"), QVariant::fromValue(dinleyici)}});
 }

@@ -153,7 +153,7 @@ OynatmaIstegi DiziDetay::istek(const Bolum &bolum, std::optional<qint64> konum) 
     for (const Bolum &e : sezon) {
         Parca p;
         if (istemci)
-            p.adres = Xtream::bolumAdresi(istemci->taban(), istemci->kullanici(), istemci->sifre(), e);
+            p.adres = istemci->bolumAdresi(e);
         p.baslik = _afis.ad();
         const QString ad = _bolumAd(e);
         const QString ek = ad == dil(QStringLiteral("{0}. Bölüm"), {e.no}) ? QString() : QStringLiteral(" · ") + ad;

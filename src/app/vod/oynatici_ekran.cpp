@@ -43,43 +43,13 @@ OynaticiEkran::~OynaticiEkran()
     kapat();
 }
 
-QVariantList OynaticiEkran::parcalarQml() const
-{
-    QVariantList l;
-    for (const Parca &p : _parcalar)
-        l.append(QVariant::fromValue(p));
-    return l;
-}
-
-void OynaticiEkran::setParcalar(const QVariantList &l)
-{
-    QList<Parca> p;
-    for (const QVariant &v : l)
-        p.append(qvariant_cast<Parca>(v));
-    setParcalar(p);
-}
-
-void OynaticiEkran::setParcalar(const QList<Parca> &l)
+void OynaticiEkran::setIstek(const OynatmaIstegi &istek)
 {
     if (_basladi)
         return;
-    _parcalar = l;
-    emit parcaDegisti();
-}
-
-void OynaticiEkran::setBaslangic(int i)
-{
-    if (_basladi)
-        return;
-    _baslangic = i;
-    emit parcaDegisti();
-}
-
-void OynaticiEkran::setKonum(double k)
-{
-    if (_basladi)
-        return;
-    _konum = k < 0 ? std::nullopt : std::optional<qint64>(qint64(k));
+    _parcalar = istek.parcalar;
+    _baslangic = istek.baslangic;
+    _konum = istek.konum;
     emit parcaDegisti();
 }
 

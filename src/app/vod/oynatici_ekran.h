@@ -27,11 +27,9 @@ class OynaticiEkran : public Ekran
 {
     Q_OBJECT
     QML_ELEMENT
-    // Arguments: a list of Parca, the first index, the start position in seconds (< 0: from the
-    // beginning), and an object told of item changes through its slot oynaticiBolumu(int).
-    Q_PROPERTY(QVariantList parcalar READ parcalarQml WRITE setParcalar NOTIFY parcaDegisti)
-    Q_PROPERTY(int baslangic READ baslangic WRITE setBaslangic NOTIFY parcaDegisti)
-    Q_PROPERTY(double konum READ konum WRITE setKonum NOTIFY parcaDegisti)
+    // Arguments: the playlist with the first item and its start position, and an object told of
+    // item changes through its slot oynaticiBolumu(int).
+    Q_PROPERTY(OynatmaIstegi istek READ istek WRITE setIstek NOTIFY parcaDegisti)
     Q_PROPERTY(QObject *dinleyici READ dinleyici WRITE setDinleyici NOTIFY parcaDegisti)
 
     Q_PROPERTY(Oynatici *oynatici READ oynatici NOTIFY oynaticiDegisti)
@@ -63,14 +61,9 @@ public:
     // Tests: a hand-moved clock.
     void saatKur(Saat &saat) { _saat = &saat; }
 
-    QVariantList parcalarQml() const;
-    void setParcalar(const QVariantList &l);
-    void setParcalar(const QList<Parca> &l);
+    OynatmaIstegi istek() const { return {_parcalar, _baslangic, _konum}; }
+    void setIstek(const OynatmaIstegi &istek);
     const QList<Parca> &parcalar() const { return _parcalar; }
-    int baslangic() const { return _baslangic; }
-    void setBaslangic(int i);
-    double konum() const { return _konum ? double(*_konum) : -1; }
-    void setKonum(double k);
     QObject *dinleyici() const { return _dinleyici; }
     void setDinleyici(QObject *d);
 

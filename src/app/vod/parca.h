@@ -27,10 +27,15 @@ public:
 };
 
 // What a detail page asks the player for: the playlist, the item to start with and its start
-// position in seconds (none = from the beginning).
+// position in seconds (none = from the beginning). Handed to the player page as it is.
 struct OynatmaIstegi
 {
+    Q_GADGET
+    QML_VALUE_TYPE(oynatmaIstegi)
+public:
     QList<Parca> parcalar;
     int baslangic = 0;
     std::optional<qint64> konum;
+
+    bool operator==(const OynatmaIstegi &) const = default;
 };
