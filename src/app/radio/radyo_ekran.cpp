@@ -67,15 +67,13 @@ RadyoEkran::RadyoEkran(Kok &kok, Saat &saat, QObject *parent)
 
 void RadyoEkran::kur()
 {
-    _veri = &kok().veri;
-    _ayar = &kok().ayar;
-    _listeler.emplace(*_veri);
+    _listeler.emplace(kok().veri);
     _oynatici = std::make_unique<Oynatici>(kok().oynatici(OynaticiAyar::radyo()));
     _sonAcilis = _saat.simdi();
     _kur();
     // The highlight starts on the station played last, when "Tümü" still holds it.
-    if (!_ayar->sonRadyo.isEmpty())
-        _istIndeks = qMax(0, RadyoListesi::sira(_listeler->istasyonlar(0), _ayar->sonRadyo));
+    if (!kok().ayar.sonRadyo.isEmpty())
+        _istIndeks = qMax(0, RadyoListesi::sira(_listeler->istasyonlar(0), kok().ayar.sonRadyo));
 }
 
 RadyoEkran::~RadyoEkran()
@@ -90,7 +88,7 @@ RadyoEkran::~RadyoEkran()
 void RadyoEkran::_kur()
 {
     Oynatici *o = _oynatici.get();
-    o->sesAyarla(_ayar->radyoSes);
+    o->sesAyarla(kok().ayar.radyoSes);
     // libavformat reconnects by itself first (up to 5 s between tries); what it gives up on
     // reaches _koptu. These differ from the live screen's values on purpose.
     o->ozellikYaz(QStringLiteral("stream-lavf-o"),
@@ -155,7 +153,7 @@ QString RadyoEkran::durumYazisi() const
 
 double RadyoEkran::ses() const
 {
-    return _ayar->radyoSes;
+    return kok().ayar.radyoSes;
 }
 
 bool RadyoEkran::_tus(int tus)
@@ -269,11 +267,11 @@ void RadyoEkran::_cal(const Kanal &istasyon, bool yeniden)
     _durumMesaji.clear();
     emit calmaDegisti();
 
-    _ayar->sonRadyo = istasyon.sid();
-    _ayar->kaydet();
+    kok().ayar.sonRadyo = istasyon.sid();
+    kok().ayar.kaydet();
 
     _sonAcilis = _saat.simdi();
-    const std::optional<Xtream> &istemci = _veri->istemci();
+    const std::optional<Xtream> &istemci = kok().veri.istemci();
     if (!istemci)
         return;
     // Radio is always MPEG-TS, whatever the live format setting says.
@@ -319,13 +317,13 @@ void RadyoEkran::_komsu(int delta)
 
 void RadyoEkran::_sesUygula()
 {
-    _oynatici->sesAyarla(_sessizMod ? 0 : _ayar->radyoSes);
+    _oynatici->sesAyarla(_sessizMod ? 0 : kok().ayar.radyoSes);
 }
 
 void RadyoEkran::_ses(double delta)
 {
-    _ayar->radyoSes = qBound(0.0, _ayar->radyoSes + delta, 100.0);
-    _ayar->kaydet();
+    kok().ayar.radyoSes = qBound(0.0, kok().ayar.radyoSes + delta, 100.0);
+    kok().ayar.kaydet();
     _sesUygula();
     emit sesDegisti();
 }
@@ -339,7 +337,7 @@ void RadyoEkran::_sessizDegis()
 
 void RadyoEkran::sesSurukle(double deger)
 {
-    _ayar->radyoSes = qBound(0.0, deger, 100.0);
+    kok().ayar.radyoSes = qBound(0.0, deger, 100.0);
     _sessizMod = false;
     _sesUygula();
     emit sesDegisti();
@@ -347,7 +345,7 @@ void RadyoEkran::sesSurukle(double deger)
 
 void RadyoEkran::sesBirak()
 {
-    _ayar->kaydet();
+    kok().ayar.kaydet();
 }
 
 double RadyoEkran::kaydirma(int indeks, double ust, double gorunen, double icerik)

@@ -15,10 +15,8 @@
 #include <memory>
 #include <optional>
 
-class Ayar;
 class Oynatici;
 class Saat;
-class Veri;
 
 // The radio screen: category and station columns, the now-playing panel and its own audio-only
 // player, which lives and dies with the screen. A dropped station is opened again on a growing
@@ -124,8 +122,6 @@ private:
     void _kaydir() { emit kaydir(); }
     void _secimDegisti() { emit secimDegisti(); }
 
-    const Veri *_veri = nullptr;
-    Ayar *_ayar = nullptr;
     Saat &_saat;
     std::optional<RadyoListesi> _listeler;
     std::unique_ptr<Oynatici> _oynatici;
