@@ -4,6 +4,7 @@
 
 #include "duzen.h"
 #include "iz.h"
+#include "yayin.h"
 
 CanliArama::CanliArama(CanliListeler &listeler, CanliEkranIstekleri &ekran, QObject *parent)
     : QObject(parent)
@@ -14,18 +15,9 @@ CanliArama::CanliArama(CanliListeler &listeler, CanliEkranIstekleri &ekran, QObj
 
 void CanliArama::yayinla()
 {
-    if (aramaMetni != _yayinAramaMetni) {
-        _yayinAramaMetni = aramaMetni;
-        emit aramaMetniDegisti();
-    }
-    if (sorgu != _yayinSorgu) {
-        _yayinSorgu = sorgu;
-        emit sorguDegisti();
-    }
-    if (aramaOdak != _yayinAramaOdak) {
-        _yayinAramaOdak = aramaOdak;
-        emit aramaOdakDegisti();
-    }
+    degistiyseYayinla(aramaMetni, _yayinAramaMetni, this, &CanliArama::aramaMetniDegisti);
+    degistiyseYayinla(sorgu, _yayinSorgu, this, &CanliArama::sorguDegisti);
+    degistiyseYayinla(aramaOdak, _yayinAramaOdak, this, &CanliArama::aramaOdakDegisti);
 }
 
 KanalDilimi CanliArama::suz(const KanalDilimi &tumu)

@@ -7,6 +7,7 @@
 #include "bildirim.h"
 #include "dil.h"
 #include "duzen.h"
+#include "yayin.h"
 
 #include <QPointer>
 #include <QSet>
@@ -62,10 +63,7 @@ void CanliDuzenleme::dur()
 
 void CanliDuzenleme::yayinla()
 {
-    if (tasimaModu != _yayinTasimaModu) {
-        _yayinTasimaModu = tasimaModu;
-        emit tasimaModuDegisti();
-    }
+    degistiyseYayinla(tasimaModu, _yayinTasimaModu, this, &CanliDuzenleme::tasimaModuDegisti);
 }
 
 void CanliDuzenleme::tasimaAc()

@@ -11,6 +11,7 @@
 #include "duzen.h"
 #include "satir_kaydirma.h"
 #include "veri.h"
+#include "yayin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,18 +78,9 @@ QString CanliListeler::bosMetni() const
 
 void CanliListeler::yayinla()
 {
-    if (katIndeks != _yayinKatIndeks) {
-        _yayinKatIndeks = katIndeks;
-        emit katIndeksDegisti();
-    }
-    if (kanalIndeks != _yayinKanalIndeks) {
-        _yayinKanalIndeks = kanalIndeks;
-        emit kanalIndeksDegisti();
-    }
-    if (katOdakta != _yayinKatOdakta) {
-        _yayinKatOdakta = katOdakta;
-        emit katOdaktaDegisti();
-    }
+    degistiyseYayinla(katIndeks, _yayinKatIndeks, this, &CanliListeler::katIndeksDegisti);
+    degistiyseYayinla(kanalIndeks, _yayinKanalIndeks, this, &CanliListeler::kanalIndeksDegisti);
+    degistiyseYayinla(katOdakta, _yayinKatOdakta, this, &CanliListeler::katOdaktaDegisti);
     const Kategori k = kat();
     QString bos = bosMetni();
     if (k.id != _yayinKatId || k.ad != _yayinKatAdi || bos != _yayinBosMetni) {

@@ -16,6 +16,7 @@
 #include "orgu_denetimi.h"
 #include "oynatici.h"
 #include "veri.h"
+#include "yayin.h"
 
 #include <QPointer>
 
@@ -178,18 +179,9 @@ void CanliOynatma::yayinla()
         _oynayanYeni = false;
         emit oynayanDegisti();
     }
-    if (duraklatildi != _yayinDuraklatildi) {
-        _yayinDuraklatildi = duraklatildi;
-        emit duraklatildiDegisti();
-    }
-    if (goruntuBilgisi != _yayinGoruntuBilgisi) {
-        _yayinGoruntuBilgisi = goruntuBilgisi;
-        emit goruntuBilgisiDegisti();
-    }
-    if (denemeSayisi != _yayinDenemeSayisi) {
-        _yayinDenemeSayisi = denemeSayisi;
-        emit denemeSayisiDegisti();
-    }
+    degistiyseYayinla(duraklatildi, _yayinDuraklatildi, this, &CanliOynatma::duraklatildiDegisti);
+    degistiyseYayinla(goruntuBilgisi, _yayinGoruntuBilgisi, this, &CanliOynatma::goruntuBilgisiDegisti);
+    degistiyseYayinla(denemeSayisi, _yayinDenemeSayisi, this, &CanliOynatma::denemeSayisiDegisti);
 }
 
 QCoro::Task<bool> CanliOynatma::_ac(Kanal kanal)
