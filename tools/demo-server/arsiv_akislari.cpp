@@ -33,16 +33,22 @@ public:
                             const QString &dosya, const QHttpServerRequest &istek, QHttpServerResponder &&yanitci) {
                          const qsizetype nokta = dosya.lastIndexOf(u'.');
                          const QString uzanti = nokta < 0 ? QString() : dosya.mid(nokta + 1);
-                         if (_kapali.contains(QStringLiteral("path")) || (uzanti != u"ts" && uzanti != u"m3u8"))
-                             return _say(istek), AralikliYanit::bos(yanitci.socket(), 404);
+                         if (_kapali.contains(QStringLiteral("path")) || (uzanti != u"ts" && uzanti != u"m3u8")) {
+                             _say(istek);
+                             AralikliYanit::bos(yanitci.socket(), 404);
+                             return;
+                         }
                          _istek(istek, yanitci.socket(), k, s, dosya.left(nokta), bas, dakika, uzanti == u"m3u8");
                      });
         sunucu.route(QStringLiteral("/streaming/timeshift.php"),
                      [this](const QHttpServerRequest &istek, QHttpServerResponder &&yanitci) {
                          const QUrlQuery q(istek.url());
                          const auto al = [&q](const char *ad) { return q.queryItemValue(QLatin1String(ad), QUrl::FullyDecoded); };
-                         if (_kapali.contains(QStringLiteral("php")))
-                             return _say(istek), AralikliYanit::bos(yanitci.socket(), 404);
+                         if (_kapali.contains(QStringLiteral("php"))) {
+                             _say(istek);
+                             AralikliYanit::bos(yanitci.socket(), 404);
+                             return;
+                         }
                          _istek(istek, yanitci.socket(), al("username"), al("password"), al("stream"), al("start"),
                                 al("duration"), false);
                      });
