@@ -54,15 +54,9 @@ const std::array<ArsivYolu, 3> &sira()
     return s;
 }
 
-QCoro::Task<Sonuc<ArsivYolu>> bul(const Xtream &istemci, const QString &sid, const QDateTime &bas, const QDateTime &bit,
-                                  const SunucuSaati &sunucu, std::optional<ArsivYolu> bilinen, Saat &saat,
-                                  std::chrono::milliseconds limit)
+QCoro::Task<Sonuc<ArsivYolu>> bul(Xtream istemci, QString sid, QDateTime bas, QDateTime bit, SunucuSaati sunucu,
+                                  std::optional<ArsivYolu> bilinen, Saat &saat, std::chrono::milliseconds limit)
 {
-    // Copies: the caller's values need not outlive the first wait.
-    const Xtream x = istemci;
-    const QString s = sid;
-    const QDateTime b = bas, e = bit;
-    const SunucuSaati z = sunucu;
     QList<ArsivYolu> yollar;
     if (bilinen)
         yollar.append(*bilinen);
@@ -70,7 +64,7 @@ QCoro::Task<Sonuc<ArsivYolu>> bul(const Xtream &istemci, const QString &sid, con
         if (!yollar.contains(y))
             yollar.append(y);
     for (const ArsivYolu &y : std::as_const(yollar)) {
-        auto deneme = dene(arsivAdresi(x, s, b, e, z, y), saat, limit);
+        auto deneme = dene(arsivAdresi(istemci, sid, bas, bit, sunucu, y), saat, limit);
         const Deneme d = co_await std::move(deneme);
         if (d.yanit == Yanit::Calisir)
             co_return y;

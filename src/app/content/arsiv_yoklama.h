@@ -35,8 +35,8 @@ enum class Yanit {
 // and the next one is tried; any other outcome ends the search with its reason, since an account
 // at its connection limit or a failing network says nothing about forms. Every form ruled out:
 // "Bu program arşivde yok". Each request waits at most `limit` on `saat`.
-QCoro::Task<Sonuc<ArsivYolu>> bul(const Xtream &istemci, const QString &sid, const QDateTime &bas, const QDateTime &bit,
-                                  const SunucuSaati &sunucu, std::optional<ArsivYolu> bilinen, Saat &saat,
+QCoro::Task<Sonuc<ArsivYolu>> bul(Xtream istemci, QString sid, QDateTime bas, QDateTime bit, SunucuSaati sunucu,
+                                  std::optional<ArsivYolu> bilinen, Saat &saat,
                                   std::chrono::milliseconds limit = std::chrono::seconds(8));
 
 } // namespace ArsivYoklamasi
